@@ -1,0 +1,271 @@
+#include "desktop/linelist.h"
+
+#include <fcntl.h>
+#include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include "common/text.h"
+
+namespace desktop {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One iconv conversion, opened once per thread and reset before every use.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+      throw std::system_error(errno, std::generic_category(),
+                              std::string("cannot convert from ") + from + " to " + to);
+    }
+  }
+  ~Converter() { iconv_close(cd_); }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  // Converts from `in` on, appending to `out`. Returns 0 when all of it was converted, else the
+  // error (EILSEQ, EINVAL) with `in` left at the offending input.
+  int Convert(std::string_view& in, std::string& out) {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    std::array<char, 512> buffer;
+    while (true) {
+      char* source = const_cast<char*>(in.data());
+      size_t sourceLeft = in.size();
+      char* target = buffer.data();
+      size_t targetLeft = buffer.size();
+      const size_t result = iconv(cd_, &source, &sourceLeft, &target, &targetLeft);
+      const int error = result == static_cast<size_t>(-1) ? errno : 0;
+      out.append(buffer.data(), static_cast<size_t>(target - buffer.data()));
+      in = std::string_view(source, sourceLeft);
+      if (error == E2BIG) continue;
+      if (error != 0) return error;
+      // Flush any pending shift state (none for these encodings, but harmless).
+      target = buffer.data();
+      targetLeft = buffer.size();
+      iconv(cd_, nullptr, nullptr, &target, &targetLeft);
+      out.append(buffer.data(), static_cast<size_t>(target - buffer.data()));
+      return 0;
+    }
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+Converter& Decoder() {
+  thread_local Converter converter("UTF-8", "GBK");
+  return converter;
+}
+
+Converter& Encoder() {
+  thread_local Converter converter("GBK", "UTF-8");
+  return converter;
+}
+
+// Odd bytes travel as U+F700 + byte (UTF-8 EF 9C 80 .. EF 9F BF).
+constexpr char32_t kOddByteBase = 0xF700;
+
+void AppendOddByte(std::string& out, unsigned char byte) {
+  const char32_t cp = kOddByteBase + byte;
+  out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+  out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+  out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+}
+
+bool IsOddByteAt(std::string_view utf8, size_t i) {
+  if (i + 3 > utf8.size()) return false;
+  const auto b0 = static_cast<unsigned char>(utf8[i]);
+  const auto b1 = static_cast<unsigned char>(utf8[i + 1]);
+  const auto b2 = static_cast<unsigned char>(utf8[i + 2]);
+  return b0 == 0xEF && b1 >= 0x9C && b1 <= 0x9F && b2 >= 0x80 && b2 <= 0xBF;
+}
+
+// Decodes one GBK character of exactly `bytes` bytes, accepted only when it encodes back to the
+// same bytes.
+bool DecodeExactly(std::string_view bytes, std::string& out) {
+  std::string decoded;
+  std::string_view in = bytes;
+  if (Decoder().Convert(in, decoded) != 0 || !in.empty() || decoded.empty()) return false;
+  if (Utf8ToGbk(decoded) != bytes) return false;
+  out += decoded;
+  return true;
+}
+
+std::system_error FileError(int error, const char* what, const fs::path& file) {
+  return std::system_error(error, std::generic_category(),
+                           std::string(what) + " \"" + file.string() + "\"");
+}
+
+}  // namespace
+
+std::string GbkToUtf8(std::string_view gbk) {
+  // Whole text at once when it converts and converts back to the same bytes.
+  {
+    std::string out;
+    std::string_view in = gbk;
+    if (Decoder().Convert(in, out) == 0 && Utf8ToGbk(out) == gbk) return out;
+  }
+  // Otherwise character by character, keeping every byte that is not a GBK character.
+  std::string out;
+  size_t i = 0;
+  while (i < gbk.size()) {
+    const auto byte = static_cast<unsigned char>(gbk[i]);
+    if (byte < 0x80) {
+      out.push_back(static_cast<char>(byte));
+      ++i;
+    } else if (DecodeExactly(gbk.substr(i, 1), out)) {
+      ++i;
+    } else if (i + 1 < gbk.size() && DecodeExactly(gbk.substr(i, 2), out)) {
+      i += 2;
+    } else {
+      AppendOddByte(out, byte);
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::string Utf8ToGbk(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  size_t start = 0;
+  while (start < utf8.size()) {
+    size_t end = start;
+    while (end < utf8.size() && !IsOddByteAt(utf8, end)) ++end;
+    std::string_view in = utf8.substr(start, end - start);
+    while (!in.empty()) {
+      if (Encoder().Convert(in, out) == 0) break;
+      // Not representable in GBK, or not UTF-8: one '?' for the character.
+      out.push_back('?');
+      in.remove_prefix(std::max<size_t>(1, orv::Left(in, 1).size()));
+    }
+    if (end < utf8.size()) {
+      const auto b1 = static_cast<unsigned char>(utf8[end + 1]);
+      const auto b2 = static_cast<unsigned char>(utf8[end + 2]);
+      out.push_back(static_cast<char>(((b1 & 0x03) << 6) | (b2 & 0x3F)));
+      end += 3;
+    }
+    start = end;
+  }
+  return out;
+}
+
+std::vector<std::string> ReadLineList(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw FileError(errno, "cannot open line-list file", file);
+  std::string bytes;
+  std::array<char, 65536> buffer;
+  while (true) {
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      throw FileError(error, "cannot read line-list file", file);
+    }
+    if (n == 0) break;
+    bytes.append(buffer.data(), static_cast<size_t>(n));
+  }
+  ::close(fd);
+
+  // Lines are split on the raw bytes: GBK never uses CR or LF inside a character.
+  std::vector<std::string> items;
+  size_t lineStart = 0;
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const char c = bytes[i];
+    if (c == '\r' || c == '\n') {
+      items.push_back(GbkToUtf8(std::string_view(bytes).substr(lineStart, i - lineStart)));
+      i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
+      lineStart = i;
+    } else {
+      ++i;
+    }
+  }
+  if (lineStart < bytes.size()) {
+    items.push_back(GbkToUtf8(std::string_view(bytes).substr(lineStart)));
+  }
+  return items;
+}
+
+namespace {
+
+// The temporary file of a write; removed unless it was renamed over the target.
+struct TempFile {
+  std::string path;
+  int fd = -1;
+  bool renamed = false;
+  ~TempFile() {
+    if (fd >= 0) ::close(fd);
+    if (!renamed && !path.empty()) ::unlink(path.c_str());
+  }
+};
+
+}  // namespace
+
+void WriteLineList(const fs::path& file, const std::vector<std::string>& items) {
+  std::string bytes;
+  for (const std::string& item : items) {
+    bytes += Utf8ToGbk(item);
+    bytes += "\r\n";
+  }
+
+  // A symbolic link stays a link: the file it points to is the one replaced.
+  fs::path target = file;
+  std::error_code ec;
+  if (fs::is_symlink(target, ec)) {
+    const fs::path resolved = fs::weakly_canonical(target, ec);
+    if (!ec) target = resolved;
+  }
+
+  mode_t mode = 0644;
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) throw FileError(EISDIR, "cannot write line-list file", file);
+    mode = st.st_mode & 07777;
+  }
+
+  TempFile temp;
+  std::string pattern = target.string() + ".XXXXXX";
+  temp.fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (temp.fd < 0) throw FileError(errno, "cannot write line-list file", file);
+  temp.path = pattern;
+
+  if (::fchmod(temp.fd, mode) != 0) throw FileError(errno, "cannot write line-list file", file);
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(temp.fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw FileError(errno, "cannot write line-list file", file);
+    }
+    written += static_cast<size_t>(n);
+  }
+  if (::fsync(temp.fd) != 0) throw FileError(errno, "cannot write line-list file", file);
+  const int fd = temp.fd;
+  temp.fd = -1;
+  if (::close(fd) != 0) throw FileError(errno, "cannot write line-list file", file);
+  if (::rename(temp.path.c_str(), target.c_str()) != 0) {
+    throw FileError(errno, "cannot write line-list file", file);
+  }
+  temp.renamed = true;
+
+  // Make the rename itself durable; the file is already in place if this fails.
+  fs::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+}
+
+}  // namespace desktop

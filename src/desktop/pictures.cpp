@@ -1,0 +1,111 @@
+#include "desktop/pictures.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "desktop/programfolder.h"
+#include "desktop/services.h"
+
+namespace desktop {
+
+namespace {
+
+int U16le(const std::vector<uint8_t>& b, size_t at) { return b[at] | (b[at + 1] << 8); }
+int U16be(const std::vector<uint8_t>& b, size_t at) { return (b[at] << 8) | b[at + 1]; }
+int32_t U32le(const std::vector<uint8_t>& b, size_t at) {
+  return static_cast<int32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
+                              (static_cast<uint32_t>(b[at + 3]) << 24));
+}
+int U32be(const std::vector<uint8_t>& b, size_t at) {
+  return static_cast<int>((static_cast<uint32_t>(b[at]) << 24) | (b[at + 1] << 16) |
+                          (b[at + 2] << 8) | b[at + 3]);
+}
+
+// The frame size of a JPEG from its first start-of-frame marker.
+bool JpegSize(const std::vector<uint8_t>& b, int& w, int& h) {
+  size_t i = 2;
+  while (i + 9 < b.size()) {
+    if (b[i] != 0xFF) return false;
+    const uint8_t marker = b[i + 1];
+    if (marker == 0xFF) {
+      ++i;
+      continue;
+    }
+    if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+      i += 2;
+      continue;
+    }
+    const int len = U16be(b, i + 2);
+    if (len < 2) return false;
+    const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+                     marker != 0xCC;
+    if (sof) {
+      h = U16be(b, i + 5);
+      w = U16be(b, i + 7);
+      return w > 0 && h > 0;
+    }
+    i += 2 + static_cast<size_t>(len);
+  }
+  return false;
+}
+
+}  // namespace
+
+forms::PictureRef RecognisePicture(std::string path, std::vector<uint8_t> bytes) {
+  forms::Picture p;
+  p.path = std::move(path);
+  const auto& b = bytes;
+  const size_t n = b.size();
+  if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) {
+    p.kind = forms::Picture::Kind::Jpeg;
+    if (!JpegSize(b, p.widthPx, p.heightPx)) return nullptr;
+  } else if (n >= 10 && b[0] == 'G' && b[1] == 'I' && b[2] == 'F' && b[3] == '8') {
+    p.kind = forms::Picture::Kind::Gif;
+    p.widthPx = U16le(b, 6);
+    p.heightPx = U16le(b, 8);
+  } else if (n >= 22 && b[0] == 0 && b[1] == 0 && (b[2] == 1 || b[2] == 2) && b[3] == 0 &&
+             U16le(b, 4) > 0) {
+    // ICO (type 1) or CUR (type 2): the first image of the directory.
+    p.kind = b[2] == 1 ? forms::Picture::Kind::Icon : forms::Picture::Kind::Cursor;
+    p.widthPx = b[6] ? b[6] : 256;
+    p.heightPx = b[7] ? b[7] : 256;
+    if (p.kind == forms::Picture::Kind::Cursor) {
+      p.hotX = U16le(b, 10);
+      p.hotY = U16le(b, 12);
+    }
+    const uint32_t size = static_cast<uint32_t>(U32le(b, 14));
+    const uint32_t offset = static_cast<uint32_t>(U32le(b, 18));
+    if (offset >= n || size > n - offset) return nullptr;
+  } else if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
+    p.kind = forms::Picture::Kind::Bmp;
+    p.widthPx = U32le(b, 18);
+    p.heightPx = std::abs(U32le(b, 22));
+  } else if (n >= 24 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N' && b[3] == 'G') {
+    p.kind = forms::Picture::Kind::Png;
+    p.widthPx = U32be(b, 16);
+    p.heightPx = U32be(b, 20);
+  } else {
+    return nullptr;
+  }
+  if (p.widthPx <= 0 || p.heightPx <= 0) return nullptr;
+  p.bytes = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+  return std::make_shared<const forms::Picture>(std::move(p));
+}
+
+forms::PictureRef ReadPictureFile(const std::string& pathText) {
+  if (!FileExists(pathText)) return nullptr;
+  const auto native = NativePath(pathText);
+  std::ifstream in(native, std::ios::binary);
+  if (!in) return nullptr;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return nullptr;
+  return RecognisePicture(native.string(), std::move(bytes));
+}
+
+forms::PictureRef LoadPicture(Desktop& desktop, const std::string& pathText) {
+  forms::PictureRef p = desktop.LoadPictureFile(pathText);
+  if (!p) throw PictureLoadError("cannot load the picture " + pathText);
+  return p;
+}
+
+}  // namespace desktop

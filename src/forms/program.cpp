@@ -1,0 +1,62 @@
+#include "forms/program.h"
+
+#include <algorithm>
+
+#include "forms/form.h"
+
+namespace forms {
+
+Program::Program(std::string name, Platform& platform)
+    : name_(std::move(name)), platform_(&platform) {}
+
+Program::~Program() = default;
+
+Form* Program::FindForm(std::string_view name) const {
+  for (Form* f : forms_)
+    if (f->Name() == name) return f;
+  return nullptr;
+}
+
+std::vector<Form*> Program::LoadedForms() const { return loaded_; }
+
+void Program::Dispatch(const std::string& where, const std::function<void()>& handler) {
+  if (ended_ || !handler) return;
+  ++depth_;
+  try {
+    handler();
+  } catch (const ProgramEnded&) {
+    --depth_;
+    if (depth_ > 0) throw;
+    return;
+  } catch (const std::exception& e) {
+    platform_->ReportHandlerError(*this, where, e.what());
+  } catch (...) {
+    platform_->ReportHandlerError(*this, where, "unknown error");
+  }
+  --depth_;
+}
+
+void Program::End() {
+  MarkEnded();
+  throw ProgramEnded{};
+}
+
+void Program::MarkEnded() {
+  if (ended_) return;
+  ended_ = true;
+  platform_->ProgramEnded(*this);
+}
+
+void Program::AddForm(Form* f) { forms_.push_back(f); }
+
+void Program::FormLoaded(Form& f) {
+  if (std::find(loaded_.begin(), loaded_.end(), &f) == loaded_.end()) loaded_.push_back(&f);
+}
+
+void Program::FormUnloaded(Form& f) {
+  std::erase(loaded_, &f);
+  // The program ends when its last window is unloaded.
+  if (loaded_.empty()) MarkEnded();
+}
+
+}  // namespace forms

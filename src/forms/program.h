@@ -1,0 +1,64 @@
+// A program: its windows, the platform it runs on, and the rules of event dispatch.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/platform.h"
+
+namespace forms {
+
+class Form;
+
+// Thrown by End: unwinds every running handler; no further handler runs.
+struct ProgramEnded {};
+
+class Program {
+ public:
+  Program(std::string name, Platform& platform);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  virtual ~Program();
+
+  const std::string& Name() const { return name_; }
+  Platform& platform() const { return *platform_; }
+
+  // The program folder as the programs write it (no trailing separator).
+  const std::string& FolderText() const { return folder_; }
+  void SetFolderText(std::string folder) { folder_ = std::move(folder); }
+
+  const std::vector<Form*>& Forms() const { return forms_; }
+  Form* FindForm(std::string_view name) const;
+  // The loaded windows in the order they were created.
+  std::vector<Form*> LoadedForms() const;
+
+  // Runs one event from the event loop: an exception of the handler is reported and the
+  // program goes on; End unwinds to the outermost dispatch. Does nothing once ended.
+  void Dispatch(const std::string& where, const std::function<void()>& handler);
+  bool InDispatch() const { return depth_ > 0; }
+
+  // Ends the program at once: no further handler runs.
+  [[noreturn]] void End();
+  bool Ended() const { return ended_; }
+
+  // --- toolkit internals ---
+  void AddForm(Form* f);
+  void FormLoaded(Form& f);
+  void FormUnloaded(Form& f);
+  uint64_t NextHandle() { return ++handles_; }
+
+ private:
+  void MarkEnded();
+  std::string name_;
+  std::string folder_;
+  Platform* platform_;
+  std::vector<Form*> forms_;
+  std::vector<Form*> loaded_;
+  int depth_ = 0;
+  bool ended_ = false;
+  uint64_t handles_ = 0;
+};
+
+}  // namespace forms

@@ -1,0 +1,284 @@
+#include "headless/virtual_desktop.h"
+
+#include <algorithm>
+
+#include "desktop/pictures.h"
+#include "desktop/programfolder.h"
+#include "forms/control.h"
+#include "forms/form.h"
+
+namespace headless {
+
+namespace {
+constexpr int64_t kDayMs = 86'400'000;
+}
+
+VirtualDesktop::VirtualDesktop() { SetNow({{2026, 9, 7}, 8, 0, 0, 0}); }
+
+VirtualDesktop::~VirtualDesktop() {
+  timers_.clear();
+  sessions_.clear();
+}
+
+Session& VirtualDesktop::Attach(const std::string& programName, const std::string& folderText) {
+  sessions_.push_back(std::make_unique<Session>(*this, programName, folderText));
+  return *sessions_.back();
+}
+
+// ---------------------------------------------------------------- clock and timers
+
+void VirtualDesktop::SetNow(const desktop::DateTime& t) {
+  nowMs_ = desktop::DaySerial(t.date) * kDayMs +
+           ((t.hour * 60 + t.minute) * 60 + t.second) * int64_t{1000} + t.millisecond;
+}
+
+desktop::DateTime VirtualDesktop::Now() const {
+  int64_t day = nowMs_ / kDayMs;
+  int64_t ms = nowMs_ % kDayMs;
+  if (ms < 0) {
+    ms += kDayMs;
+    --day;
+  }
+  desktop::DateTime t;
+  t.date = desktop::FromDaySerial(day);
+  t.hour = static_cast<int>(ms / 3'600'000);
+  t.minute = static_cast<int>(ms / 60'000 % 60);
+  t.second = static_cast<int>(ms / 1000 % 60);
+  t.millisecond = static_cast<int>(ms % 1000);
+  return t;
+}
+
+void VirtualDesktop::ArmTimer(Session& s, forms::Timer& t, int intervalMs) {
+  DisarmTimer(t);
+  timers_.push_back({&s, &t, nowMs_ + intervalMs, intervalMs, ++seq_});
+}
+
+void VirtualDesktop::DisarmTimer(forms::Timer& t) {
+  std::erase_if(timers_, [&](const TimerEntry& e) { return e.timer == &t; });
+}
+
+void VirtualDesktop::ForgetSession(Session& s) {
+  std::erase_if(timers_, [&](const TimerEntry& e) { return e.session == &s; });
+  for (auto it = instances_.begin(); it != instances_.end();)
+    it = it->second == &s ? instances_.erase(it) : std::next(it);
+}
+
+bool VirtualDesktop::DeliverPosted() {
+  if (posted_.empty()) return false;
+  const uint64_t window = posted_.front();
+  posted_.pop_front();
+  for (const auto& s : sessions_) {
+    forms::Program* p = s->RunningProgram();
+    if (!p || p->Ended()) continue;
+    for (forms::Form* f : p->LoadedForms())
+      if (s->HandleOf(*f) == window) {
+        f->RequestClose(forms::vbFormControlMenu);
+        return true;
+      }
+  }
+  return true;
+}
+
+void VirtualDesktop::Advance(int64_t ms) {
+  const int64_t target = nowMs_ + std::max<int64_t>(0, ms);
+  for (;;) {
+    if (DeliverPosted()) continue;
+    // The next due timer whose handler is not running, by due time, then by start order.
+    // A nested loop (a message box inside a handler) may have taken the clock past the target:
+    // what became due meanwhile is overdue and comes now.
+    const int64_t limit = std::max(target, nowMs_);
+    const TimerEntry* next = nullptr;
+    for (const TimerEntry& e : timers_) {
+      if (e.due > limit || e.timer->Running()) continue;
+      if (!next || e.due < next->due || (e.due == next->due && e.seq < next->seq)) next = &e;
+    }
+    if (!next) break;
+    nowMs_ = std::max(nowMs_, next->due);
+    forms::Timer* timer = next->timer;
+    const uint64_t seq = next->seq;
+    const int interval = next->interval;
+    // The next tick is one interval after this one; ticks missed while the handler ran
+    // (a message box inside it) come as this one.
+    for (TimerEntry& e : timers_)
+      if (e.timer == timer && e.seq == seq) e.due = nowMs_ + interval;
+    timer->Fire();
+  }
+  nowMs_ = std::max(nowMs_, target);
+}
+
+void VirtualDesktop::SetScreenPixels(int width, int height) {
+  screenW_ = forms::PixelsToTwips(width);
+  screenH_ = forms::PixelsToTwips(height);
+}
+
+// ---------------------------------------------------------------- answers
+
+void VirtualDesktop::AnswerBox(int button, std::string textHas, int64_t afterMs) {
+  boxAnswers_.push_back({button, std::move(textHas), afterMs});
+}
+
+void VirtualDesktop::AnswerFileDialog(std::optional<std::string> file, int64_t afterMs) {
+  dialogAnswers_.push_back({std::move(file), afterMs});
+}
+
+int VirtualDesktop::ShowBox(Session& s, const std::string& text, int style,
+                            const std::string& title) {
+  const desktop::BoxStyle decoded = desktop::DecodeStyle(style);
+  ShownBox shown{s.ProgramName(), title, style, text, decoded.defaultButton};
+  if (boxAnswers_.empty()) {
+    errors.push_back("unexpected message box \"" + title + "\": " + text);
+    boxes.push_back(shown);
+    return decoded.defaultButton;
+  }
+  BoxAnswer answer = boxAnswers_.front();
+  boxAnswers_.pop_front();
+  if (!answer.textHas.empty() && text.find(answer.textHas) == std::string::npos)
+    errors.push_back("message box \"" + text + "\" does not say \"" + answer.textHas + "\"");
+  if (std::find(decoded.buttons.begin(), decoded.buttons.end(), answer.button) ==
+      decoded.buttons.end())
+    errors.push_back("message box \"" + text + "\" has no button " + std::to_string(answer.button));
+  shown.answer = answer.button;
+  boxes.push_back(shown);
+  if (answer.afterMs > 0) Advance(answer.afterMs);  // the program's timers tick meanwhile
+  return answer.button;
+}
+
+std::optional<std::string> VirtualDesktop::ShowDialog(const std::string& title,
+                                                      const std::string& filter,
+                                                      const std::string& initDir) {
+  ShownDialog shown{title, filter, initDir, std::nullopt};
+  if (dialogAnswers_.empty()) {
+    errors.push_back("unexpected file dialog \"" + title + "\"");
+    dialogs.push_back(shown);
+    return std::nullopt;
+  }
+  DialogAnswer answer = dialogAnswers_.front();
+  dialogAnswers_.pop_front();
+  shown.answer = answer.file;
+  dialogs.push_back(shown);
+  if (answer.afterMs > 0) Advance(answer.afterMs);
+  return answer.file;
+}
+
+std::vector<VirtualDesktop::Effect> VirtualDesktop::EffectsOf(const std::string& what) const {
+  std::vector<Effect> out;
+  for (const Effect& e : effects)
+    if (e.what == what) out.push_back(e);
+  return out;
+}
+
+// ---------------------------------------------------------------- window directory, instances
+
+uint64_t VirtualDesktop::FindWindow(const std::string& caption) const {
+  for (const auto& s : sessions_) {
+    forms::Program* p = s->RunningProgram();
+    if (!p || p->Ended()) continue;
+    for (forms::Form* f : p->LoadedForms())
+      if (f->Peek().caption == caption) return s->HandleOf(*f);
+  }
+  return 0;
+}
+
+bool VirtualDesktop::PostClose(uint64_t window) {
+  if (window == 0) return false;
+  posted_.push_back(window);
+  return true;
+}
+
+bool VirtualDesktop::ClaimInstance(Session& s, const std::string& programName) {
+  auto it = instances_.find(programName);
+  if (it != instances_.end() && it->second != &s && !it->second->Ended()) return true;
+  instances_[programName] = &s;
+  return false;
+}
+
+// ---------------------------------------------------------------- session
+
+Session::Session(VirtualDesktop& world, std::string programName, std::string folderText)
+    : world_(&world), name_(std::move(programName)), folder_(std::move(folderText)) {
+  index_ = static_cast<int>(world.Sessions().size()) + 1;
+}
+
+Session::~Session() { world_->ForgetSession(*this); }
+
+uint64_t Session::HandleOf(const forms::Form& f) const {
+  const auto& forms = f.program().Forms();
+  const auto at = std::find(forms.begin(), forms.end(), &f) - forms.begin();
+  return (static_cast<uint64_t>(index_) << 32) | static_cast<uint64_t>(at + 1);
+}
+
+void Session::Record(const std::string& what, const std::string& detail) {
+  world_->effects.push_back({name_, what, detail, world_->NowMs()});
+}
+
+void Session::ArmTimer(forms::Timer& timer, int intervalMs) {
+  world_->ArmTimer(*this, timer, intervalMs);
+}
+void Session::DisarmTimer(forms::Timer& timer) { world_->DisarmTimer(timer); }
+
+void Session::SetTopMost(forms::Form& form, bool on) {
+  Record("topmost", form.Name() + (on ? " on" : " off"));
+}
+void Session::SetWindowRegion(forms::Form& form, std::optional<forms::EllipseRegion> region) {
+  Record("region", region ? form.Name() + " " + std::to_string(region->x1) + "," +
+                                std::to_string(region->y1) + "," + std::to_string(region->x2) +
+                                "," + std::to_string(region->y2)
+                          : form.Name() + " none");
+}
+void Session::StartWindowMove(forms::Form& form) { Record("move", form.Name()); }
+
+forms::PictureRef Session::LoadPictureFile(const std::string& pathText) {
+  return desktop::ReadPictureFile(pathText);
+}
+
+void Session::FormCreated(forms::Form& form) { program_ = &form.program(); }
+
+void Session::ReportHandlerError(forms::Program&, const std::string& where,
+                                 const std::string& what) {
+  world_->errors.push_back(name_ + ": " + where + ": " + what);
+}
+
+void Session::ProgramEnded(forms::Program&) { ended_ = true; }
+
+int Session::Show(const std::string& text, int style, const std::string& title) {
+  return world_->ShowBox(*this, text, style, title);
+}
+
+std::optional<std::string> Session::Open(const std::string& title, const std::string& filter,
+                                         const std::string& initDir) {
+  return world_->ShowDialog(title, filter, initDir);
+}
+
+uint64_t Session::FindWindow(const std::string& caption) { return world_->FindWindow(caption); }
+bool Session::PostClose(uint64_t window) { return world_->PostClose(window); }
+
+bool Session::PreviousInstanceRunning() {
+  if (!instanceChecked_) {
+    instanceChecked_ = true;
+    previous_ = world_->ClaimInstance(*this, name_);
+  }
+  return previous_;
+}
+
+bool Session::Start(const std::string& pathText) {
+  Record("start", pathText);
+  return desktop::FileExists(pathText);
+}
+
+void Session::Write(const std::string& name, const std::string& commandPath) {
+  Record("autostart-write", name + "=" + commandPath);
+  world_->autostartEntries[name] = commandPath;
+}
+
+void Session::Delete(const std::string& name) {
+  Record("autostart-delete", name);
+  world_->autostartEntries.erase(name);
+}
+
+void Session::Play(const std::string& pathText) { Record("sound", pathText); }
+
+void Session::Beep(int frequencyHz, int durationMs) {
+  Record("beep", std::to_string(frequencyHz) + "," + std::to_string(durationMs));
+}
+
+}  // namespace headless

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/text.h"
+
+namespace {
+
+using orv::CInt;
+using orv::CLng;
+
+TEST(TrimTest, RemovesOnlyPlainBlanksAtBothEnds) {
+  struct Case {
+    std::string in, out;
+  };
+  const std::vector<Case> cases = {
+      {"", ""},
+      {"    ", ""},
+      {" a ", "a"},
+      {"  a b  ", "a b"},
+      {"\ta\t", "\ta\t"},
+      {"\u3000课程\u3000", "\u3000课程\u3000"},  // full-width blanks
+      {" \t x \n ", "\t x \n"},
+      {"        ", ""},  // the empty-cell text
+  };
+  for (const Case& c : cases) EXPECT_EQ(orv::Trim(c.in), c.out) << "[" << c.in << "]";
+}
+
+TEST(ValTest, TakesTheLeadingDecimalNumber) {
+  struct Case {
+    std::string in;
+    double out;
+  };
+  const std::vector<Case> cases = {
+      {"", 0},         {"   ", 0},    {"abc", 0},
+      {"3a", 3},       {"2.5", 2.5},  {" 1 2", 12},
+      {"-4", -4},      {"+5", 5},     {"- 4", -4},
+      {"\t7\r\n", 7},  {" 21", 21},   {"1e3", 1000},
+      {"1E-2", 0.01},  {"1d2", 100},  {"2D+1", 20},
+      {"1 e 3", 1000}, {"3e", 3},     {"3e+", 3},
+      {"3ex", 3},      {".5", 0.5},   {"5.", 5},
+      {".", 0},        {"-", 0},      {"--5", 0},
+      {"1.2.3", 1.2},  {"1,000", 1},  {"12abc34", 12},
+      {"&H10", 0},     {"0x10", 0},   {"00025", 25},
+      {"0.000", 0},    {"1e-400", 0}, {"\xEF\xBC\x93", 0},  // a full-width digit is no digit
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(orv::Val(c.in), c.out) << "[" << c.in << "]";
+}
+
+TEST(ValTest, NumberTooLargeOverflows) {
+  EXPECT_THROW(orv::Val("1e400"), std::overflow_error);
+  EXPECT_THROW(orv::Val("-9e99999999999"), std::overflow_error);
+  EXPECT_DOUBLE_EQ(orv::Val("1e308"), 1e308);
+}
+
+TEST(RoundingTest, HalfGoesToTheEvenNeighbour) {
+  struct Case {
+    double in, out;
+  };
+  const std::vector<Case> cases = {
+      {0.5, 0},   {1.5, 2},    {2.5, 2},       {3.5, 4},   {-0.5, 0}, {-1.5, -2},
+      {-2.5, -2}, {2.4999, 2}, {2.5000001, 3}, {-2.6, -3}, {7, 7},    {0.49999999999999994, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(orv::RoundHalfEven(c.in), c.out) << c.in;
+  for (const Case& c : cases) EXPECT_EQ(CLng(c.in), static_cast<int32_t>(c.out)) << c.in;
+  EXPECT_EQ(orv::RoundHalfEven(1e16 + 2), 1e16 + 2);
+}
+
+TEST(RoundingTest, CIntRangeIsSixteenBits) {
+  EXPECT_EQ(CInt(32767.4), 32767);
+  EXPECT_EQ(CInt(-32768.5), -32768);  // rounds to the even -32768
+  EXPECT_EQ(CInt(20.5), 20);
+  EXPECT_THROW(CInt(32767.5), std::overflow_error);  // rounds to 32768
+  EXPECT_THROW(CInt(-32768.6), std::overflow_error);
+  EXPECT_THROW(CInt(1e10), std::overflow_error);
+  EXPECT_THROW(CInt(std::numeric_limits<double>::quiet_NaN()), std::overflow_error);
+  EXPECT_THROW(CInt(std::numeric_limits<double>::infinity()), std::overflow_error);
+}
+
+TEST(RoundingTest, CLngRangeIsThirtyTwoBits) {
+  EXPECT_EQ(CLng(2147483646.5), 2147483646);
+  EXPECT_EQ(CLng(-2147483648.5), -2147483647 - 1);
+  EXPECT_THROW(CLng(2147483647.5), std::overflow_error);  // rounds to the even 2147483648
+  EXPECT_THROW(CLng(-2147483649.0), std::overflow_error);
+  EXPECT_THROW(CLng(std::numeric_limits<double>::quiet_NaN()), std::overflow_error);
+}
+
+TEST(StrTest, BlankInPlaceOfThePlusSign) {
+  struct Case {
+    double in;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {0, " 0"},
+      {-0.0, " 0"},
+      {21, " 21"},
+      {-3, "-3"},
+      {32768, " 32768"},
+      {2.5, " 2.5"},
+      {-2.5, "-2.5"},
+      {0.5, " .5"},
+      {-0.25, "-.25"},
+      {0.1 + 0.2, " .3"},
+      {1.0 / 3, " .333333333333333"},
+      {2.0 / 3, " .666666666666667"},
+      {123456789012345, " 123456789012345"},
+      {1e15, " 1E+15"},
+      {-1.5e300, "-1.5E+300"},
+      {0.0001, " .0001"},
+      {0.00001, " 1E-05"},
+      {2.5e-7, " 2.5E-07"},
+      {1234.5678, " 1234.5678"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(orv::Str(c.in), c.out) << c.in;
+}
+
+TEST(FlagTest, TheTwoTestFormsDifferOnEmptyAndOddTexts) {
+  struct Case {
+    std::string flag;
+    bool isOne, isNotZero;
+  };
+  const std::vector<Case> cases = {
+      {"", false, true},   {"1", true, true},   {"0", false, false}, {" 1", false, true},
+      {"1 ", false, true}, {" 0", false, true}, {"2", false, true},  {"01", false, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(orv::IsOne(c.flag), c.isOne) << "[" << c.flag << "]";
+    EXPECT_EQ(orv::IsNotZero(c.flag), c.isNotZero) << "[" << c.flag << "]";
+  }
+}
+
+TEST(CharactersTest, CountAndCutByCodePoints) {
+  const std::string text = "星期一abc";
+  EXPECT_EQ(orv::Len(text), 6u);
+  EXPECT_EQ(orv::Len(""), 0u);
+  EXPECT_EQ(orv::Len("\xF0\x9F\x98\x80"), 1u);  // one character outside the BMP
+
+  EXPECT_EQ(orv::Left(text, 0), "");
+  EXPECT_EQ(orv::Left(text, 2), "星期");
+  EXPECT_EQ(orv::Left(text, 4), "星期一a");
+  EXPECT_EQ(orv::Left(text, 100), text);
+
+  EXPECT_EQ(orv::Mid(text, 1), text);
+  EXPECT_EQ(orv::Mid(text, 3, 2), "一a");
+  EXPECT_EQ(orv::Mid(text, 5), "bc");
+  EXPECT_EQ(orv::Mid(text, 6, 10), "c");
+  EXPECT_EQ(orv::Mid(text, 7), "");
+  EXPECT_EQ(orv::Mid(text, 2, 0), "");
+  EXPECT_THROW(orv::Mid(text, 0), std::invalid_argument);
+
+  EXPECT_EQ(orv::Right(text, 0), "");
+  EXPECT_EQ(orv::Right(text, 4), "一abc");
+  EXPECT_EQ(orv::Right(text, 6), text);
+  EXPECT_EQ(orv::Right(text, 100), text);
+}
+
+TEST(CharactersTest, MalformedBytesCountOneEach) {
+  // A stray byte, a cut-off sequence and an overlong form are never merged with their neighbours.
+  EXPECT_EQ(orv::Len("a\xFF"
+                     "b"),
+            3u);
+  EXPECT_EQ(orv::Len("\xE6\x98"), 2u);
+  EXPECT_EQ(orv::Len("\xC0\xAF"), 2u);
+  EXPECT_EQ(orv::Left("\xE6\x98"
+                      "期",
+                      2),
+            "\xE6\x98");
+  EXPECT_EQ(orv::Right("x\xFF"
+                       "期",
+                       2),
+            "\xFF"
+            "期");
+  // A private-use character (how odd file bytes travel) is one character.
+  EXPECT_EQ(orv::Len("\xEF\x9F\xBF"
+                     "a"),
+            2u);
+}
+
+}  // namespace

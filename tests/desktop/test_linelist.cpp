@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "desktop/linelist.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Items = std::vector<std::string>;
+
+// GBK bytes of "星期一" and "课程表".
+const std::string kMondayGbk = "\xD0\xC7\xC6\xDA\xD2\xBB";
+const std::string kTimetableGbk = "\xBF\xCE\xB3\xCC\xB1\xED";
+
+class LineListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "orv-linelist-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+  }
+
+  fs::path File(const std::string& name) const { return dir_ / name; }
+
+  static void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  static std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // The names in the folder, to see that no temporary file was left behind.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(LineListTest, ReadsEveryKindOfLineEnd) {
+  struct Case {
+    std::string bytes;
+    Items items;
+  };
+  const std::vector<Case> cases = {
+      {"", {}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\nb", {"a", "b"}},  // last line without a line end
+      {"a", {"a"}},
+      {"a\r\n\r\n", {"a", ""}},  // CR LF CR LF: one empty item
+      {"\r\n", {""}},
+      {"a\r\rb", {"a", "", "b"}},
+      {"a\n\rb", {"a", "", "b"}},  // LF then CR are two line ends
+      {"a\r\n\nb\r", {"a", "", "b"}},
+      {" a \r\n\r\n  \r\n\tb\t\r\n", {" a ", "", "  ", "\tb\t"}},  // nothing trimmed
+      {"        \r\n", {"        "}},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(File("list.dat"), c.bytes);
+    EXPECT_EQ(desktop::ReadLineList(File("list.dat")), c.items) << testing::PrintToString(c.bytes);
+  }
+}
+
+TEST_F(LineListTest, WritesEveryItemWithCrLf) {
+  struct Case {
+    Items items;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {{}, ""},
+      {{""}, "\r\n"},
+      {{"a", " b ", "", "  "}, "a\r\n b \r\n\r\n  \r\n"},
+      {{"星期一", "课程表"}, kMondayGbk + "\r\n" + kTimetableGbk + "\r\n"},
+  };
+  for (const Case& c : cases) {
+    desktop::WriteLineList(File("list.dat"), c.items);
+    EXPECT_EQ(ReadBytes(File("list.dat")), c.bytes) << testing::PrintToString(c.items);
+  }
+}
+
+TEST_F(LineListTest, ChineseTextRoundTripsByteForByte) {
+  const std::string gbk = " \xB8\xDF\xB5\xC8\xCA\xFD\xD1\xA7 ";  // " 高等数学 "
+  const std::string file = kMondayGbk + "\r\n" + kTimetableGbk + "\r\n" + gbk + "\r\n";
+  WriteBytes(File("class1.dat"), file);
+
+  const Items items = desktop::ReadLineList(File("class1.dat"));
+  EXPECT_EQ(items, (Items{"星期一", "课程表", " 高等数学 "}));
+  desktop::WriteLineList(File("class1.dat"), items);
+  EXPECT_EQ(ReadBytes(File("class1.dat")), file);
+}
+
+TEST_F(LineListTest, OddBytesRoundTripByteForByte) {
+  // 0xFF is never GBK, 0x81 followed by a line end is a cut-off character, 0xA2 0xE3 and
+  // 0xFE 0xFE are user-defined codes with no character, 0xD0 at the very end is cut off.
+  const std::string file = std::string(
+                               "a\xFF"
+                               "b\r\n") +
+                           "\x81\r\n" + "x\xA2\xE3y\r\n" + "\xFE\xFE" + kMondayGbk + "\r\n" +
+                           "\x80\r\n" + "\xD0";
+  WriteBytes(File("odd.dat"), file);
+
+  const Items items = desktop::ReadLineList(File("odd.dat"));
+  ASSERT_EQ(items.size(), 6u);
+  EXPECT_EQ(items[0],
+            "a\xEF\x9F\xBF"
+            "b");                       // U+F7FF
+  EXPECT_EQ(items[1], "\xEF\x9E\x81");  // U+F781
+  EXPECT_EQ(items[4], "€");             // 0x80 is the euro sign
+  EXPECT_NE(items[3].find("星期一"), std::string::npos);
+
+  desktop::WriteLineList(File("odd.dat"), items);
+  EXPECT_EQ(ReadBytes(File("odd.dat")), file + "\r\n");
+}
+
+TEST(GbkTest, ConvertsBothWays) {
+  EXPECT_EQ(desktop::GbkToUtf8(kMondayGbk + "abc"), "星期一abc");
+  EXPECT_EQ(desktop::Utf8ToGbk("星期一abc"), kMondayGbk + "abc");
+  EXPECT_EQ(desktop::GbkToUtf8(""), "");
+  EXPECT_EQ(desktop::Utf8ToGbk(""), "");
+  // Characters GBK cannot hold become '?', as does a byte that is not UTF-8; the rest stays.
+  EXPECT_EQ(desktop::Utf8ToGbk("a\xF0\x9F\x98\x80"
+                               "b"),
+            "a?b");
+  EXPECT_EQ(desktop::Utf8ToGbk("星\xFF期"), "\xD0\xC7?\xC6\xDA");
+  EXPECT_EQ(desktop::Utf8ToGbk("\xE6\x98"), "??");  // a cut-off sequence: one per byte
+  // The private-use characters of odd bytes are written as those bytes.
+  EXPECT_EQ(desktop::Utf8ToGbk("\xEF\x9C\x80\xEF\x9F\xBF"), std::string("\x00\xFF", 2));
+  // A long text crosses the converter's buffer size.
+  std::string longUtf8, longGbk;
+  for (int i = 0; i < 500; ++i) {
+    longUtf8 += "课程表";
+    longGbk += kTimetableGbk;
+  }
+  EXPECT_EQ(desktop::Utf8ToGbk(longUtf8), longGbk);
+  EXPECT_EQ(desktop::GbkToUtf8(longGbk), longUtf8);
+}
+
+TEST_F(LineListTest, MissingFileThrowsNamingIt) {
+  try {
+    desktop::ReadLineList(File("missing.dat"));
+    FAIL() << "no exception";
+  } catch (const std::system_error& e) {
+    EXPECT_NE(std::string(e.what()).find("missing.dat"), std::string::npos) << e.what();
+    EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
+  }
+  EXPECT_THROW(desktop::ReadLineList(dir_), std::system_error);  // a folder
+}
+
+TEST_F(LineListTest, ReplacesAnExistingFileWholeAndKeepsItsPermissions) {
+  WriteBytes(File("critical.bin"), "1\r\n1\r\n1\r\n1\r\n");
+  fs::permissions(File("critical.bin"), fs::perms::owner_read | fs::perms::owner_write);
+  desktop::WriteLineList(File("critical.bin"), {"0"});
+  EXPECT_EQ(ReadBytes(File("critical.bin")), "0\r\n");
+  EXPECT_EQ(fs::status(File("critical.bin")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+
+  desktop::WriteLineList(File("new.dat"), {"x"});
+  EXPECT_EQ(fs::status(File("new.dat")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"critical.bin", "new.dat"}));
+}
+
+TEST_F(LineListTest, WritingThroughALinkKeepsTheLink) {
+  WriteBytes(File("real.dat"), "old\r\n");
+  fs::create_symlink("real.dat", File("link.dat"));
+  desktop::WriteLineList(File("link.dat"), {"new"});
+  EXPECT_TRUE(fs::is_symlink(File("link.dat")));
+  EXPECT_EQ(ReadBytes(File("real.dat")), "new\r\n");
+}
+
+TEST_F(LineListTest, TargetThatIsAFolderFailsAndLeavesNothingBehind) {
+  fs::create_directory(File("menu.dll"));
+  WriteBytes(File("menu.dll") / "inside", "keep");
+  EXPECT_THROW(desktop::WriteLineList(File("menu.dll"), {"a"}), std::system_error);
+  EXPECT_TRUE(fs::is_directory(File("menu.dll")));
+  EXPECT_EQ(ReadBytes(File("menu.dll") / "inside"), "keep");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"menu.dll"}));
+}
+
+TEST_F(LineListTest, MissingFolderFails) {
+  EXPECT_THROW(desktop::WriteLineList(File("nofolder") / "a.dat", {"a"}), std::system_error);
+  EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(LineListTest, FailedWriteKeepsTheOldFile) {
+  // A file-size limit makes the write itself fail part way, even for a privileged user.
+  const std::string old = "old\r\nlines\r\n";
+  WriteBytes(File("12text.dll"), old);
+  const Items items(100, "a long line that does not fit under the limit");
+
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool threw = false;
+  try {
+    desktop::WriteLineList(File("12text.dll"), items);
+  } catch (const std::system_error&) {
+    threw = true;
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, savedHandler);
+
+  EXPECT_TRUE(threw);
+  EXPECT_EQ(ReadBytes(File("12text.dll")), old);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"12text.dll"}));
+}
+
+TEST_F(LineListTest, ReadOnlyFolderFailsAndKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind a privileged user";
+  WriteBytes(File("zordz1.dat"), "1\r\n");
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_THROW(desktop::WriteLineList(File("zordz1.dat"), {"2"}), std::system_error);
+  fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_EQ(ReadBytes(File("zordz1.dat")), "1\r\n");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"zordz1.dat"}));
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include <errno.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "desktop/programfolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ProgramFolderTest, BackslashNamesBecomeNativePaths) {
+  struct Case {
+    std::string text, path;
+  };
+  const std::vector<Case> cases = {
+      {"/home/u/Orvenda\\bg\\flower\\01.jpg", "/home/u/Orvenda/bg/flower/01.jpg"},
+      {"/home/u/Orvenda\\cur&ico\\hand.cur", "/home/u/Orvenda/cur&ico/hand.cur"},
+      {"/home/u/Orvenda/class1.dat", "/home/u/Orvenda/class1.dat"},
+      {"/home/u/课程 表\\menu.dll", "/home/u/课程 表/menu.dll"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(desktop::NativePath(c.text).string(), c.path) << c.text;
+}
+
+TEST(ProgramFolderTest, FolderTextAndNamesBelowIt) {
+  const desktop::ProgramFolder folder("/home/u/Orvenda/");
+  EXPECT_EQ(folder.Path(), "/home/u/Orvenda");
+  EXPECT_EQ(folder.Native("\\bg\\flower\\01.jpg").string(), "/home/u/Orvenda/bg/flower/01.jpg");
+  EXPECT_EQ(folder.Native("\\class1.dat").string(), "/home/u/Orvenda/class1.dat");
+  EXPECT_EQ(desktop::ProgramFolder("/opt/Orvenda").Path(), "/opt/Orvenda");
+}
+
+TEST(ProgramFolderTest, RunningExecutableLiesInItsFolder) {
+  const desktop::ProgramFolder folder = desktop::ProgramFolder::OfRunningExecutable();
+  const fs::path invoked = fs::absolute(program_invocation_name);
+  EXPECT_TRUE(fs::equivalent(folder.Native("\\" + invoked.filename().string()), invoked));
+  EXPECT_TRUE(desktop::FileExists(folder.Path() + "\\" + invoked.filename().string()));
+}
+
+class FileExistsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "orv-folder-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    fs::create_directories(dir_ / "bg" / "flower");
+    std::ofstream(dir_ / "bg" / "flower" / "01.jpg") << "jpeg";
+    std::ofstream(dir_ / "Start.wav") << "riff";
+    fs::create_symlink("Start.wav", dir_ / "link.wav");
+    fs::create_symlink("gone.wav", dir_ / "broken.wav");
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::string Name(const std::string& backslashName) const {
+    return desktop::ProgramFolder(dir_).Path() + backslashName;
+  }
+  fs::path dir_;
+};
+
+TEST_F(FileExistsTest, OnlyRegularFilesExist) {
+  struct Case {
+    std::string name;
+    bool exists;
+  };
+  const std::vector<Case> cases = {
+      {"\\bg\\flower\\01.jpg", true},  {"/bg/flower/01.jpg", true},
+      {"\\Start.wav", true},           {"\\link.wav", true},  // a link to a file
+      {"\\bg\\flower", false},         {"\\bg", false},
+      {"\\bg\\flower\\02.jpg", false}, {"\\broken.wav", false},
+      {"\\nofolder\\x.wav", false},    {"\\Start.wav\\x", false},  // below a file
+  };
+  for (const Case& c : cases) EXPECT_EQ(desktop::FileExists(Name(c.name)), c.exists) << c.name;
+  EXPECT_FALSE(desktop::FileExists(""));
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "fixture.h"
+
+namespace formstest {
+namespace {
+
+TEST_F(FormsTest, FirstTouchOfAControlCreatesTheWindowBeforeTheTouchActs) {
+  app.A.onLoad = [&] { app.A.Note("Load sees " + app.A.Label1.Caption()); };
+  EXPECT_FALSE(app.A.IsLoaded());
+  app.A.Label1.Caption("changed");
+  EXPECT_TRUE(app.A.IsLoaded());
+  EXPECT_EQ(Take(), (Trace{"A.Initialize", "A.Load", "A.Load sees one"}));
+  EXPECT_EQ(app.A.Label1.Caption(), "changed");
+  EXPECT_FALSE(app.A.Peek().visible);  // created hidden
+}
+
+TEST_F(FormsTest, CreationIsNestedInTheToucher) {
+  app.A.onLoad = [&] {
+    app.A.Note("before");
+    (void)app.B.Text1.Text();
+    app.A.Note("after");
+  };
+  app.A.Load();
+  EXPECT_EQ(Take(), (Trace{"A.Initialize", "A.Load", "A.before", "B.Initialize", "B.Load",
+                           "A.after"}));
+}
+
+TEST_F(FormsTest, ATouchInsideInitializeLoadsTheWindowThere) {
+  app.A.onInitialize = [&] {
+    app.A.Caption("from initialize");
+    app.A.Note("initialize goes on");
+  };
+  app.A.Load();
+  EXPECT_EQ(Take(), (Trace{"A.Initialize", "A.Load", "A.initialize goes on"}));
+}
+
+TEST_F(FormsTest, IsLoadedAndUnloadOfAnUnloadedWindowCreateNothing) {
+  EXPECT_FALSE(app.A.IsLoaded());
+  EXPECT_TRUE(app.A.Unload());
+  EXPECT_FALSE(app.A.IsLoaded());
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(FormsTest, HideCreatesAndShowRunsNoSecondLoad) {
+  app.A.Hide();
+  app.A.Show();
+  app.A.Show();
+  EXPECT_EQ(Take(), (Trace{"A.Initialize", "A.Load", "A.Activate"}));
+  EXPECT_TRUE(app.A.Peek().visible);
+}
+
+TEST_F(FormsTest, TheNextTouchAfterUnloadCreatesTheWindowFreshFromItsDesign) {
+  app.B.Load();  // keeps the program alive
+  app.A.Label1.Caption("changed");
+  app.A.Combo1.AddItem("d");
+  app.A.Left(999);
+  app.A.Unload();
+  EXPECT_FALSE(app.A.IsLoaded());
+  Take();
+  EXPECT_EQ(app.A.Label1.Caption(), "one");
+  EXPECT_EQ(app.A.Combo1.ListCount(), 3);
+  EXPECT_EQ(app.A.Left(), 0);
+  EXPECT_EQ(Take(), (Trace{"A.Initialize", "A.Load"}));
+}
+
+TEST_F(FormsTest, CentredWindowsAreCentredAgainWhenCreatedAgain) {
+  world.SetScreenPixels(800, 600);
+  class Centred : public Form {
+   public:
+    using Form::Form;
+    void Design() override {
+      DesignWindow({.width = 3000, .height = 1500, .startUpPosition = StartUpPosition::CenterScreen});
+    }
+  };
+  Centred c(app, "C");
+  app.B.Load();
+  EXPECT_EQ(c.Left(), (800 * 15 - 3000) / 2);
+  EXPECT_EQ(c.Top(), (600 * 15 - 1500) / 2);
+  c.Left(0);
+  c.Unload();
+  EXPECT_EQ(c.Left(), (800 * 15 - 3000) / 2);
+}
+
+struct UnloadCase {
+  const char* name;
+  int cancelIn;  // 0 none, 1 QueryUnload, 2 Unload itself inside QueryUnload
+  bool unloaded;
+  Trace trace;
+};
+
+class UnloadRules : public FormsTest, public ::testing::WithParamInterface<UnloadCase> {};
+
+TEST_P(UnloadRules, QueryUnloadDecides) {
+  const UnloadCase& c = GetParam();
+  app.B.Load();
+  app.A.Load();
+  Take();
+  app.A.onQueryUnload = [&](int& cancel, int) {
+    if (c.cancelIn == 1) cancel = 1;
+    if (c.cancelIn == 2) {
+      app.A.onQueryUnload = nullptr;
+      app.A.Unload();
+    }
+  };
+  EXPECT_EQ(app.A.Unload(vbFormCode), c.unloaded);
+  EXPECT_EQ(app.A.IsLoaded(), !c.unloaded);
+  EXPECT_EQ(Take(), c.trace);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnloadRules,
+    ::testing::Values(
+        UnloadCase{"plain", 0, true, {"A.QueryUnload 1", "A.Unload"}},
+        UnloadCase{"cancelled", 1, false, {"A.QueryUnload 1"}},
+        UnloadCase{"itself", 2, true, {"A.QueryUnload 1", "A.QueryUnload 1", "A.Unload"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormsTest, TheCloseBoxAsksWithItsOwnUnloadMode) {
+  app.B.Show();
+  app.A.Show();
+  Take();
+  drive.CloseBox("A");
+  EXPECT_EQ(Take(), (Trace{"A.QueryUnload 0", "A.Unload"}));
+}
+
+TEST_F(FormsTest, TheProgramEndsWhenItsLastWindowIsUnloaded) {
+  app.A.Load();
+  app.B.Load();
+  app.A.Unload();
+  EXPECT_FALSE(app.Ended());
+  app.B.Unload();
+  EXPECT_TRUE(app.Ended());
+  // Nothing is created once the program has ended.
+  (void)app.A.Label1.Caption();
+  EXPECT_FALSE(app.A.IsLoaded());
+}
+
+TEST_F(FormsTest, EndStopsTheHandlerAndEverythingAfterIt) {
+  app.A.Timer1.Enabled(true);
+  app.A.onTimer1 = [&] {
+    app.End();
+    app.A.Note("after End");  // never runs
+  };
+  world.Advance(5000);
+  EXPECT_TRUE(app.Ended());
+  Trace t = Take();
+  EXPECT_EQ(std::count(t.begin(), t.end(), "A.Timer1"), 1);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "A.after End"), 0);
+}
+
+TEST_F(FormsTest, AHandlerThatThrowsIsReportedAndTheProgramGoesOn) {
+  app.A.Show();
+  app.A.Command1.Click = [] { throw std::runtime_error("broken"); };
+  drive.Click("A.Command1");
+  ASSERT_EQ(world.errors.size(), 1u);
+  EXPECT_NE(world.errors[0].find("broken"), std::string::npos);
+  world.errors.clear();
+  drive.Click("A.Check1");
+  EXPECT_EQ(app.A.Check1.Value(), 1);
+}
+
+TEST_F(FormsTest, AnExceptionOfANestedHandlerReachesItsCaller) {
+  app.A.Command3.Click = [] { throw std::runtime_error("inner"); };
+  bool caught = false;
+  app.A.Command1.Click = [&] {
+    try {
+      app.A.Command3.Value(true);
+    } catch (const std::runtime_error&) {
+      caught = true;
+    }
+  };
+  app.A.Show();
+  drive.Click("A.Command1");
+  EXPECT_TRUE(caught);
+}
+
+}  // namespace
+}  // namespace formstest

@@ -1,0 +1,121 @@
+#include "fixture.h"
+
+namespace storetest {
+namespace {
+
+const std::string kFailure =
+    "应用程序--Orvenda在初始化过程中遇到问题，初始化失败！\n\r"
+    "可能是程序组件被移除或被更改\n\r"
+    "请您及时与程序供应商联系以获得帮助！";
+
+class StartupChecks : public ProgramTest {
+ protected:
+  void SetUp() override { FillRequiredFiles(folder); }
+};
+
+TEST_F(StartupChecks, AllFilesPresentPassesAndShowsTheSplash) {
+  // A store file may be empty: only its presence counts.
+  WriteFile(folder.File("\\zorsz2.dat"), "");
+  Start();
+  EXPECT_TRUE(world.boxes.empty());
+  EXPECT_FALSE(app->Ended());
+  EXPECT_TRUE(app->frmSplash().Peek().visible);
+  EXPECT_EQ(app->frmSplash().Label1.Caption(), "正在初始化，请稍侯．．．");
+}
+
+TEST_F(StartupChecks, TheFileListHasItsFiftyEightFilesAndNoUninstaller) {
+  size_t n = 0;
+  for (const auto& g : orvenda::ui::kRequiredFileGroups) n += g.size();
+  EXPECT_EQ(n, 58u);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("\\Uninstall.exe")));
+}
+
+struct MissingCase {
+  const char* name;
+  std::vector<std::string> remove;  // files removed
+  std::vector<std::string> folders; // replaced by a folder of the same name
+};
+
+class MissingFiles : public StartupChecks, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingFiles, OneMessageThenTheEndWithNothingReadOrWritten) {
+  for (const auto& f : GetParam().remove) std::filesystem::remove(folder.File(f));
+  for (const auto& f : GetParam().folders) {
+    std::filesystem::remove(folder.File(f));
+    std::filesystem::create_directories(folder.File(f));
+  }
+  const auto before = folder.Snapshot();
+  world.AnswerBox(desktop::vbOK, "初始化失败");
+  Start();
+  ASSERT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes[0].title, "Orvenda v1.23");
+  EXPECT_EQ(world.boxes[0].style, 64);
+  EXPECT_EQ(world.boxes[0].text, kFailure);
+  EXPECT_TRUE(app->Ended());
+  EXPECT_FALSE(app->frmSplash().Peek().visible);
+  EXPECT_FALSE(app->Form1().IsLoaded());
+  EXPECT_EQ(folder.Snapshot(), before);
+  world.Advance(10'000);  // nothing runs afterwards
+  EXPECT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.ArmedTimers(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MissingFiles,
+    ::testing::Values(
+        MissingCase{"FlowerAndStoreFile", {"\\bg\\flower\\07.jpg", "\\critical.bin"}, {}},
+        MissingCase{"TwoOfOneGroup", {"\\bg\\love\\01.jpg", "\\bg\\love\\13.jpg"}, {}},
+        MissingCase{"HelpProgram", {"\\Tindrel.exe"}, {}},
+        MissingCase{"LastFileOfTheLastGroup", {"\\timein.wav"}, {}},
+        MissingCase{"FolderInPlaceOfAFile", {}, {"\\cur&ico\\point.cur"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupChecks, ASecondInstanceShowsOnlyItsMessageAndEnds) {
+  orvenda::App& first = Start();
+  auto* firstSession = session;
+  const auto before = folder.Snapshot();
+
+  world.AnswerBox(desktop::vbOK);
+  headless::Session& second = world.Attach("Orvenda", folder.Text());
+  orvenda::App app2(second);
+  app2.Start();
+  ASSERT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes[0].title, "Orvenda");
+  EXPECT_EQ(world.boxes[0].style, 16);
+  EXPECT_EQ(world.boxes[0].text, "您已经启动了该程序！");
+  EXPECT_TRUE(app2.Ended());
+  EXPECT_FALSE(app2.frmSplash().Peek().visible);
+  EXPECT_EQ(folder.Snapshot(), before);
+  // The first instance runs on unchanged.
+  EXPECT_FALSE(first.Ended());
+  EXPECT_FALSE(firstSession->Ended());
+  EXPECT_TRUE(first.frmSplash().Peek().visible);
+}
+
+TEST_F(StartupChecks, AnInstanceThatHasEndedNoLongerCounts) {
+  orvenda::App& first = Start();
+  first.Dispatch("end", [&] { first.End(); });
+  headless::Session& second = world.Attach("Orvenda", folder.Text());
+  orvenda::App app2(second);
+  app2.Start();
+  EXPECT_TRUE(world.boxes.empty());
+  EXPECT_TRUE(app2.frmSplash().Peek().visible);
+}
+
+// The program folder the build assembles passes the check.
+class ShippedFolder : public ProgramTest {
+ protected:
+  ShippedFolder() : ProgramTest(ORV_PROGRAM_FOLDER) {}
+};
+
+TEST_F(ShippedFolder, HoldsEveryRequiredFile) {
+  for (const auto& group : orvenda::ui::kRequiredFileGroups)
+    for (std::string_view name : group)
+      EXPECT_TRUE(desktop::FileExists(folder.Text() + std::string(name))) << name;
+  Start();
+  EXPECT_TRUE(world.boxes.empty());
+  EXPECT_TRUE(app->frmSplash().Peek().visible);
+}
+
+}  // namespace
+}  // namespace storetest

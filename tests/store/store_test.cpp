@@ -1,0 +1,113 @@
+#include <unistd.h>
+
+#include "desktop/linelist.h"
+#include "fixture.h"
+#include "store/line_list_file.h"
+#include "store/settings_store.h"
+
+namespace storetest {
+namespace {
+
+// GBK bytes of "课程表" and "星期一".
+const std::string kGbkTimetable = "\xBF\xCE\xB3\xCC\xB1\xED";
+const std::string kGbkMonday = "\xD0\xC7\xC6\xDA\xD2\xBB";
+
+class Store : public ProgramTest {
+ protected:
+  void SetUp() override {
+    session = &world.Attach("Orvenda", folder.Text());
+    app = std::make_unique<orvenda::App>(*session);
+  }
+  forms::ComboBox& List(int k) { return orvenda::StoreList(*app, k); }
+};
+
+struct LineCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> items;
+  std::string saved;  // the file after a load and a save
+};
+
+class LineListFiles : public Store, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineListFiles, LoadAndSave) {
+  const LineCase& c = GetParam();
+  WriteFile(folder.File("\\class1.dat"), c.bytes);
+  orvenda::ReadLineListFile(*session, "class1.dat", List(1));
+  EXPECT_EQ(List(1).Items(), c.items);
+  orvenda::WriteLineListFile(*session, "class1.dat", List(1));
+  EXPECT_EQ(folder.Bytes("\\class1.dat"), c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineListFiles,
+    ::testing::Values(
+        LineCase{"CrLf", "a\r\nb\r\n", {"a", "b"}, "a\r\nb\r\n"},
+        LineCase{"NoFinalLineEnd", "a\r\nb", {"a", "b"}, "a\r\nb\r\n"},
+        LineCase{"LoneCr", "a\rb\r", {"a", "b"}, "a\r\nb\r\n"},
+        LineCase{"LoneLf", "a\nb\n", {"a", "b"}, "a\r\nb\r\n"},
+        LineCase{"Empty", "", {}, ""},
+        LineCase{"TrailingBlankLine", "a\r\n\r\n", {"a", ""}, "a\r\n\r\n"},
+        LineCase{"BlanksKept", "  a \r\n\r\n        \r\n", {"  a ", "", "        "},
+                 "  a \r\n\r\n        \r\n"},
+        LineCase{"GbkRoundTrip", kGbkTimetable + "\r\n" + kGbkMonday + " 1\r\n",
+                 {"课程表", "星期一 1"}, kGbkTimetable + "\r\n" + kGbkMonday + " 1\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Store, ReadingAppendsToWhatTheListHolds) {
+  WriteFile(folder.File("\\class1.dat"), "x\r\n");
+  List(1).AddItem("already");
+  orvenda::ReadLineListFile(*session, "class1.dat", List(1));
+  EXPECT_EQ(List(1).Items(), (std::vector<std::string>{"already", "x"}));
+}
+
+TEST_F(Store, LoadingTwiceLeavesExactlyTheLinesOfEachFile) {
+  for (size_t k = 0; k < orvenda::kStoreFiles.size(); ++k) {
+    std::string bytes;
+    for (int line = 0; line < 60; ++line) bytes += std::to_string(k) + ":" + std::to_string(line) + "\r\n";
+    WriteFile(folder.File("\\" + std::string(orvenda::kStoreFiles[k])), bytes);
+  }
+  orvenda::LoadStore(*app);
+  orvenda::LoadStore(*app);
+  for (int k = 1; k <= 8; ++k) {
+    ASSERT_EQ(List(k).ListCount(), 60) << k;
+    EXPECT_EQ(List(k).List(0), std::to_string(k - 1) + ":0");
+    EXPECT_EQ(List(k).List(59), std::to_string(k - 1) + ":59");  // extra lines kept
+  }
+}
+
+TEST_F(Store, SavingWritesEveryListToItsOwnFileWhole) {
+  for (const auto name : orvenda::kStoreFiles) WriteFile(folder.File("\\" + std::string(name)), "old\r\n");
+  orvenda::LoadStore(*app);
+  List(2).List(orvenda::flag::RunningFlag, "1");  // past the end of a short list: padded
+  List(3).List(orvenda::text::TimetableName, "课程表");
+  orvenda::SaveStore(*app);
+  EXPECT_EQ(folder.Bytes("\\critical.bin"), "old\r\n\r\n\r\n\r\n\r\n\r\n1\r\n");
+  std::string text = "old\r\n";
+  for (int item = 1; item < orvenda::text::TimetableName; ++item) text += "\r\n";
+  EXPECT_EQ(folder.Bytes("\\12text.dll"), text + kGbkTimetable + "\r\n");
+  EXPECT_EQ(folder.Bytes("\\zorsz2.dat"), "old\r\n");
+  // No temporary file is left beside the store.
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder.Path())) (void)e, ++files;
+  EXPECT_EQ(files, 8);
+}
+
+TEST_F(Store, AFailedWriteLeavesThePreviousFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  WriteFile(folder.File("\\class1.dat"), "keep\r\n");
+  orvenda::ReadLineListFile(*session, "class1.dat", List(1));
+  List(1).List(0, "new");
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::owner_exec);
+  EXPECT_ANY_THROW(orvenda::WriteLineListFile(*session, "class1.dat", List(1)));
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(folder.Bytes("\\class1.dat"), "keep\r\n");
+}
+
+TEST_F(Store, AMissingFileIsAnErrorNotAnEmptyList) {
+  EXPECT_ANY_THROW(orvenda::ReadLineListFile(*session, "class1.dat", List(1)));
+}
+
+}  // namespace
+}  // namespace storetest
