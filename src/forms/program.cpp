@@ -55,8 +55,8 @@ void Program::FormLoaded(Form& f) {
 
 void Program::FormUnloaded(Form& f) {
   std::erase(loaded_, &f);
-  // The program ends when its last window is unloaded.
-  if (loaded_.empty()) MarkEnded();
+  // The program ends when its last window, or its main window, is unloaded.
+  if (loaded_.empty() || &f == main_) MarkEnded();
 }
 
 }  // namespace forms

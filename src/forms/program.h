@@ -39,6 +39,9 @@ class Program {
   void Dispatch(const std::string& where, const std::function<void()>& handler);
   bool InDispatch() const { return depth_ > 0; }
 
+  // The program ends when this window is unloaded, whatever other windows are still loaded.
+  void EndWithWindow(Form& main) { main_ = &main; }
+
   // Ends the program at once: no further handler runs.
   [[noreturn]] void End();
   bool Ended() const { return ended_; }
@@ -56,6 +59,7 @@ class Program {
   Platform* platform_;
   std::vector<Form*> forms_;
   std::vector<Form*> loaded_;
+  Form* main_ = nullptr;
   int depth_ = 0;
   bool ended_ = false;
   uint64_t handles_ = 0;

@@ -57,8 +57,12 @@ void VirtualDesktop::DisarmTimer(forms::Timer& t) {
   std::erase_if(timers_, [&](const TimerEntry& e) { return e.timer == &t; });
 }
 
-void VirtualDesktop::ForgetSession(Session& s) {
+void VirtualDesktop::ForgetTimers(Session& s) {
   std::erase_if(timers_, [&](const TimerEntry& e) { return e.session == &s; });
+}
+
+void VirtualDesktop::ForgetSession(Session& s) {
+  ForgetTimers(s);
   for (auto it = instances_.begin(); it != instances_.end();)
     it = it->second == &s ? instances_.erase(it) : std::next(it);
 }
@@ -231,14 +235,20 @@ forms::PictureRef Session::LoadPictureFile(const std::string& pathText) {
   return desktop::ReadPictureFile(pathText);
 }
 
-void Session::FormCreated(forms::Form& form) { program_ = &form.program(); }
+void Session::FormCreated(forms::Form& form) {
+  program_ = &form.program();
+  Record("create", form.Name());
+}
 
 void Session::ReportHandlerError(forms::Program&, const std::string& where,
                                  const std::string& what) {
   world_->errors.push_back(name_ + ": " + where + ": " + what);
 }
 
-void Session::ProgramEnded(forms::Program&) { ended_ = true; }
+void Session::ProgramEnded(forms::Program&) {
+  ended_ = true;
+  world_->ForgetTimers(*this);  // nothing of an ended program ticks again
+}
 
 int Session::Show(const std::string& text, int style, const std::string& title) {
   return world_->ShowBox(*this, text, style, title);

@@ -66,8 +66,8 @@ class VirtualDesktop {
   };
   struct Effect {
     std::string program;
-    std::string what;    // "sound", "beep", "start", "autostart-write", "autostart-delete",
-                         // "move", "topmost", "region"
+    std::string what;    // "create" (a window was created), "sound", "beep", "start",
+                         // "autostart-write", "autostart-delete", "move", "topmost", "region"
     std::string detail;  // path, "800,200", window name, ...
     int64_t atMs = 0;
   };
@@ -86,6 +86,7 @@ class VirtualDesktop {
   void ArmTimer(Session& s, forms::Timer& t, int intervalMs);
   void DisarmTimer(forms::Timer& t);
   void ForgetSession(Session& s);
+  void ForgetTimers(Session& s);
   int ShowBox(Session& s, const std::string& text, int style, const std::string& title);
   std::optional<std::string> ShowDialog(const std::string& title, const std::string& filter,
                                         const std::string& initDir);

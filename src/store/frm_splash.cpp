@@ -1,6 +1,11 @@
 #include "store/frm_splash.h"
 
 #include "desktop/programfolder.h"
+#include "mainwindow/form1.h"
+#include "store/form7.h"
+#include "store/line_list_file.h"
+#include "store/settings_store.h"
+#include "store/startup.h"
 
 namespace orvenda::ui {
 
@@ -26,7 +31,17 @@ const std::array<std::vector<std::string_view>, 7> kRequiredFileGroups = {{
      "\\timein.wav"},
 }};
 
-frmSplash::frmSplash(App& app) : Window(app, "frmSplash") {}
+namespace {
+const char* const kFailure =
+    "应用程序--Orvenda在初始化过程中遇到问题，初始化失败！\n\r"
+    "可能是程序组件被移除或被更改\n\r"
+    "请您及时与程序供应商联系以获得帮助！";
+}  // namespace
+
+frmSplash::frmSplash(App& app) : Window(app, "frmSplash") {
+  Timer1.Tick = [this] { MenuTextsAndSkins(this->app()); };
+  Timer2.Tick = [this] { StartupRouting(this->app()); };
+}
 
 void frmSplash::Design() {
   DesignWindow({.caption = "",
@@ -67,11 +82,7 @@ void frmSplash::CheckRequiredFiles() {
     for (std::string_view name : group)
       if (!desktop::FileExists(folder + std::string(name))) missing = true;
     if (missing) {
-      app().MsgBox(
-          "应用程序--Orvenda在初始化过程中遇到问题，初始化失败！\n\r"
-          "可能是程序组件被移除或被更改\n\r"
-          "请您及时与程序供应商联系以获得帮助！",
-          64, kTitle);
+      app().MsgBox(kFailure, 64, kTitle);
       app().End();
     }
   }
@@ -81,6 +92,21 @@ void frmSplash::Form_Load() {
   Label1.Caption("正在初始化，请稍侯．．．");
   Timer1.Enabled(false);
   CheckRequiredFiles();
+  App& a = app();
+  try {
+    a.Form1().Load();  // its creation reads the store and renders the grid
+    for (int k = 1; k <= 8; ++k) StoreList(a, k).Clear();
+    a.Form7().Combo2.Clear();
+    LoadStore(a);
+    ReadLineListFile(desk(), "menu.dll", a.Form7().Combo2);
+  } catch (const std::exception&) {
+    // A file that vanished or became unreadable since the check ends the start as a missing
+    // one does.
+    a.MsgBox(kFailure, 64, kTitle);
+    a.End();
+  }
+  MousePointer(MousePointer::Hourglass);
+  Timer1.Enabled(true);
 }
 
 }  // namespace orvenda::ui

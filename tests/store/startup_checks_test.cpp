@@ -1,6 +1,6 @@
-#include "fixture.h"
+#include "support/program_fixture.h"
 
-namespace storetest {
+namespace orvtest {
 namespace {
 
 const std::string kFailure =
@@ -118,4 +118,4 @@ TEST_F(ShippedFolder, HoldsEveryRequiredFile) {
 }
 
 }  // namespace
-}  // namespace storetest
+}  // namespace orvtest

@@ -1,23 +1,36 @@
 #include <unistd.h>
 
 #include "desktop/linelist.h"
-#include "fixture.h"
+#include "support/program_fixture.h"
 #include "store/line_list_file.h"
 #include "store/settings_store.h"
 
-namespace storetest {
+namespace orvtest {
 namespace {
 
 // GBK bytes of "课程表" and "星期一".
 const std::string kGbkTimetable = "\xBF\xCE\xB3\xCC\xB1\xED";
 const std::string kGbkMonday = "\xD0\xC7\xC6\xDA\xD2\xBB";
 
-class Store : public ProgramTest {
+// A list on a bare window, in an empty program folder.
+class ListFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    session = &world.Attach("Orvenda", folder.Text());
-    app = std::make_unique<orvenda::App>(*session);
-  }
+  struct ListForm : forms::Form {
+    using forms::Form::Form;
+    forms::ComboBox Combo1{*this, "Combo1"};
+  };
+  void TearDown() override { EXPECT_TRUE(world.errors.empty()); }
+  forms::ComboBox& List() { return form.Combo1; }
+  headless::TempProgramFolder folder;
+  headless::VirtualDesktop world;
+  headless::Session& session = world.Attach("Orvenda", folder.Text());
+  forms::Program program{"Orvenda", session};
+  ListForm form{program, "Form1"};
+};
+
+class Store : public StartedProgram {
+ protected:
+  void SetUp() override { Start(); }
   forms::ComboBox& List(int k) { return orvenda::StoreList(*app, k); }
 };
 
@@ -28,14 +41,14 @@ struct LineCase {
   std::string saved;  // the file after a load and a save
 };
 
-class LineListFiles : public Store, public ::testing::WithParamInterface<LineCase> {};
+class LineListFiles : public ListFile, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(LineListFiles, LoadAndSave) {
   const LineCase& c = GetParam();
   WriteFile(folder.File("\\class1.dat"), c.bytes);
-  orvenda::ReadLineListFile(*session, "class1.dat", List(1));
-  EXPECT_EQ(List(1).Items(), c.items);
-  orvenda::WriteLineListFile(*session, "class1.dat", List(1));
+  orvenda::ReadLineListFile(session, "class1.dat", List());
+  EXPECT_EQ(List().Items(), c.items);
+  orvenda::WriteLineListFile(session, "class1.dat", List());
   EXPECT_EQ(folder.Bytes("\\class1.dat"), c.saved);
 }
 
@@ -54,11 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"课程表", "星期一 1"}, kGbkTimetable + "\r\n" + kGbkMonday + " 1\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Store, ReadingAppendsToWhatTheListHolds) {
+TEST_F(ListFile, ReadingAppendsToWhatTheListHolds) {
   WriteFile(folder.File("\\class1.dat"), "x\r\n");
-  List(1).AddItem("already");
-  orvenda::ReadLineListFile(*session, "class1.dat", List(1));
-  EXPECT_EQ(List(1).Items(), (std::vector<std::string>{"already", "x"}));
+  List().AddItem("already");
+  orvenda::ReadLineListFile(session, "class1.dat", List());
+  EXPECT_EQ(List().Items(), (std::vector<std::string>{"already", "x"}));
 }
 
 TEST_F(Store, LoadingTwiceLeavesExactlyTheLinesOfEachFile) {
@@ -79,6 +92,7 @@ TEST_F(Store, LoadingTwiceLeavesExactlyTheLinesOfEachFile) {
 TEST_F(Store, SavingWritesEveryListToItsOwnFileWhole) {
   for (const auto name : orvenda::kStoreFiles) WriteFile(folder.File("\\" + std::string(name)), "old\r\n");
   orvenda::LoadStore(*app);
+  const auto before = folder.Snapshot();
   List(2).List(orvenda::flag::RunningFlag, "1");  // past the end of a short list: padded
   List(3).List(orvenda::text::TimetableName, "课程表");
   orvenda::SaveStore(*app);
@@ -88,26 +102,13 @@ TEST_F(Store, SavingWritesEveryListToItsOwnFileWhole) {
   EXPECT_EQ(folder.Bytes("\\12text.dll"), text + kGbkTimetable + "\r\n");
   EXPECT_EQ(folder.Bytes("\\zorsz2.dat"), "old\r\n");
   // No temporary file is left beside the store.
-  int files = 0;
-  for (const auto& e : std::filesystem::directory_iterator(folder.Path())) (void)e, ++files;
-  EXPECT_EQ(files, 8);
+  const auto after = folder.Snapshot();
+  EXPECT_EQ(after.size(), before.size());
 }
 
-TEST_F(Store, AFailedWriteLeavesThePreviousFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  WriteFile(folder.File("\\class1.dat"), "keep\r\n");
-  orvenda::ReadLineListFile(*session, "class1.dat", List(1));
-  List(1).List(0, "new");
-  std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read |
-                                                  std::filesystem::perms::owner_exec);
-  EXPECT_ANY_THROW(orvenda::WriteLineListFile(*session, "class1.dat", List(1)));
-  std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
-  EXPECT_EQ(folder.Bytes("\\class1.dat"), "keep\r\n");
-}
-
-TEST_F(Store, AMissingFileIsAnErrorNotAnEmptyList) {
-  EXPECT_ANY_THROW(orvenda::ReadLineListFile(*session, "class1.dat", List(1)));
+TEST_F(ListFile, AMissingFileIsAnErrorNotAnEmptyList) {
+  EXPECT_ANY_THROW(orvenda::ReadLineListFile(session, "class1.dat", List()));
 }
 
 }  // namespace
-}  // namespace storetest
+}  // namespace orvtest

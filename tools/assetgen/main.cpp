@@ -71,8 +71,7 @@ int main(int argc, char** argv) {
   if (outDir.isEmpty()) return Usage();
 
   try {
-    if (!QDir().mkpath(outDir))
-      throw std::runtime_error("cannot create " + outDir.toStdString());
+    if (!QDir().mkpath(outDir)) throw std::runtime_error("cannot create " + outDir.toStdString());
     WritePictures(outDir);
     assetgen::WriteCursorsAndIcons(outDir);
     assetgen::WriteSounds(outDir);

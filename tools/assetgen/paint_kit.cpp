@@ -227,8 +227,8 @@ void DrawGrass(QPainter& p, const QRectF& band, const QColor& colour, Rng& rng, 
     const double y = rng.Range(band.top() + band.height() * 0.4, band.bottom());
     const double h = rng.Range(6, 16) * (0.5 + (y - band.top()) / band.height());
     const double lean = rng.Range(-5, 5);
-    p.setPen(QPen(Mix(colour, QColor(40, 90, 30), rng.Range(0, 0.5)), 1.0, Qt::SolidLine,
-                  Qt::RoundCap));
+    p.setPen(
+        QPen(Mix(colour, QColor(40, 90, 30), rng.Range(0, 0.5)), 1.0, Qt::SolidLine, Qt::RoundCap));
     QPainterPath blade;
     blade.moveTo(x, y);
     blade.quadTo(x + lean * 0.3, y - h * 0.6, x + lean, y - h);
@@ -237,13 +237,14 @@ void DrawGrass(QPainter& p, const QRectF& band, const QColor& colour, Rng& rng, 
   }
 }
 
-void DrawBokeh(QPainter& p, const QSizeF& s, Rng& rng, int count, const std::vector<QColor>& colours,
-               double rMin, double rMax, int alpha) {
+void DrawBokeh(QPainter& p, const QSizeF& s, Rng& rng, int count,
+               const std::vector<QColor>& colours, double rMin, double rMax, int alpha) {
   p.setPen(Qt::NoPen);
   for (int i = 0; i < count; ++i) {
     const QPointF c(rng.Range(0, s.width()), rng.Range(0, s.height()));
     const double r = rng.Range(rMin, rMax);
-    const QColor col = colours[static_cast<size_t>(rng.Int(0, static_cast<int>(colours.size()) - 1))];
+    const QColor col =
+        colours[static_cast<size_t>(rng.Int(0, static_cast<int>(colours.size()) - 1))];
     QRadialGradient g(c, r);
     g.setColorAt(0.0, WithAlpha(col, alpha));
     g.setColorAt(0.75, WithAlpha(col, alpha * 2 / 3));
@@ -317,8 +318,8 @@ void DrawLeaf(QPainter& p, QPointF base, double angleDeg, double length, double 
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawPath(leaf);
-  p.setPen(QPen(Mix(colour, Qt::white, 0.35), std::max(0.6, width * 0.06), Qt::SolidLine,
-                Qt::RoundCap));
+  p.setPen(
+      QPen(Mix(colour, Qt::white, 0.35), std::max(0.6, width * 0.06), Qt::SolidLine, Qt::RoundCap));
   p.drawLine(base, Polar(base, length * 0.9, angleDeg));
 }
 
@@ -397,8 +398,8 @@ void DrawRose(QPainter& p, QPointF c, double r, const QColor& colour, double rot
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(colour.darker(165), std::max(0.6, r * 0.05), Qt::SolidLine, Qt::RoundCap));
   p.drawPath(spiral);
-  p.setPen(QPen(Mix(colour, Qt::white, 0.4), std::max(0.4, r * 0.025), Qt::SolidLine,
-                Qt::RoundCap));
+  p.setPen(
+      QPen(Mix(colour, Qt::white, 0.4), std::max(0.4, r * 0.025), Qt::SolidLine, Qt::RoundCap));
   p.translate(r * 0.02, -r * 0.03);
   p.drawPath(spiral);
   p.translate(-r * 0.02, r * 0.03);
@@ -594,7 +595,7 @@ void DrawMorningGlory(QPainter& p, QPointF c, double r, const QColor& colour, do
 }
 
 void DrawMapleLeaf(QPainter& p, QPointF c, double size, const QColor& colour, double angleDeg) {
-  static const double right[][2] = {{0.0, -1.0},  {0.13, -0.72}, {0.32, -0.82}, {0.26, -0.42},
+  static const double right[][2] = {{0.0, -1.0},   {0.13, -0.72}, {0.32, -0.82}, {0.26, -0.42},
                                     {0.58, -0.66}, {0.52, -0.48}, {0.84, -0.5},  {0.68, -0.28},
                                     {0.9, -0.12},  {0.55, 0.02},  {0.64, 0.22},  {0.3, 0.16},
                                     {0.06, 0.36}};

@@ -30,7 +30,8 @@ QColor Mix(const QColor& a, const QColor& b, double t);
 QColor WithAlpha(QColor c, int alpha);
 
 // Sky, ground and water.
-void FillVertical(QPainter& p, const QRectF& r, const std::vector<std::pair<double, QColor>>& stops);
+void FillVertical(QPainter& p, const QRectF& r,
+                  const std::vector<std::pair<double, QColor>>& stops);
 void DrawSun(QPainter& p, QPointF c, double r, const QColor& core, const QColor& glow);
 void DrawCloud(QPainter& p, QPointF c, double w, const QColor& colour);
 // A ridge line across the whole width around baseY, filled down to the bottom.
@@ -43,8 +44,8 @@ void DrawRoundTree(QPainter& p, QPointF base, double h, const QColor& crown, con
 void DrawGrass(QPainter& p, const QRectF& band, const QColor& colour, Rng& rng, int blades);
 
 // Soft round spots of light.
-void DrawBokeh(QPainter& p, const QSizeF& s, Rng& rng, int count, const std::vector<QColor>& colours,
-               double rMin, double rMax, int alpha);
+void DrawBokeh(QPainter& p, const QSizeF& s, Rng& rng, int count,
+               const std::vector<QColor>& colours, double rMin, double rMax, int alpha);
 
 // Hearts: `w` is the full width, the height is about 0.9 w.
 QPainterPath HeartPath(QPointF c, double w, double angleDeg = 0);
@@ -57,7 +58,8 @@ void DrawHeartOutline(QPainter& p, QPointF c, double w, const QColor& colour, do
 QPainterPath LeafPath(QPointF base, double angleDeg, double length, double width);
 void DrawLeaf(QPainter& p, QPointF base, double angleDeg, double length, double width,
               const QColor& colour);
-void DrawStem(QPainter& p, QPointF from, QPointF to, double bend, double width, const QColor& colour);
+void DrawStem(QPainter& p, QPointF from, QPointF to, double bend, double width,
+              const QColor& colour);
 // A flower of `petals` teardrop petals around c.
 void DrawPetalFlower(QPainter& p, QPointF c, double r, int petals, const QColor& petal,
                      const QColor& centre, double rotationDeg, double petalWidth = 0.35);

@@ -13,7 +13,7 @@ namespace assetgen {
 inline constexpr QSize kMainBackgroundSize{721, 449};
 // The course-reminder window, filled by bg\background\01.jpg: 3135 x 3975 twips.
 inline constexpr QSize kReminderSkinSize{209, 265};
-// The main pop-up menu, the tallest-but-one and widest menu window, filled by the menu skin
+// The main pop-up menu, the widest of the menu windows, filled by the menu skin
 // bg\background\02.jpg (the other menu windows stretch the same picture): 1815 x 4455 twips.
 inline constexpr QSize kMenuSkinSize{121, 297};
 

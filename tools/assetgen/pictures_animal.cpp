@@ -146,7 +146,8 @@ void HorseScene(QPainter& p, const QSizeF& s) {
   p.setPen(Qt::NoPen);
   for (int i = 0; i < 14; ++i) {
     p.setBrush(QColor(230, 215, 190, 120));
-    p.drawEllipse(QPointF(rng.Range(120, 300), rng.Range(380, 420)), rng.Range(10, 26), rng.Range(5, 12));
+    p.drawEllipse(QPointF(rng.Range(120, 300), rng.Range(380, 420)), rng.Range(10, 26),
+                  rng.Range(5, 12));
   }
   p.save();
   p.translate(390, 270);
@@ -194,7 +195,8 @@ void Lotus(QPainter& p, QPointF c, double r) {
   const QColor pink(245, 160, 190);
   for (int i = 0; i < 7; ++i) {
     const double a = -90 + (i - 3) * 26;
-    QPainterPath petal = LeafPath(c, a, r * (i == 3 ? 1.05 : 0.95 - std::abs(i - 3) * 0.05), r * 0.42);
+    QPainterPath petal =
+        LeafPath(c, a, r * (i == 3 ? 1.05 : 0.95 - std::abs(i - 3) * 0.05), r * 0.42);
     QLinearGradient g(c, c + Unit(a) * r);
     g.setColorAt(0, QColor(255, 240, 245));
     g.setColorAt(1, pink);
@@ -209,7 +211,8 @@ void DuckScene(QPainter& p, const QSizeF& s) {
   FillVertical(p, QRectF(0, 0, s.width(), 150),
                {{0, QColor(200, 225, 240)}, {1, QColor(225, 238, 240)}});
   DrawRidge(p, QSizeF(s.width(), 150), 120, 20, QColor(160, 200, 160), QColor(150, 195, 150), rng);
-  FillVertical(p, QRectF(0, 150, s.width(), 299), {{0, QColor(190, 225, 230)}, {1, QColor(160, 205, 220)}});
+  FillVertical(p, QRectF(0, 150, s.width(), 299),
+               {{0, QColor(190, 225, 230)}, {1, QColor(160, 205, 220)}});
   DrawWaterRipples(p, QRectF(0, 155, s.width(), 294), QColor(235, 248, 252), rng, 110);
   LotusLeaf(p, QPointF(110, 230), 70);
   LotusLeaf(p, QPointF(620, 200), 60);
@@ -443,8 +446,8 @@ void LadybirdScene(QPainter& p, const QSizeF& s) {
   Rng rng(405);
   FillVertical(p, QRectF(QPointF(0, 0), s),
                {{0, QColor(236, 246, 220)}, {1, QColor(214, 236, 200)}});
-  DrawBokeh(p, s, rng, 30, {QColor(255, 255, 255), QColor(200, 235, 170), QColor(245, 250, 200)}, 10,
-            46, 120);
+  DrawBokeh(p, s, rng, 30, {QColor(255, 255, 255), QColor(200, 235, 170), QColor(245, 250, 200)},
+            10, 46, 120);
   DrawStem(p, QPointF(-10, 440), QPointF(160, 360), 0.05, 6, QColor(100, 150, 70));
   LeafWithVeins(p, QPointF(150, 365), -20, 520, 210, QColor(120, 180, 80));
   LeafWithVeins(p, QPointF(140, 372), 40, 200, 90, QColor(100, 165, 75));
@@ -468,8 +471,8 @@ void Butterfly(QPainter& p, QPointF c, double size, double angle, const QColor& 
     fore.cubicTo(side * size * 0.9, -size * 0.1, side * size * 0.4, 0, 0, 0);
     QPainterPath hind;
     hind.moveTo(0, 0);
-    hind.cubicTo(side * size * 0.85, -size * 0.05, side * size * 0.9, size * 0.45, side * size * 0.55,
-                 size * 0.62);
+    hind.cubicTo(side * size * 0.85, -size * 0.05, side * size * 0.9, size * 0.45,
+                 side * size * 0.55, size * 0.62);
     hind.cubicTo(side * size * 0.4, size * 0.7, side * size * 0.3, size * 0.72, side * size * 0.22,
                  size * 0.78);
     hind.cubicTo(side * size * 0.15, size * 0.6, 0, size * 0.3, 0, 0);
@@ -483,8 +486,8 @@ void Butterfly(QPainter& p, QPointF c, double size, double angle, const QColor& 
     p.setPen(Qt::NoPen);
     p.setBrush(spot);
     for (int k = 0; k < 4; ++k)
-      p.drawEllipse(QPointF(side * size * (0.55 + k * 0.11), -size * (0.78 - k * 0.12)), size * 0.05,
-                    size * 0.05);
+      p.drawEllipse(QPointF(side * size * (0.55 + k * 0.11), -size * (0.78 - k * 0.12)),
+                    size * 0.05, size * 0.05);
     p.drawEllipse(QPointF(side * size * 0.45, -size * 0.45), size * 0.12, size * 0.1);
     for (int k = 0; k < 4; ++k)
       p.drawEllipse(QPointF(side * size * (0.78 - k * 0.09), size * (0.3 + k * 0.09)), size * 0.04,
@@ -507,8 +510,8 @@ void ButterflyScene(QPainter& p, const QSizeF& s) {
   Rng rng(406);
   FillVertical(p, QRectF(QPointF(0, 0), s),
                {{0, QColor(250, 248, 222)}, {1, QColor(228, 240, 206)}});
-  DrawBokeh(p, s, rng, 28, {QColor(255, 255, 255), QColor(250, 240, 180), QColor(210, 235, 180)}, 10,
-            44, 120);
+  DrawBokeh(p, s, rng, 28, {QColor(255, 255, 255), QColor(250, 240, 180), QColor(210, 235, 180)},
+            10, 44, 120);
   // A twig with three leaves.
   QPainterPath twig;
   twig.moveTo(730, 80);
@@ -648,14 +651,15 @@ void CraneScene(QPainter& p, const QSizeF& s) {
 
 void EagleScene(QPainter& p, const QSizeF& s) {
   Rng rng(408);
-  FillVertical(p, QRectF(QPointF(0, 0), s),
-               {{0, QColor(160, 200, 238)}, {0.7, QColor(220, 234, 246)}, {1, QColor(235, 240, 245)}});
+  FillVertical(
+      p, QRectF(QPointF(0, 0), s),
+      {{0, QColor(160, 200, 238)}, {0.7, QColor(220, 234, 246)}, {1, QColor(235, 240, 245)}});
   DrawCloud(p, QPointF(110, 130), 180, QColor(255, 255, 255, 210));
   DrawCloud(p, QPointF(620, 180), 200, QColor(255, 255, 255, 200));
   // Snowy peaks below.
   QPainterPath peaks;
   peaks.moveTo(0, 449);
-  const double pts[][2] = {{0, 360}, {90, 300}, {170, 350}, {280, 270}, {380, 340},
+  const double pts[][2] = {{0, 360},   {90, 300},  {170, 350}, {280, 270}, {380, 340},
                            {470, 290}, {560, 345}, {650, 300}, {721, 330}};
   for (const auto& pt : pts) peaks.lineTo(pt[0], pt[1]);
   peaks.lineTo(721, 449);
@@ -680,14 +684,16 @@ void EagleScene(QPainter& p, const QSizeF& s) {
   for (int side = -1; side <= 1; side += 2) {
     QPainterPath wing;
     wing.moveTo(c + QPointF(side * 20, -10));
-    wing.cubicTo(c + QPointF(side * 90, -70), c + QPointF(side * 200, -80), c + QPointF(side * 290, -40));
+    wing.cubicTo(c + QPointF(side * 90, -70), c + QPointF(side * 200, -80),
+                 c + QPointF(side * 290, -40));
     // Primary feathers spread like fingers at the tip.
     for (int k = 0; k < 6; ++k) {
       const QPointF base = c + QPointF(side * (285 - k * 18), -40 + k * 14);
       wing.lineTo(base + QPointF(side * 30, 10 + k * 4));
       wing.lineTo(base + QPointF(side * 2, 14 + k * 2));
     }
-    wing.cubicTo(c + QPointF(side * 160, 30), c + QPointF(side * 80, 40), c + QPointF(side * 20, 20));
+    wing.cubicTo(c + QPointF(side * 160, 30), c + QPointF(side * 80, 40),
+                 c + QPointF(side * 20, 20));
     wing.closeSubpath();
     QLinearGradient wg(c, c + QPointF(side * 280, 0));
     wg.setColorAt(0, brown.lighter(115));
@@ -737,8 +743,8 @@ void EagleScene(QPainter& p, const QSizeF& s) {
 }  // namespace
 
 void AddAnimalPictures(std::vector<Picture>& out) {
-  const SceneFn scenes[] = {HorseScene,     TwoHorsesScene, DuckScene,  PhoenixScene,
-                            LadybirdScene,  ButterflyScene, CraneScene, EagleScene};
+  const SceneFn scenes[] = {HorseScene,    TwoHorsesScene, DuckScene,  PhoenixScene,
+                            LadybirdScene, ButterflyScene, CraneScene, EagleScene};
   int n = 1;
   for (const auto& scene : scenes)
     out.push_back({QString("bg/animal/%1.jpg").arg(n++, 2, 10, QChar('0')), kMainBackgroundSize,

@@ -15,8 +15,9 @@ const QColor kStemGreen(92, 140, 70);
 
 void LilyScene(QPainter& p, const QSizeF& s) {
   Rng rng(101);
-  FillVertical(p, QRectF(QPointF(0, 0), s),
-               {{0, QColor(252, 246, 232)}, {0.6, QColor(236, 246, 226)}, {1, QColor(214, 236, 204)}});
+  FillVertical(
+      p, QRectF(QPointF(0, 0), s),
+      {{0, QColor(252, 246, 232)}, {0.6, QColor(236, 246, 226)}, {1, QColor(214, 236, 204)}});
   DrawBokeh(p, s, rng, 26, {QColor(255, 255, 255), QColor(255, 225, 235), QColor(220, 245, 210)},
             10, 40, 120);
   // Stems and long narrow leaves.
@@ -50,18 +51,18 @@ void LilyScene(QPainter& p, const QSizeF& s) {
 
 void DandelionScene(QPainter& p, const QSizeF& s) {
   Rng rng(102);
-  FillVertical(p, QRectF(QPointF(0, 0), s),
-               {{0, QColor(150, 200, 240)}, {0.65, QColor(215, 236, 250)}, {1, QColor(235, 245, 230)}});
+  FillVertical(
+      p, QRectF(QPointF(0, 0), s),
+      {{0, QColor(150, 200, 240)}, {0.65, QColor(215, 236, 250)}, {1, QColor(235, 245, 230)}});
   DrawCloud(p, QPointF(130, 70), 170, QColor(255, 255, 255, 220));
   DrawCloud(p, QPointF(560, 50), 130, QColor(255, 255, 255, 200));
   DrawRidge(p, s, 370, 18, QColor(170, 215, 140), QColor(120, 180, 100), rng);
   DrawRidge(p, s, 405, 10, QColor(140, 200, 110), QColor(100, 165, 80), rng);
   DrawGrass(p, QRectF(0, 380, s.width(), 69), QColor(90, 160, 70), rng, 380);
-  const struct {
-    double x, y, r;
-  } clocks[] = {{185, 175, 70}, {430, 235, 52}, {610, 150, 82}};
+  const struct { double x, y, r; } clocks[] = {{185, 175, 70}, {430, 235, 52}, {610, 150, 82}};
   for (const auto& c : clocks)
-    DrawStem(p, QPointF(c.x + 10, 449), QPointF(c.x, c.y + c.r * 0.1), 0.05, 3, QColor(120, 160, 90));
+    DrawStem(p, QPointF(c.x + 10, 449), QPointF(c.x, c.y + c.r * 0.1), 0.05, 3,
+             QColor(120, 160, 90));
   for (const auto& c : clocks) DrawDandelionClock(p, QPointF(c.x, c.y), c.r, rng);
   // Seeds drifting away on the wind.
   for (int i = 0; i < 18; ++i) {
@@ -112,8 +113,9 @@ void PeonyScene(QPainter& p, const QSizeF& s) {
 
 void DaisyScene(QPainter& p, const QSizeF& s) {
   Rng rng(104);
-  FillVertical(p, QRectF(QPointF(0, 0), s),
-               {{0, QColor(226, 243, 214)}, {0.55, QColor(200, 230, 185)}, {1, QColor(150, 200, 130)}});
+  FillVertical(
+      p, QRectF(QPointF(0, 0), s),
+      {{0, QColor(226, 243, 214)}, {0.55, QColor(200, 230, 185)}, {1, QColor(150, 200, 130)}});
   DrawBokeh(p, s, rng, 30, {QColor(255, 255, 255), QColor(190, 230, 160), QColor(230, 250, 200)}, 8,
             36, 120);
   // Vines of leaves along the top.
@@ -133,7 +135,8 @@ void DaisyScene(QPainter& p, const QSizeF& s) {
   }
   // Two big daisies in front.
   DrawStem(p, QPointF(610, 449), QPointF(600, 250), 0.06, 4, kStemGreen);
-  DrawPetalFlower(p, QPointF(600, 240), 48, 20, QColor(255, 255, 250), QColor(245, 195, 40), 4, 0.2);
+  DrawPetalFlower(p, QPointF(600, 240), 48, 20, QColor(255, 255, 250), QColor(245, 195, 40), 4,
+                  0.2);
   DrawStem(p, QPointF(110, 449), QPointF(120, 280), -0.06, 3.5, kStemGreen);
   DrawPetalFlower(p, QPointF(120, 272), 38, 20, QColor(255, 255, 250), QColor(245, 195, 40), 9,
                   0.2);
@@ -159,8 +162,9 @@ void ForgetMeNot(QPainter& p, QPointF c, double r, const QColor& colour) {
 
 void ForgetMeNotScene(QPainter& p, const QSizeF& s) {
   Rng rng(105);
-  FillVertical(p, QRectF(QPointF(0, 0), s),
-               {{0, QColor(140, 195, 245)}, {0.7, QColor(205, 230, 252)}, {1, QColor(228, 240, 252)}});
+  FillVertical(
+      p, QRectF(QPointF(0, 0), s),
+      {{0, QColor(140, 195, 245)}, {0.7, QColor(205, 230, 252)}, {1, QColor(228, 240, 252)}});
   DrawCloud(p, QPointF(380, 80), 220, QColor(255, 255, 255, 200));
   DrawCloud(p, QPointF(620, 150), 140, QColor(255, 255, 255, 170));
   DrawCloud(p, QPointF(90, 170), 120, QColor(255, 255, 255, 160));
@@ -176,16 +180,16 @@ void ForgetMeNotScene(QPainter& p, const QSizeF& s) {
       const QPointF c(cl.x + rng.Range(-cl.spread, cl.spread),
                       cl.y + rng.Range(-cl.spread, cl.spread) * 0.6);
       const double tone = rng.Range(0, 1);
-      ForgetMeNot(p, c, rng.Range(8, 15),
-                  Mix(QColor(100, 150, 235), QColor(150, 195, 250), tone));
+      ForgetMeNot(p, c, rng.Range(8, 15), Mix(QColor(100, 150, 235), QColor(150, 195, 250), tone));
     }
   }
 }
 
 void MorningGloryScene(QPainter& p, const QSizeF& s) {
   Rng rng(106);
-  FillVertical(p, QRectF(QPointF(0, 0), s),
-               {{0, QColor(218, 232, 250)}, {0.5, QColor(230, 236, 252)}, {1, QColor(214, 222, 246)}});
+  FillVertical(
+      p, QRectF(QPointF(0, 0), s),
+      {{0, QColor(218, 232, 250)}, {0.5, QColor(230, 236, 252)}, {1, QColor(214, 222, 246)}});
   DrawBokeh(p, s, rng, 24, {QColor(255, 255, 255), QColor(200, 210, 250)}, 10, 40, 120);
   // The vine climbs in a wave across the picture.
   QPainterPath vine;
@@ -306,8 +310,9 @@ void PinkBouquetScene(QPainter& p, const QSizeF& s) {
 
 void YellowRoseVaseScene(QPainter& p, const QSizeF& s) {
   Rng rng(109);
-  FillVertical(p, QRectF(QPointF(0, 0), s),
-               {{0, QColor(255, 250, 232)}, {0.75, QColor(250, 240, 214)}, {1, QColor(232, 214, 186)}});
+  FillVertical(
+      p, QRectF(QPointF(0, 0), s),
+      {{0, QColor(255, 250, 232)}, {0.75, QColor(250, 240, 214)}, {1, QColor(232, 214, 186)}});
   // The table edge.
   p.fillRect(QRectF(0, 380, s.width(), 69), QColor(230, 205, 170));
   p.fillRect(QRectF(0, 378, s.width(), 3), QColor(215, 185, 150));
@@ -354,13 +359,15 @@ void YellowRoseVaseScene(QPainter& p, const QSizeF& s) {
 
 void TulipFieldScene(QPainter& p, const QSizeF& s) {
   Rng rng(110);
-  FillVertical(p, QRectF(QPointF(0, 0), s),
-               {{0, QColor(150, 205, 245)}, {0.55, QColor(220, 240, 250)}, {1, QColor(230, 245, 220)}});
+  FillVertical(
+      p, QRectF(QPointF(0, 0), s),
+      {{0, QColor(150, 205, 245)}, {0.55, QColor(220, 240, 250)}, {1, QColor(230, 245, 220)}});
   DrawSun(p, QPointF(620, 70), 28, QColor(255, 225, 120), QColor(255, 245, 200));
   DrawCloud(p, QPointF(180, 70), 160, QColor(255, 255, 255, 220));
   DrawCloud(p, QPointF(420, 110), 110, QColor(255, 255, 255, 190));
   DrawRidge(p, s, 230, 25, QColor(170, 210, 150), QColor(150, 200, 130), rng);
-  for (int i = 0; i < 5; ++i) DrawRoundTree(p, QPointF(60 + i * 150, 232), 40, QColor(110, 170, 90), QColor(120, 90, 70));
+  for (int i = 0; i < 5; ++i)
+    DrawRoundTree(p, QPointF(60 + i * 150, 232), 40, QColor(110, 170, 90), QColor(120, 90, 70));
   DrawRidge(p, s, 265, 12, QColor(140, 200, 100), QColor(100, 170, 70), rng);
   // Rows of tulips, smaller towards the horizon.
   const QColor colours[] = {QColor(230, 60, 70), QColor(250, 200, 50), QColor(240, 120, 170),
@@ -389,13 +396,15 @@ void TulipFieldScene(QPainter& p, const QSizeF& s) {
 }  // namespace
 
 void AddFlowerPictures(std::vector<Picture>& out) {
-  const SceneFn scenes[] = {LilyScene,        DandelionScene,   PeonyScene,          DaisyScene,
-                            ForgetMeNotScene, MorningGloryScene, RedRoseScene,       PinkBouquetScene,
-                            YellowRoseVaseScene, TulipFieldScene};
+  const std::pair<SceneFn, double> scenes[] = {
+      {LilyScene, 0.28},      {DandelionScene, 0.28},   {PeonyScene, 0.28},
+      {DaisyScene, 0.28},     {ForgetMeNotScene, 0.28}, {MorningGloryScene, 0.28},
+      {RedRoseScene, 0.28},   {PinkBouquetScene, 0.28}, {YellowRoseVaseScene, 0.28},
+      {TulipFieldScene, 0.38}};
   int n = 1;
-  for (const auto& scene : scenes)
+  for (const auto& [scene, wash] : scenes)
     out.push_back({QString("bg/flower/%1.jpg").arg(n++, 2, 10, QChar('0')), kMainBackgroundSize,
-                   scene, 0.28});
+                   scene, wash});
 }
 
 }  // namespace assetgen

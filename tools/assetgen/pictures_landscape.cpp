@@ -32,8 +32,9 @@ void Reflect(QPainter& p, const QSizeF& s, double waterline, int alpha,
 
 void WinterScene(QPainter& p, const QSizeF& s) {
   Rng rng(301);
-  FillVertical(p, QRectF(QPointF(0, 0), s),
-               {{0, QColor(178, 205, 235)}, {0.5, QColor(225, 236, 248)}, {1, QColor(240, 244, 250)}});
+  FillVertical(
+      p, QRectF(QPointF(0, 0), s),
+      {{0, QColor(178, 205, 235)}, {0.5, QColor(225, 236, 248)}, {1, QColor(240, 244, 250)}});
   DrawSun(p, QPointF(540, 110), 24, QColor(255, 245, 220), QColor(255, 240, 215));
   const double waterline = 300;
   auto land = [&](QPainter& q) {
@@ -75,8 +76,9 @@ void WinterScene(QPainter& p, const QSizeF& s) {
 
 void WaterfallScene(QPainter& p, const QSizeF& s) {
   Rng rng(302);
-  FillVertical(p, QRectF(QPointF(0, 0), s),
-               {{0, QColor(190, 220, 240)}, {0.6, QColor(230, 242, 246)}, {1, QColor(230, 240, 230)}});
+  FillVertical(
+      p, QRectF(QPointF(0, 0), s),
+      {{0, QColor(190, 220, 240)}, {0.6, QColor(230, 242, 246)}, {1, QColor(230, 240, 230)}});
   DrawCloud(p, QPointF(120, 60), 150, QColor(255, 255, 255, 200));
   DrawRidge(p, s, 150, 60, QColor(170, 200, 190), QColor(190, 215, 205), rng, 2.0);
   DrawRidge(p, s, 210, 40, QColor(130, 180, 140), QColor(160, 200, 160), rng, 1.6);
@@ -118,7 +120,8 @@ void WaterfallScene(QPainter& p, const QSizeF& s) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 30; ++i) {
       p.setBrush(QColor(110, 160, 90, 120));
-      p.drawEllipse(QPointF(rng.Range(0, 721), rng.Range(200, 449)), rng.Range(6, 18), rng.Range(3, 8));
+      p.drawEllipse(QPointF(rng.Range(0, 721), rng.Range(200, 449)), rng.Range(6, 18),
+                    rng.Range(3, 8));
     }
     p.restore();
   }
@@ -127,7 +130,8 @@ void WaterfallScene(QPainter& p, const QSizeF& s) {
   p.setBrush(QColor(120, 175, 100));
   for (int i = 0; i < 40; ++i) {
     const double x = i < 20 ? i * 17.0 : 410 + (i - 20) * 16.0;
-    p.drawEllipse(QPointF(x, i < 20 ? 200 - 8 * std::sin(i * 0.5) : 205 - 6 * std::sin(i * 0.7)), 14, 6);
+    p.drawEllipse(QPointF(x, i < 20 ? 200 - 8 * std::sin(i * 0.5) : 205 - 6 * std::sin(i * 0.7)),
+                  14, 6);
   }
   for (int i = 0; i < 6; ++i) {
     DrawPine(p, QPointF(20 + i * 50, 205), rng.Range(50, 80), QColor(70, 130, 90), false);
@@ -155,7 +159,8 @@ void WaterfallScene(QPainter& p, const QSizeF& s) {
     p.drawLine(QPointF(x, y), QPointF(x, y + rng.Range(30, 100)));
   }
   // The pool and its foam.
-  FillVertical(p, QRectF(0, 360, s.width(), 89), {{0, QColor(170, 215, 225)}, {1, QColor(150, 200, 215)}});
+  FillVertical(p, QRectF(0, 360, s.width(), 89),
+               {{0, QColor(170, 215, 225)}, {1, QColor(150, 200, 215)}});
   DrawWaterRipples(p, QRectF(0, 365, s.width(), 84), QColor(240, 250, 255), rng, 70);
   p.setPen(Qt::NoPen);
   for (int i = 0; i < 40; ++i) {
@@ -173,8 +178,9 @@ void WaterfallScene(QPainter& p, const QSizeF& s) {
 
 void SolarScene(QPainter& p, const QSizeF& s) {
   Rng rng(303);
-  FillVertical(p, QRectF(QPointF(0, 0), s),
-               {{0, QColor(176, 176, 222)}, {0.55, QColor(214, 206, 236)}, {1, QColor(250, 222, 222)}});
+  FillVertical(
+      p, QRectF(QPointF(0, 0), s),
+      {{0, QColor(176, 176, 222)}, {0.55, QColor(214, 206, 236)}, {1, QColor(250, 222, 222)}});
   // Stars.
   p.setPen(Qt::NoPen);
   for (int i = 0; i < 90; ++i) {
@@ -195,8 +201,9 @@ void SolarScene(QPainter& p, const QSizeF& s) {
   const struct {
     double r;
     QColor c;
-  } planets[] = {{4, QColor(180, 170, 160)}, {7, QColor(235, 205, 150)}, {8, QColor(90, 150, 220)},
-                 {6, QColor(220, 120, 80)},  {20, QColor(225, 190, 150)}, {16, QColor(230, 210, 150)},
+  } planets[] = {{4, QColor(180, 170, 160)},  {7, QColor(235, 205, 150)},
+                 {8, QColor(90, 150, 220)},   {6, QColor(220, 120, 80)},
+                 {20, QColor(225, 190, 150)}, {16, QColor(230, 210, 150)},
                  {11, QColor(160, 220, 230)}, {11, QColor(100, 140, 230)}};
   for (int i = 0; i < 8; ++i) {
     const double a = angles[i] * 3.14159265 / 180;
@@ -246,8 +253,9 @@ void SolarScene(QPainter& p, const QSizeF& s) {
 void DawnScene(QPainter& p, const QSizeF& s) {
   Rng rng(304);
   const double waterline = 290;
-  FillVertical(p, QRectF(0, 0, s.width(), waterline),
-               {{0, QColor(170, 200, 235)}, {0.55, QColor(250, 215, 200)}, {1, QColor(255, 200, 150)}});
+  FillVertical(
+      p, QRectF(0, 0, s.width(), waterline),
+      {{0, QColor(170, 200, 235)}, {0.55, QColor(250, 215, 200)}, {1, QColor(255, 200, 150)}});
   // Rays and the rising sun.
   p.setPen(Qt::NoPen);
   for (int i = 0; i < 9; ++i) {
@@ -275,7 +283,8 @@ void DawnScene(QPainter& p, const QSizeF& s) {
     const double y = waterline + 4 + i * 5;
     const double w = 20 + i * 3 + rng.Range(-6, 6);
     p.setPen(QPen(QColor(255, 235, 190, 200 - i * 5), 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(430 - w / 2 + rng.Range(-5, 5), y), QPointF(430 + w / 2 + rng.Range(-5, 5), y));
+    p.drawLine(QPointF(430 - w / 2 + rng.Range(-5, 5), y),
+               QPointF(430 + w / 2 + rng.Range(-5, 5), y));
   }
   DrawWaterRipples(p, QRectF(0, waterline + 4, s.width(), 150), QColor(255, 240, 230), rng, 60);
   // Birds.

@@ -18,7 +18,8 @@ void FloatingHearts(QPainter& p, const QSizeF& s, Rng& rng, int count,
                     const std::vector<QColor>& colours, double wMin, double wMax) {
   for (int i = 0; i < count; ++i) {
     const QPointF c(rng.Range(0, s.width()), rng.Range(0, s.height()));
-    const QColor col = colours[static_cast<size_t>(rng.Int(0, static_cast<int>(colours.size()) - 1))];
+    const QColor col =
+        colours[static_cast<size_t>(rng.Int(0, static_cast<int>(colours.size()) - 1))];
     DrawHeart(p, c, rng.Range(wMin, wMax), WithAlpha(col, rng.Int(120, 220)), rng.Range(-25, 25));
   }
 }
@@ -30,8 +31,8 @@ void MissYouScene(QPainter& p, const QSizeF& s) {
   bg.setColorAt(1, QColor(248, 206, 222));
   p.fillRect(QRectF(QPointF(0, 0), s), bg);
   DrawBokeh(p, s, rng, 24, {QColor(255, 255, 255), QColor(255, 190, 210)}, 10, 40, 120);
-  FloatingHearts(p, s, rng, 26, {QColor(240, 110, 150), QColor(250, 160, 190), QColor(230, 80, 120)},
-                 10, 26);
+  FloatingHearts(p, s, rng, 26,
+                 {QColor(240, 110, 150), QColor(250, 160, 190), QColor(230, 80, 120)}, 10, 26);
   DrawHeart(p, QPointF(410, 250), 120, QColor(245, 150, 185), -14);
   DrawHeart(p, QPointF(520, 200), 230, QColor(232, 70, 110), 6);
   p.setPen(QColor(255, 255, 255, 235));
@@ -49,8 +50,9 @@ void MissYouScene(QPainter& p, const QSizeF& s) {
 
 void PathToYouScene(QPainter& p, const QSizeF& s) {
   Rng rng(202);
-  FillVertical(p, QRectF(QPointF(0, 0), s),
-               {{0, QColor(255, 226, 214)}, {0.5, QColor(255, 240, 226)}, {1, QColor(226, 240, 210)}});
+  FillVertical(
+      p, QRectF(QPointF(0, 0), s),
+      {{0, QColor(255, 226, 214)}, {0.5, QColor(255, 240, 226)}, {1, QColor(226, 240, 210)}});
   // The sun on the horizon is a heart.
   DrawSun(p, QPointF(470, 170), 1, QColor(255, 190, 190), QColor(255, 210, 200));
   QRadialGradient glow(QPointF(470, 175), 140);
@@ -147,17 +149,20 @@ void HeartTree(QPainter& p, QPointF base, double h, Rng& rng, const std::vector<
   p.setBrush(WithAlpha(colours.front(), 90));
   p.drawPath(outline);
   for (int i = 0; i < 170; ++i) {
-    const QPointF at(crown.x() + rng.Range(-h * 0.5, h * 0.5), crown.y() + rng.Range(-h * 0.45, h * 0.45));
+    const QPointF at(crown.x() + rng.Range(-h * 0.5, h * 0.5),
+                     crown.y() + rng.Range(-h * 0.45, h * 0.45));
     if (!outline.contains(at)) continue;
-    const QColor col = colours[static_cast<size_t>(rng.Int(0, static_cast<int>(colours.size()) - 1))];
+    const QColor col =
+        colours[static_cast<size_t>(rng.Int(0, static_cast<int>(colours.size()) - 1))];
     DrawHeart(p, at, rng.Range(h * 0.05, h * 0.09), col, rng.Range(-30, 30), false);
   }
 }
 
 void WaitingScene(QPainter& p, const QSizeF& s) {
   Rng rng(203);
-  FillVertical(p, QRectF(QPointF(0, 0), s),
-               {{0, QColor(214, 206, 240)}, {0.55, QColor(246, 222, 236)}, {1, QColor(232, 236, 214)}});
+  FillVertical(
+      p, QRectF(QPointF(0, 0), s),
+      {{0, QColor(214, 206, 240)}, {0.55, QColor(246, 222, 236)}, {1, QColor(232, 236, 214)}});
   // A crescent moon and a few stars.
   p.setPen(Qt::NoPen);
   QPainterPath moon;
@@ -174,8 +179,9 @@ void WaitingScene(QPainter& p, const QSizeF& s) {
   }
   DrawRidge(p, s, 340, 10, QColor(190, 215, 170), QColor(160, 200, 140), rng);
   DrawGrass(p, QRectF(0, 335, s.width(), 114), QColor(110, 170, 90), rng, 300);
-  HeartTree(p, QPointF(470, 350), 265, rng,
-            {QColor(240, 130, 160), QColor(250, 170, 195), QColor(235, 100, 140), QColor(255, 200, 215)});
+  HeartTree(
+      p, QPointF(470, 350), 265, rng,
+      {QColor(240, 130, 160), QColor(250, 170, 195), QColor(235, 100, 140), QColor(255, 200, 215)});
   Bench(p, QPointF(330, 350), 150);
   // A lamp post.
   p.setPen(QPen(QColor(80, 80, 90), 4));
@@ -329,8 +335,8 @@ void Lady(QPainter& p, QPointF feet, double h, const QColor& dress, const QColor
       const QPointF balloon(rightHand.x() + h * 0.1, rightHand.y() - h * 0.3);
       QPainterPath string;
       string.moveTo(rightHand);
-      string.cubicTo(rightHand + QPointF(h * 0.05, -h * 0.1), balloon + QPointF(-h * 0.05, h * 0.15),
-                     balloon + QPointF(0, h * 0.08));
+      string.cubicTo(rightHand + QPointF(h * 0.05, -h * 0.1),
+                     balloon + QPointF(-h * 0.05, h * 0.15), balloon + QPointF(0, h * 0.08));
       p.setPen(QPen(QColor(150, 130, 130), h * 0.004));
       p.setBrush(Qt::NoBrush);
       p.drawPath(string);
@@ -345,8 +351,9 @@ void Lady(QPainter& p, QPointF feet, double h, const QColor& dress, const QColor
                                 QColor(240, 150, 190), QColor(230, 90, 130)};
       for (int i = 0; i < 5; ++i) {
         const double a = -2.6 + i * 0.55;
-        DrawRose(p, QPointF(b.x() + h * 0.045 * std::cos(a), b.y() - h * 0.03 + h * 0.04 * std::sin(a)),
-                 h * 0.028, flowers[i], i * 20);
+        DrawRose(
+            p, QPointF(b.x() + h * 0.045 * std::cos(a), b.y() - h * 0.03 + h * 0.04 * std::sin(a)),
+            h * 0.028, flowers[i], i * 20);
       }
       break;
     }
@@ -355,14 +362,16 @@ void Lady(QPainter& p, QPointF feet, double h, const QColor& dress, const QColor
 
 void ParasolLadyScene(QPainter& p, const QSizeF& s) {
   Rng rng(204);
-  FillVertical(p, QRectF(QPointF(0, 0), s),
-               {{0, QColor(236, 246, 232)}, {0.6, QColor(246, 244, 236)}, {1, QColor(214, 234, 200)}});
+  FillVertical(
+      p, QRectF(QPointF(0, 0), s),
+      {{0, QColor(236, 246, 232)}, {0.6, QColor(246, 244, 236)}, {1, QColor(214, 234, 200)}});
   DrawBokeh(p, s, rng, 20, {QColor(255, 255, 255), QColor(250, 215, 230)}, 12, 40, 120);
   DrawRidge(p, s, 390, 10, QColor(180, 220, 160), QColor(150, 205, 130), rng);
   for (int i = 0; i < 30; ++i) {
     const QPointF c(rng.Range(10, 710), rng.Range(380, 440));
-    DrawPetalFlower(p, c, rng.Range(6, 11), 5, i % 3 ? QColor(250, 180, 205) : QColor(255, 255, 255),
-                    QColor(250, 210, 90), rng.Range(0, 70), 0.5);
+    DrawPetalFlower(p, c, rng.Range(6, 11), 5,
+                    i % 3 ? QColor(250, 180, 205) : QColor(255, 255, 255), QColor(250, 210, 90),
+                    rng.Range(0, 70), 0.5);
   }
   Lady(p, QPointF(470, 420), 360, QColor(245, 160, 190), QColor(110, 70, 60), Pose::Parasol);
   FloatingHearts(p, s, rng, 10, {QColor(245, 150, 180), QColor(250, 190, 210)}, 10, 20);
@@ -383,8 +392,9 @@ void ParasolLadyScene(QPainter& p, const QSizeF& s) {
 
 void BalloonLadyScene(QPainter& p, const QSizeF& s) {
   Rng rng(205);
-  FillVertical(p, QRectF(QPointF(0, 0), s),
-               {{0, QColor(190, 220, 248)}, {0.6, QColor(228, 240, 252)}, {1, QColor(236, 244, 236)}});
+  FillVertical(
+      p, QRectF(QPointF(0, 0), s),
+      {{0, QColor(190, 220, 248)}, {0.6, QColor(228, 240, 252)}, {1, QColor(236, 244, 236)}});
   DrawCloud(p, QPointF(140, 90), 180, QColor(255, 255, 255, 220));
   DrawCloud(p, QPointF(620, 70), 140, QColor(255, 255, 255, 200));
   DrawRidge(p, s, 400, 12, QColor(190, 225, 170), QColor(160, 210, 140), rng);
@@ -398,15 +408,15 @@ void BalloonLadyScene(QPainter& p, const QSizeF& s) {
     p.setPen(QPen(QColor(150, 130, 130), 0.7));
     p.setBrush(Qt::NoBrush);
     p.drawPath(string);
-    DrawHeart(p, c, rng.Range(24, 34),
-              i % 2 ? QColor(250, 150, 180) : QColor(240, 90, 120));
+    DrawHeart(p, c, rng.Range(24, 34), i % 2 ? QColor(250, 150, 180) : QColor(240, 90, 120));
   }
 }
 
 void BouquetLadyScene(QPainter& p, const QSizeF& s) {
   Rng rng(206);
-  FillVertical(p, QRectF(QPointF(0, 0), s),
-               {{0, QColor(255, 236, 224)}, {0.7, QColor(255, 246, 236)}, {1, QColor(240, 226, 214)}});
+  FillVertical(
+      p, QRectF(QPointF(0, 0), s),
+      {{0, QColor(255, 236, 224)}, {0.7, QColor(255, 246, 236)}, {1, QColor(240, 226, 214)}});
   // Blossoming branches across the top.
   QPainterPath branch;
   branch.moveTo(-10, 40);
@@ -453,8 +463,9 @@ void HeartFlower(QPainter& p, QPointF c, double r, const QColor& colour, double 
 
 void HeartFlowerScene(QPainter& p, const QSizeF& s) {
   Rng rng(207);
-  FillVertical(p, QRectF(QPointF(0, 0), s),
-               {{0, QColor(255, 240, 246)}, {0.7, QColor(250, 232, 240)}, {1, QColor(226, 240, 214)}});
+  FillVertical(
+      p, QRectF(QPointF(0, 0), s),
+      {{0, QColor(255, 240, 246)}, {0.7, QColor(250, 232, 240)}, {1, QColor(226, 240, 214)}});
   DrawBokeh(p, s, rng, 24, {QColor(255, 255, 255), QColor(255, 210, 225)}, 10, 40, 110);
   DrawRidge(p, s, 410, 8, QColor(180, 220, 160), QColor(150, 205, 130), rng);
   const struct {
@@ -490,20 +501,21 @@ void House(QPainter& p, QPointF base, double w, const QColor& wall, const QColor
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(150, 100, 80));
   p.drawRoundedRect(QRectF(base.x() - w * 0.1, base.y() - h * 0.45, w * 0.2, h * 0.45), 2, 2);
-  DrawHeart(p, QPointF(base.x() - w * 0.28, base.y() - h * 0.62), w * 0.2, QColor(240, 100, 130),
-            0, false);
-  DrawHeart(p, QPointF(base.x() + w * 0.28, base.y() - h * 0.62), w * 0.2, QColor(240, 100, 130),
-            0, false);
+  DrawHeart(p, QPointF(base.x() - w * 0.28, base.y() - h * 0.62), w * 0.2, QColor(240, 100, 130), 0,
+            false);
+  DrawHeart(p, QPointF(base.x() + w * 0.28, base.y() - h * 0.62), w * 0.2, QColor(240, 100, 130), 0,
+            false);
 }
 
 void VillageScene(QPainter& p, const QSizeF& s) {
   Rng rng(208);
-  FillVertical(p, QRectF(QPointF(0, 0), s),
-               {{0, QColor(190, 222, 248)}, {0.6, QColor(236, 244, 250)}, {1, QColor(240, 246, 230)}});
+  FillVertical(
+      p, QRectF(QPointF(0, 0), s),
+      {{0, QColor(190, 222, 248)}, {0.6, QColor(236, 244, 250)}, {1, QColor(240, 246, 230)}});
   DrawSun(p, QPointF(90, 70), 26, QColor(255, 220, 130), QColor(255, 240, 200));
   for (int i = 0; i < 3; ++i)
-    DrawHeart(p, QPointF(260 + i * 180, 60 + (i % 2) * 30), 60 - i * 8, QColor(255, 255, 255, 220), 0,
-              false);
+    DrawHeart(p, QPointF(260 + i * 180, 60 + (i % 2) * 30), 60 - i * 8, QColor(255, 255, 255, 220),
+              0, false);
   DrawRidge(p, s, 250, 30, QColor(175, 215, 150), QColor(150, 200, 130), rng);
   const struct {
     double x, y, w;
@@ -590,8 +602,9 @@ void Swan(QPainter& p) {
 
 void SwansScene(QPainter& p, const QSizeF& s) {
   Rng rng(209);
-  FillVertical(p, QRectF(0, 0, s.width(), 260),
-               {{0, QColor(246, 210, 226)}, {0.6, QColor(255, 228, 214)}, {1, QColor(255, 240, 220)}});
+  FillVertical(
+      p, QRectF(0, 0, s.width(), 260),
+      {{0, QColor(246, 210, 226)}, {0.6, QColor(255, 228, 214)}, {1, QColor(255, 240, 220)}});
   DrawSun(p, QPointF(360, 235), 40, QColor(255, 200, 160), QColor(255, 225, 200));
   DrawRidge(p, s, 250, 22, QColor(210, 190, 215), QColor(200, 185, 210), rng);
   FillVertical(p, QRectF(0, 260, s.width(), 189),
@@ -611,8 +624,8 @@ void SwansScene(QPainter& p, const QSizeF& s) {
   p.setBrush(Qt::NoBrush);
   for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(360, 392 + i * 6), 190 + i * 40, 12 + i * 5);
   for (int i = 0; i < 6; ++i)
-    DrawHeart(p, QPointF(360 + rng.Range(-40, 40), 200 - i * 28), 20 - i * 2,
-              QColor(240, 120, 150), rng.Range(-15, 15));
+    DrawHeart(p, QPointF(360 + rng.Range(-40, 40), 200 - i * 28), 20 - i * 2, QColor(240, 120, 150),
+              rng.Range(-15, 15));
 }
 
 void GreenWreathScene(QPainter& p, const QSizeF& s) {
@@ -650,12 +663,13 @@ void DarkCyanScene(QPainter& p, const QSizeF& s) {
             46, 110);
   // A big heart made of small hearts in cyan and teal.
   const QPainterPath outline = HeartPath(QPointF(360, 225), 300);
-  const std::vector<QColor> tones = {QColor(40, 140, 158), QColor(70, 165, 178), QColor(110, 195, 202),
-                                     QColor(30, 125, 145), QColor(150, 215, 220)};
+  const std::vector<QColor> tones = {QColor(40, 140, 158), QColor(70, 165, 178),
+                                     QColor(110, 195, 202), QColor(30, 125, 145),
+                                     QColor(150, 215, 220)};
   for (int i = 0; i < 520; ++i) {
     const QPointF at(rng.Range(200, 520), rng.Range(80, 380));
     if (!outline.contains(at)) continue;
-    DrawHeart(p, at, rng.Range(12, 24), tones[static_cast<size_t>(rng.Int(0, 4))],
+    DrawHeart(p, at, rng.Range(12, 24), WithAlpha(tones[static_cast<size_t>(rng.Int(0, 4))], 170),
               rng.Range(-30, 30));
   }
   DrawHeartOutline(p, QPointF(360, 225), 340, QColor(255, 255, 255, 180), 2.5);
@@ -685,8 +699,9 @@ void RoseHeartScene(QPainter& p, const QSizeF& s) {
 
 void MapleScene(QPainter& p, const QSizeF& s) {
   Rng rng(213);
-  FillVertical(p, QRectF(QPointF(0, 0), s),
-               {{0, QColor(255, 236, 210)}, {0.6, QColor(255, 226, 196)}, {1, QColor(240, 205, 170)}});
+  FillVertical(
+      p, QRectF(QPointF(0, 0), s),
+      {{0, QColor(255, 236, 210)}, {0.6, QColor(255, 226, 196)}, {1, QColor(240, 205, 170)}});
   DrawRidge(p, s, 300, 16, QColor(230, 190, 150), QColor(220, 180, 140), rng);
   const QColor reds[] = {QColor(220, 80, 40), QColor(235, 120, 40), QColor(240, 160, 50),
                          QColor(200, 60, 50)};
@@ -700,19 +715,21 @@ void MapleScene(QPainter& p, const QSizeF& s) {
     p.drawLine(QPointF(t[0], t[1] - t[2] * 0.4), QPointF(t[0] + t[2] * 0.2, t[1] - t[2] * 0.62));
     for (int i = 0; i < 60; ++i) {
       const double a = rng.Range(0, 2 * kPi), d = std::sqrt(rng.Unit());
-      const QPointF at(t[0] + std::cos(a) * d * t[2] * 0.32, t[1] - t[2] * 0.7 + std::sin(a) * d * t[2] * 0.25);
+      const QPointF at(t[0] + std::cos(a) * d * t[2] * 0.32,
+                       t[1] - t[2] * 0.7 + std::sin(a) * d * t[2] * 0.25);
       DrawMapleLeaf(p, at, t[2] * rng.Range(0.08, 0.12), reds[rng.Int(0, 3)], rng.Range(-40, 40));
     }
   }
   // A path of leaves and a heart laid out in leaves in the middle.
-  FillVertical(p, QRectF(0, 330, s.width(), 119), {{0, QColor(235, 190, 140)}, {1, QColor(225, 170, 120)}});
+  FillVertical(p, QRectF(0, 330, s.width(), 119),
+               {{0, QColor(235, 190, 140)}, {1, QColor(225, 170, 120)}});
   for (int i = 0; i < 70; ++i)
     DrawMapleLeaf(p, QPointF(rng.Range(0, 720), rng.Range(335, 445)), rng.Range(10, 16),
                   reds[rng.Int(0, 3)], rng.Range(0, 360));
   const QPainterPath heart = HeartPath(QPointF(380, 190), 200);
   for (int i = 0; i < 40; ++i)
-    DrawMapleLeaf(p, heart.pointAtPercent(i / 40.0), 22, i % 2 ? QColor(225, 60, 50) : QColor(240, 110, 50),
-                  i * 9);
+    DrawMapleLeaf(p, heart.pointAtPercent(i / 40.0), 22,
+                  i % 2 ? QColor(225, 60, 50) : QColor(240, 110, 50), i * 9);
   // Leaves falling.
   for (int i = 0; i < 20; ++i)
     DrawMapleLeaf(p, QPointF(rng.Range(250, 520), rng.Range(20, 320)), rng.Range(10, 15),
@@ -722,14 +739,16 @@ void MapleScene(QPainter& p, const QSizeF& s) {
 }  // namespace
 
 void AddLovePictures(std::vector<Picture>& out) {
-  const SceneFn scenes[] = {MissYouScene,     PathToYouScene,   WaitingScene,   ParasolLadyScene,
-                            BalloonLadyScene, BouquetLadyScene, HeartFlowerScene, VillageScene,
-                            SwansScene,       GreenWreathScene, DarkCyanScene,  RoseHeartScene,
-                            MapleScene};
+  const std::pair<SceneFn, double> scenes[] = {
+      {MissYouScene, 0.3},     {PathToYouScene, 0.3},   {WaitingScene, 0.3},
+      {ParasolLadyScene, 0.3}, {BalloonLadyScene, 0.3}, {BouquetLadyScene, 0.3},
+      {HeartFlowerScene, 0.3}, {VillageScene, 0.3},     {SwansScene, 0.3},
+      {GreenWreathScene, 0.3}, {DarkCyanScene, 0.4},    {RoseHeartScene, 0.3},
+      {MapleScene, 0.3}};
   int n = 1;
-  for (const auto& scene : scenes)
-    out.push_back({QString("bg/love/%1.jpg").arg(n++, 2, 10, QChar('0')), kMainBackgroundSize,
-                   scene, 0.3});
+  for (const auto& [scene, wash] : scenes)
+    out.push_back(
+        {QString("bg/love/%1.jpg").arg(n++, 2, 10, QChar('0')), kMainBackgroundSize, scene, wash});
 }
 
 }  // namespace assetgen

@@ -71,8 +71,8 @@ void MenuSkin(QPainter& p, const QSizeF& s) {
 }  // namespace
 
 void AddSkinPictures(std::vector<Picture>& out) {
-  out.push_back({"bg/background/01.jpg", kReminderSkinSize, ReminderSkin, 0.15});
-  out.push_back({"bg/background/02.jpg", kMenuSkinSize, MenuSkin, 0.15});
+  out.push_back({"bg/background/01.jpg", kReminderSkinSize, ReminderSkin, 0.05});
+  out.push_back({"bg/background/02.jpg", kMenuSkinSize, MenuSkin, 0.05});
 }
 
 }  // namespace assetgen

@@ -1,0 +1,710 @@
+#include "courseeditor/form10.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "common/text.h"
+#include "desktop/calendar.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/shared.h"
+#include "store/settings_store.h"
+#include "timetable/grid.h"
+
+namespace orvenda::ui {
+
+using namespace forms;
+
+namespace {
+
+// The window's client area; the design gives the outer size, the tool window's frame included.
+constexpr Twips kClientWidth = 7485;
+constexpr Twips kClientHeight = 3915;
+constexpr Twips kToolFrameWidth = 6 * kTwipsPerPixel;
+constexpr Twips kToolFrameHeight = 22 * kTwipsPerPixel;
+
+// The two-colour pointing hand of the links, stored with the window.
+constexpr const char* kLinkPointer = "\\cur&ico\\H_POINT.cur";
+
+constexpr std::array<const char*, 7> kWeekdays = {"周一", "周二", "周三", "周四",
+                                                  "周五", "周六", "周日"};
+constexpr std::array<const char*, 5> kPeriods = {"1--2", "3--4", "5--6", "7--8", "9--10"};
+constexpr const char* kStartWithSessionHint = "为加快启动速度，本人建议您随系统启动到迷你模式";
+
+std::vector<std::string> Numbers(int from, int to) {
+  std::vector<std::string> items;
+  for (int i = from; i <= to; ++i) items.push_back(std::to_string(i));
+  return items;
+}
+
+// The number of a text: blanks ignored, read as far as it goes, 0 when it begins with no number.
+// A number too large for the number rules counts as infinitely large, with its sign, so that a
+// damaged store item is compared like any other week and never stops the editor.
+double Number(std::string_view text) {
+  try {
+    return orv::Val(text);
+  } catch (const std::overflow_error&) {
+    const size_t at = text.find_first_not_of(" \t\r\n");
+    const bool negative = at != std::string_view::npos && text[at] == '-';
+    return negative ? -std::numeric_limits<double>::infinity()
+                    : std::numeric_limits<double>::infinity();
+  }
+}
+
+// The list index of week w: w - 1 rounded to the nearest whole number, a half to the even
+// neighbour. An index no list can hold selects nothing.
+int WeekIndex(double week) {
+  const double index = orv::RoundHalfEven(week - 1);
+  if (!(index >= std::numeric_limits<int>::min() && index <= std::numeric_limits<int>::max()))
+    return -1;
+  return static_cast<int>(index);
+}
+
+// The index (0-based) of a text among the given names, compared exactly.
+template <size_t N>
+std::optional<int> IndexAmong(const std::string& text, const std::array<const char*, N>& names) {
+  for (size_t i = 0; i < N; ++i)
+    if (text == names[i]) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+}  // namespace
+
+Form10::Form10(App& app) : Window(app, "Form10") {
+  Combo2.Click = [this] { Combo2_Click(); };
+  Combo3.Click = [this] { Combo3_Click(); };
+  Check1.Click = [this] { Check1_Click(); };
+  Check2.Click = [this] { Check2_Click(); };
+  Check4.Click = [this] { Check4_Click(); };
+  Command1.Click = [this] { Command1_Click(); };
+  Command3.Click = [this] { Command3_Click(); };
+  Command4.Click = [this] { Command4_Click(); };
+  Command5.Click = [this] { Command5_Click(); };
+  Timer1.Tick = [this] { EditorTooltips(); };
+  Check1.MouseMove = [this](int b, int s, float x, float y) { Check1_MouseMove(b, s, x, y); };
+  Check2.MouseMove = [this](int b, int s, float x, float y) { Check2_MouseMove(b, s, x, y); };
+  Command1.MouseMove = [this](int b, int s, float x, float y) { Command1_MouseMove(b, s, x, y); };
+  Command2.MouseMove = [this](int b, int s, float x, float y) { Command2_MouseMove(b, s, x, y); };
+  Frame1.MouseMove = [this](int b, int s, float x, float y) { Frame1_MouseMove(b, s, x, y); };
+  Frame2.MouseMove = [this](int b, int s, float x, float y) { Frame2_MouseMove(b, s, x, y); };
+  Label7.MouseMove = [this](int b, int s, float x, float y) { Label7_MouseMove(b, s, x, y); };
+}
+
+void Form10::Design() {
+  DesignWindow({.caption = "Orvenda--课程属性",
+                .width = kClientWidth + kToolFrameWidth,
+                .height = kClientHeight + kToolFrameHeight,
+                .borderStyle = BorderStyle::FixedToolWindow,
+                .controlBox = true,
+                .minButton = false,
+                .maxButton = false,
+                .showInTaskbar = false,
+                .startUpPosition = StartUpPosition::CenterScreen});
+
+  // The period-time area.
+  Place(Frame1,
+        {.left = 120, .top = 240, .width = 1935, .height = 2655, .caption = "", .tabIndex = 33});
+  Place(Label20, {.left = 720,
+                  .top = 0,
+                  .width = 375,
+                  .height = 255,
+                  .caption = "时间",
+                  .container = &Frame1});
+  Label* periodCaptions[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
+  TextBox* timeBoxes[] = {&Text11, &Text12, &Text13, &Text14, &Text15};
+  for (int p = 0; p < 5; ++p) {
+    const Twips top = 600 + 360 * p;
+    Place(*periodCaptions[p], {.left = 120,
+                               .top = top,
+                               .width = p == 4 ? 495.0f : 375.0f,
+                               .height = 255,
+                               .caption = kPeriods[p],
+                               .container = &Frame1});
+    Place(*timeBoxes[p], {.left = 600,
+                          .top = top,
+                          .width = 1215,
+                          .height = 270,
+                          .text = "",
+                          .toolTip = std::string("请您输入") + kPeriods[p] + "节课的时间",
+                          .tabIndex = 10 + p,
+                          .container = &Frame1});
+  }
+  Place(Label32, {.left = 600,
+                  .top = 2400,
+                  .width = 735,
+                  .height = 255,
+                  .caption = "清空",
+                  .alignment = Alignment::Center,
+                  .toolTip = "清空当前时间",
+                  .mousePointer = MousePointer::Custom,
+                  .mouseIcon = kLinkPointer,
+                  .container = &Frame1});
+
+  // The subject area.
+  Place(Frame2,
+        {.left = 2160, .top = 240, .width = 2055, .height = 2655, .caption = "", .tabIndex = 34});
+  Place(Combo1, {.left = 600,
+                 .top = 0,
+                 .width = 855,
+                 .height = 300,
+                 .foreColor = 0x404040,
+                 .backColor = 0xFFFFFF,
+                 .toolTip = "请您选择星期数",
+                 .tabIndex = 17,
+                 .container = &Frame2,
+                 .items = std::vector<std::string>(kWeekdays.begin(), kWeekdays.end())});
+  Place(Label8, {.left = 240,
+                 .top = 360,
+                 .width = 495,
+                 .height = 255,
+                 .caption = "单周",
+                 .alignment = Alignment::Center,
+                 .container = &Frame2});
+  Place(Label9, {.left = 1200,
+                 .top = 360,
+                 .width = 495,
+                 .height = 255,
+                 .caption = "双周",
+                 .alignment = Alignment::Center,
+                 .container = &Frame2});
+  TextBox* oddBoxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
+  TextBox* evenBoxes[] = {&Text6, &Text7, &Text8, &Text9, &Text10};
+  for (int p = 0; p < 5; ++p) {
+    const Twips top = 600 + 360 * p;
+    Place(*oddBoxes[p], {.left = 120,
+                         .top = top,
+                         .width = 855,
+                         .height = 270,
+                         .text = "",
+                         .tabIndex = p,
+                         .container = &Frame2});
+    Place(*evenBoxes[p], {.left = 1080,
+                          .top = top,
+                          .width = 855,
+                          .height = 270,
+                          .text = "",
+                          .tabIndex = 5 + p,
+                          .container = &Frame2});
+  }
+  Place(Label31, {.left = 240,
+                  .top = 2400,
+                  .width = 615,
+                  .height = 255,
+                  .caption = "清空",
+                  .alignment = Alignment::Center,
+                  .toolTip = "清空当前科目",
+                  .mousePointer = MousePointer::Custom,
+                  .mouseIcon = kLinkPointer,
+                  .container = &Frame2});
+  Place(Label30, {.left = 1200,
+                  .top = 2400,
+                  .width = 615,
+                  .height = 255,
+                  .caption = "复制",
+                  .alignment = Alignment::Center,
+                  .toolTip = "从单周科目复制到双周",
+                  .mousePointer = MousePointer::Custom,
+                  .mouseIcon = kLinkPointer,
+                  .container = &Frame2});
+
+  // The timetable name.
+  Place(Label23, {.left = 4440,
+                  .top = 240,
+                  .width = 1215,
+                  .height = 255,
+                  .caption = "课程表名称：",
+                  .foreColor = 0x404040});
+  Place(Text16, {.left = 4440,
+                 .top = 480,
+                 .width = 2895,
+                 .height = 270,
+                 .text = "",
+                 .foreColor = 0x404040,
+                 .backColor = syscolor::HighlightText,
+                 .tabIndex = 18});
+
+  // The week-settings panel.
+  Place(Frame3, {.left = 4320,
+                 .top = 840,
+                 .width = 3015,
+                 .height = 2055,
+                 .caption = "周数设置",
+                 .tabIndex = 35});
+  Place(Label11, {.left = 240,
+                  .top = 360,
+                  .width = 735,
+                  .height = 255,
+                  .caption = "本学期共",
+                  .container = &Frame3});
+  Place(Combo2, {.left = 1080,
+                 .top = 240,
+                 .width = 855,
+                 .height = 300,
+                 .tabIndex = 21,
+                 .container = &Frame3,
+                 .items = Numbers(1, 25)});
+  Place(Label12, {.left = 2040,
+                  .top = 360,
+                  .width = 255,
+                  .height = 255,
+                  .caption = "周",
+                  .alignment = Alignment::Right,
+                  .container = &Frame3});
+  Place(Label13, {.left = 240,
+                  .top = 720,
+                  .width = 735,
+                  .height = 255,
+                  .caption = "本周是第",
+                  .container = &Frame3});
+  Place(Combo3, {.left = 1080,
+                 .top = 600,
+                 .width = 855,
+                 .height = 300,
+                 .tabIndex = 22,
+                 .container = &Frame3});
+  Place(Label14, {.left = 2040,
+                  .top = 720,
+                  .width = 255,
+                  .height = 255,
+                  .caption = "周",
+                  .alignment = Alignment::Right,
+                  .container = &Frame3});
+  Place(Label6, {.left = 120,
+                 .top = 1080,
+                 .width = 375,
+                 .height = 255,
+                 .caption = "周一",
+                 .container = &Frame3});
+  Place(Combo4, {.left = 600,
+                 .top = 960,
+                 .width = 855,
+                 .height = 300,
+                 .tabIndex = 23,
+                 .container = &Frame3,
+                 .items = std::vector<std::string>(kPeriods.begin(), kPeriods.end())});
+  Place(Label10, {.left = 1440,
+                  .top = 1080,
+                  .width = 255,
+                  .height = 255,
+                  .caption = "节",
+                  .alignment = Alignment::Center,
+                  .container = &Frame3});
+  Place(Combo5, {.left = 1680,
+                 .top = 960,
+                 .width = 855,
+                 .height = 300,
+                 .tabIndex = 24,
+                 .container = &Frame3,
+                 .items = std::vector<std::string>{"单", "双"}});
+  Place(Label19, {.left = 2520,
+                  .top = 1080,
+                  .width = 375,
+                  .height = 255,
+                  .caption = "周课",
+                  .container = &Frame3});
+  Place(Label15, {.left = 600,
+                  .top = 1440,
+                  .width = 375,
+                  .height = 255,
+                  .caption = "从第",
+                  .container = &Frame3});
+  Place(Combo6, {.left = 1080,
+                 .top = 1320,
+                 .width = 855,
+                 .height = 300,
+                 .tabIndex = 25,
+                 .container = &Frame3});
+  Place(Label16, {.left = 2040,
+                  .top = 1440,
+                  .width = 375,
+                  .height = 255,
+                  .caption = "开课",
+                  .container = &Frame3});
+  Place(Label17, {.left = 600,
+                  .top = 1800,
+                  .width = 375,
+                  .height = 255,
+                  .caption = "到第",
+                  .container = &Frame3});
+  Place(Combo7, {.left = 1080,
+                 .top = 1680,
+                 .width = 855,
+                 .height = 300,
+                 .tabIndex = 26,
+                 .container = &Frame3});
+  Place(Label18, {.left = 2040,
+                  .top = 1800,
+                  .width = 375,
+                  .height = 255,
+                  .caption = "结课",
+                  .container = &Frame3});
+
+  // The advanced panel, in the same place; the load hides it.
+  Place(Frame4, {.left = 4320,
+                 .top = 840,
+                 .width = 3015,
+                 .height = 2055,
+                 .caption = "高级设置",
+                 .tabIndex = 36});
+  Place(Label28, {.left = 240,
+                  .top = 360,
+                  .width = 2535,
+                  .height = 255,
+                  .caption = "当前是第1周",
+                  .container = &Frame4});
+  Place(Label24, {.left = 240,
+                  .top = 720,
+                  .width = 615,
+                  .height = 255,
+                  .caption = "将所有",
+                  .container = &Frame4});
+  Place(Combo8, {.left = 960,
+                 .top = 600,
+                 .width = 1095,
+                 .height = 300,
+                 .tabIndex = 28,
+                 .container = &Frame4,
+                 .items = std::vector<std::string>{"单周", "双周", "单双周"}});
+  Place(Label25, {.left = 2280,
+                  .top = 720,
+                  .width = 615,
+                  .height = 255,
+                  .caption = "课程的",
+                  .container = &Frame4});
+  Place(Combo9, {.left = 240,
+                 .top = 960,
+                 .width = 855,
+                 .height = 300,
+                 .tabIndex = 29,
+                 .container = &Frame4,
+                 .items = std::vector<std::string>{"开课", "结课"}});
+  Place(Label26, {.left = 1080,
+                  .top = 1080,
+                  .width = 855,
+                  .height = 255,
+                  .caption = "周置为第",
+                  .alignment = Alignment::Center,
+                  .container = &Frame4});
+  Place(Combo10, {.left = 1920,
+                  .top = 960,
+                  .width = 735,
+                  .height = 300,
+                  .tabIndex = 30,
+                  .container = &Frame4});
+  Place(Label27, {.left = 2640,
+                  .top = 1080,
+                  .width = 375,
+                  .height = 255,
+                  .caption = "周",
+                  .alignment = Alignment::Center,
+                  .container = &Frame4});
+  Place(Command7, {.left = 1080,
+                   .top = 1320,
+                   .width = 855,
+                   .height = 375,
+                   .caption = "确定(&O)",
+                   .tabIndex = 32,
+                   .container = &Frame4});
+  Place(Label29, {.left = 240,
+                  .top = 1800,
+                  .width = 2775,
+                  .height = 255,
+                  .caption = "此项功能请您参看帮助说明有关项",
+                  .container = &Frame4});
+
+  // Options and buttons.
+  Place(Check2, {.left = 120,
+                 .top = 3000,
+                 .width = 1455,
+                 .height = 255,
+                 .caption = "关闭课程提醒",
+                 .toolTip = "关闭课程提醒",
+                 .tabIndex = 20,
+                 .value = 0});
+  Place(Check4, {.left = 2160,
+                 .top = 3000,
+                 .width = 1215,
+                 .height = 255,
+                 .caption = "随系统启动",
+                 .tabIndex = 31,
+                 .value = 0});
+  Place(Check1, {.left = 120,
+                 .top = 3240,
+                 .width = 3735,
+                 .height = 255,
+                 .caption = "不显示未到上课周和已过上课周的课程科目",
+                 .toolTip = "不显示未到上课周和已过上课周的课程科目",
+                 .tabIndex = 19,
+                 .value = 0});
+  Place(Command6, {.left = 4080,
+                   .top = 3120,
+                   .width = 855,
+                   .height = 375,
+                   .caption = "高级 >>",
+                   .toolTip = "查看高级设置",
+                   .tabIndex = 27});
+  Place(Command1, {.left = 5280,
+                   .top = 3120,
+                   .width = 855,
+                   .height = 375,
+                   .caption = "关闭(&E)",
+                   .toolTip = "关闭本窗口",
+                   .tabIndex = 15});
+  Place(Command2, {.left = 6480,
+                   .top = 3120,
+                   .width = 855,
+                   .height = 375,
+                   .caption = "应用(&A)",
+                   .tabIndex = 16,
+                   .isDefault = true});
+
+  // The note line reads as one sentence: "先单击应用" fills the gap of blanks in it.
+  Place(Label7, {.left = 120,
+                 .top = 3600,
+                 .width = 6135,
+                 .height = 255,
+                 .caption = "注意：设置完一周后，请            然后继续设置有关更多的说明请您查看",
+                 .foreColor = 0x404040});
+  Place(Label21, {.left = 2160,
+                  .top = 3600,
+                  .width = 975,
+                  .height = 255,
+                  .caption = "先单击应用",
+                  .foreColor = 0x8000,
+                  .alignment = Alignment::Center});
+  Place(Label22, {.left = 6240,
+                  .top = 3600,
+                  .width = 495,
+                  .height = 255,
+                  .caption = "帮助",
+                  .foreColor = 0xFF0000,
+                  .alignment = Alignment::Center,
+                  .mousePointer = MousePointer::Custom,
+                  .mouseIcon = kLinkPointer});
+  Place(Timer1, {.enabled = true, .interval = 1});
+
+  // The grid fills, never seen.
+  Place(Command5, {.left = 4560,
+                   .top = 0,
+                   .width = 855,
+                   .height = 255,
+                   .caption = "Command5",
+                   .visible = false,
+                   .tabIndex = 37});
+  Place(Command4, {.left = 5400,
+                   .top = 0,
+                   .width = 855,
+                   .height = 255,
+                   .caption = "Command4",
+                   .visible = false,
+                   .tabIndex = 38});
+  Place(Command3, {.left = 6240,
+                   .top = 0,
+                   .width = 855,
+                   .height = 255,
+                   .caption = "Command3",
+                   .visible = false,
+                   .tabIndex = 39});
+}
+
+// The load sets the week lists, the boxes and the options from the store; it shows nothing.
+// Each check box starts unticked, so its handler runs exactly when the load ticks it.
+void Form10::Form_Load() {
+  App& a = app();
+  Form1& main = a.Form1();
+  forms::ComboBox& flags = StoreList(a, 2);
+  forms::ComboBox& texts = StoreList(a, 3);
+
+  main.Enabled(true);
+  // Weeks of term as the main window shows them; a caption that is no count from 1 to 25 selects
+  // nothing.
+  Combo2.ListIndex(WeekIndex(Number(orv::Trim(main.Label41.Caption()))));
+  TextBox* timeBoxes[] = {&Text11, &Text12, &Text13, &Text14, &Text15};
+  for (int p = 0; p < 5; ++p) timeBoxes[p]->Text(StoreList(a, 1).List(35 + p));
+  Text16.Text(texts.List(text::TimetableName));
+  if (flags.List(flag::ShowAllCourses) == "0") Check1.Value(1);
+  if (flags.List(flag::CourseReminderOn) == "0") Check2.Value(1);
+  EditorTooltips();
+  BasicPanelShown = true;
+  Frame3.Visible(true);
+  Frame4.Visible(false);
+  Command6.Caption("高级 >>");
+  if (flags.List(flag::StartWithWindows) == "1") Check4.Value(1);
+}
+
+void Form10::EditorTooltips() {
+  const std::string weekday = Combo1.Text();
+  const std::string cell = weekday + "第" + Combo4.Text() + "节" + Combo5.Text();
+  Combo6.ToolTipText("请您选择" + cell + "周课开课周");
+  Combo7.ToolTipText("请您选择" + cell + "周课节课周");
+  TextBox* subjectBoxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5,
+                             &Text6, &Text7, &Text8, &Text9, &Text10};
+  for (int i = 0; i < 10; ++i)
+    subjectBoxes[i]->ToolTipText("请您输入" + weekday + " 第" + kPeriods[i % 5] + " 节" +
+                                 (i < 5 ? "单" : "双") + "周科目");
+}
+
+// Weeks of term: end weeks after the new last week are brought back to it, start weeks after
+// their end week to week 1; the three week lists are refilled with 1 to N and the current week
+// and the edited cell's weeks are selected again.
+void Form10::Combo2_Click() {
+  App& a = app();
+  Form1& main = a.Form1();
+  forms::ComboBox& texts = StoreList(a, 3);
+  forms::ComboBox& oddStarts = StoreList(a, 5);
+  forms::ComboBox& oddEnds = StoreList(a, 6);
+  forms::ComboBox& evenStarts = StoreList(a, 7);
+  forms::ComboBox& evenEnds = StoreList(a, 8);
+
+  StatusHint(a, "^_^您正在修改本学期总周数");
+  const std::string weeks = orv::Trim(Combo2.Text());
+  const double n = Number(weeks);
+
+  for (int k = 0; k < 35; ++k) {
+    if (n < Number(oddEnds.List(k))) oddEnds.List(k, weeks);
+    if (n < Number(evenEnds.List(k))) evenEnds.List(k, weeks);
+  }
+  for (int k = 0; k < 35; ++k) {
+    if (Number(oddEnds.List(k)) < Number(oddStarts.List(k))) oddStarts.List(k, "1");
+    if (Number(evenEnds.List(k)) < Number(evenStarts.List(k))) evenStarts.List(k, "1");
+  }
+
+  Combo3.Clear();
+  Combo6.Clear();
+  Combo7.Clear();
+  texts.List(text::WeeksOfTerm, weeks);
+  main.Label41.Caption(orv::Trim(texts.List(text::WeeksOfTerm)));
+  for (int i = 1; i <= n; ++i) {
+    Combo3.AddItem(std::to_string(i));
+    Combo6.AddItem(std::to_string(i));
+    Combo7.AddItem(std::to_string(i));
+  }
+
+  if (n < Number(orv::Trim(texts.List(text::CurrentWeek)))) texts.List(text::CurrentWeek, "1");
+  Combo3.ListIndex(WeekIndex(Number(orv::Trim(texts.List(text::CurrentWeek)))));
+  main.Label42.Caption(orv::Trim(texts.List(text::CurrentWeek)));
+
+  // The cell being edited, when the weekday, period and odd or even week name one.
+  const std::optional<int> weekday = IndexAmong(orv::Trim(Combo1.Text()), kWeekdays);
+  const std::optional<int> period = IndexAmong(orv::Trim(Combo4.Text()), kPeriods);
+  const std::string parity = orv::Trim(Combo5.Text());
+  if (!weekday || !period || (parity != "单" && parity != "双")) return;
+  const int k = 5 * *weekday + *period;
+  forms::ComboBox& starts = parity == "单" ? oddStarts : evenStarts;
+  forms::ComboBox& ends = parity == "单" ? oddEnds : evenEnds;
+  Combo6.ListIndex(WeekIndex(Number(starts.List(k))));
+  Combo7.ListIndex(WeekIndex(Number(ends.List(k))));
+}
+
+// Current week: shown and stored, and the term anchored on today so that today lies in the
+// chosen week: day (week - 1) * 7 + today's weekday of the term.
+void Form10::Combo3_Click() {
+  App& a = app();
+  forms::ComboBox& texts = StoreList(a, 3);
+  StatusHint(a, "^_^您修改了本周在本学期中的位置");
+  const std::string week = Combo3.Text();
+  a.Form1().Label42.Caption(orv::Trim(week));
+  texts.List(text::CurrentWeek, orv::Trim(week));
+  texts.List(text::TermAnchorDate, desktop::ShortDate(a.desk().clock().Now().date));
+  int w = 0;
+  for (int i = 1; i <= 25 && w == 0; ++i)
+    if (week == std::to_string(i)) w = i;
+  if (w == 0) return;
+  const std::optional<int> d = TodayWeekdayIndex(a);
+  if (!d) return;
+  texts.List(text::TermAnchorDayOffset, std::to_string((w - 1) * 7 + *d));
+}
+
+// Hide the courses outside their weeks: ticked stores "0" and shows this week's courses,
+// cleared stores "1" and shows every course of the week's parity.
+void Form10::Check1_Click() {
+  forms::ComboBox& flags = StoreList(app(), 2);
+  if (Check1.Value() == 1) {
+    flags.List(flag::ShowAllCourses, "0");
+    Command5.Value(true);
+  } else {
+    flags.List(flag::ShowAllCourses, "1");
+    Command4.Value(true);
+  }
+}
+
+// Course reminder off: takes effect at the next routing.
+void Form10::Check2_Click() {
+  StoreList(app(), 2).List(flag::CourseReminderOn, Check2.Value() == 1 ? "0" : "1");
+}
+
+// Start with the session: the autostart entry "ZOR" names Orvenda.exe in the program folder,
+// whatever this program file is called. Nothing of the entry's writing is checked.
+void Form10::Check4_Click() {
+  App& a = app();
+  forms::ComboBox& flags = StoreList(a, 2);
+  if (Check4.Value() == 1) {
+    flags.List(flag::StartWithWindows, "1");
+    desk().autostart().Write("ZOR", a.Path() + "\\Orvenda.exe");
+    a.MsgBox(kStartWithSessionHint, 64, kProgramName);
+  } else {
+    flags.List(flag::StartWithWindows, "0");
+    desk().autostart().Delete("ZOR");
+  }
+}
+
+// Close only hides the editor: its selections and boxes stay for the next opening.
+void Form10::Command1_Click() {
+  App& a = app();
+  PlaySound(a, "\\Start.wav");
+  a.Form1().Show();
+  a.Form1().Enabled(true);
+  Hide();
+}
+
+void Form10::Command3_Click() { FillNameAndWeekRanges(app()); }
+void Form10::Command4_Click() { FillGridAllCourses(app()); }
+void Form10::Command5_Click() { FillGridThisWeek(app()); }
+
+// ---------------------------------------------------------------- hints and area resets
+
+void Form10::Check1_MouseMove(int, int, float, float) {
+  StatusHint(app(), "^_^单击将不在主窗口显示未到上课周和已过上课周的课程科目");
+}
+
+void Form10::Check2_MouseMove(int, int, float, float) { StatusHint(app(), "^_^单击关闭课程提醒"); }
+
+void Form10::Command1_MouseMove(int, int, float, float) { StatusHint(app(), "^_^单击关闭本窗口"); }
+
+void Form10::Command2_MouseMove(int, int, float, float) {
+  StatusHint(app(), "^_^单击确定您对 " + Label6.Caption() + " 课程的修改");
+}
+
+// The window's own background names the area and puts every link back to idle.
+void Form10::Form_MouseMove(int, int, float, float) {
+  StatusHint(app(), "^_^您处在 修改课程属性 区");
+  Label22.ForeColor(0xFF0000);
+  Label22.FontUnderline(false);
+  for (Label* link : {&Label30, &Label31, &Label32}) {
+    link->ForeColor(0x0);
+    link->FontUnderline(false);
+  }
+}
+
+void Form10::Frame1_MouseMove(int, int, float, float) {
+  Label32.ForeColor(0x0);
+  Label32.FontUnderline(false);
+}
+
+void Form10::Frame2_MouseMove(int, int, float, float) {
+  for (Label* link : {&Label30, &Label31}) {
+    link->ForeColor(0x0);
+    link->FontUnderline(false);
+  }
+}
+
+void Form10::Label7_MouseMove(int, int, float, float) {
+  Label22.ForeColor(0xFF0000);
+  Label22.FontUnderline(false);
+}
+
+}  // namespace orvenda::ui

@@ -1,0 +1,263 @@
+#include "desktop/windowdirectory_socket.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+namespace desktop {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Steady = std::chrono::steady_clock;
+
+constexpr size_t kMaxLine = 4096;
+constexpr const char* kSuffix = ".sock";
+
+// The directories of this process: a program waiting for an answer serves them meanwhile.
+std::vector<SocketWindowDirectory*>& Live() {
+  static std::vector<SocketWindowDirectory*> live;
+  return live;
+}
+
+bool FillAddress(const fs::path& path, sockaddr_un& addr) {
+  std::memset(&addr, 0, sizeof addr);
+  addr.sun_family = AF_UNIX;
+  const std::string& text = path.native();
+  if (text.size() >= sizeof addr.sun_path) return false;
+  std::memcpy(addr.sun_path, text.c_str(), text.size() + 1);
+  return true;
+}
+
+bool SameUser(int fd) {
+  ucred cred{};
+  socklen_t len = sizeof cred;
+  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
+  return cred.uid == ::getuid();
+}
+
+// A socket file of this user; anything else in the folder is left alone.
+bool IsOwnSocket(const fs::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::getuid();
+}
+
+int RemainingMs(Steady::time_point deadline) {
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+void SendAll(int fd, const std::string& text) {
+  size_t sent = 0;
+  while (sent < text.size()) {
+    const ssize_t n =
+        ::send(fd, text.data() + sent, text.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    sent += static_cast<size_t>(n);
+  }
+}
+
+// Reads from a non-blocking socket into `line` until a line feed arrives. Returns true when the
+// line is complete (the line feed is dropped).
+bool ReadSome(int fd, std::string& line) {
+  char buf[512];
+  for (;;) {
+    const ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    line.append(buf, static_cast<size_t>(n));
+    if (const auto eol = line.find('\n'); eol != std::string::npos) {
+      line.resize(eol);
+      return true;
+    }
+    if (line.size() > kMaxLine) return false;
+  }
+}
+
+std::optional<uint64_t> ParseNumber(const std::string& text) {
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+  }
+  return value;
+}
+
+// The other programs' sockets in the folder, in name order.
+std::vector<fs::path> OtherSockets(const fs::path& folder, const fs::path& own) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& p = it->path();
+    const std::string name = p.filename().string();
+    if (name.size() <= std::strlen(kSuffix) || !name.ends_with(kSuffix) || p == own) continue;
+    out.push_back(p);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace
+
+SocketWindowDirectory::SocketWindowDirectory(fs::path folder, std::string programName,
+                                             Local local, std::optional<uint64_t> id)
+    : folder_(std::move(folder)),
+      name_(std::move(programName)),
+      local_(std::move(local)),
+      id_(id.value_or(static_cast<uint64_t>(::getpid()))) {
+  socketPath_ = folder_ / (name_ + "-" + std::to_string(id_) + kSuffix);
+  Live().push_back(this);
+  sockaddr_un addr{};
+  if (!FillAddress(socketPath_, addr)) {
+    error_ = "the socket path " + socketPath_.string() + " is too long";
+    return;
+  }
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) {
+    error_ = std::string("cannot make a socket: ") + std::strerror(errno);
+    return;
+  }
+  // A socket left by an earlier process with the same id is replaced.
+  if (IsOwnSocket(socketPath_)) ::unlink(socketPath_.c_str());
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::chmod(socketPath_.c_str(), 0600) != 0 || ::listen(fd, 16) != 0) {
+    error_ = "cannot listen on " + socketPath_.string() + ": " + std::strerror(errno);
+    ::close(fd);
+    return;
+  }
+  listenFd_ = fd;
+}
+
+SocketWindowDirectory::~SocketWindowDirectory() {
+  std::erase(Live(), this);
+  if (listenFd_ >= 0) {
+    ::close(listenFd_);
+    ::unlink(socketPath_.c_str());
+  }
+}
+
+void SocketWindowDirectory::HandleReadable() {
+  if (listenFd_ < 0) return;
+  for (;;) {
+    const int conn = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (conn < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return;  // nothing more pending
+    }
+    if (SameUser(conn)) {
+      // The asker writes its request before it waits, so it is normally here already.
+      std::string line;
+      const auto deadline = Steady::now() + std::chrono::milliseconds(kAnswerTimeoutMs);
+      bool complete = ReadSome(conn, line);
+      while (!complete && line.size() <= kMaxLine) {
+        pollfd p{conn, POLLIN, 0};
+        const int ms = RemainingMs(deadline);
+        if (ms == 0 || ::poll(&p, 1, ms) <= 0 || !(p.revents & (POLLIN | POLLHUP))) break;
+        const size_t before = line.size();
+        complete = ReadSome(conn, line);
+        if (!complete && line.size() == before) break;  // the asker hung up
+      }
+      if (complete) SendAll(conn, Answer(line) + "\n");
+    }
+    ::close(conn);
+  }
+}
+
+std::string SocketWindowDirectory::Answer(const std::string& request) {
+  if (request.starts_with("FIND ")) {
+    const uint32_t window = local_.find ? local_.find(request.substr(5)) : 0;
+    return std::to_string(window ? MakeHandle(id_, window) : 0);
+  }
+  if (request.starts_with("CLOSE ")) {
+    const auto handle = ParseNumber(request.substr(6));
+    const bool posted = handle && IdOfHandle(*handle) == id_ && WindowOfHandle(*handle) != 0 &&
+                        local_.close && local_.close(WindowOfHandle(*handle));
+    return posted ? "1" : "0";
+  }
+  return "0";
+}
+
+std::optional<std::string> SocketWindowDirectory::Ask(const fs::path& socket,
+                                                      const std::string& request) {
+  if (!IsOwnSocket(socket)) return std::nullopt;  // not ours: skipped
+  sockaddr_un addr{};
+  if (!FillAddress(socket, addr)) return std::nullopt;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return std::nullopt;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+    // Nobody listens: the program that made it is gone.
+    if (errno == ECONNREFUSED) ::unlink(socket.c_str());
+    return std::nullopt;
+  }
+  if (!SameUser(fd)) return std::nullopt;
+  SendAll(fd, request);
+  std::string line;
+  const auto deadline = Steady::now() + std::chrono::milliseconds(kAnswerTimeoutMs);
+  for (;;) {
+    // Wait for the answer, serving this process's own directories meanwhile.
+    std::vector<pollfd> fds{{fd, POLLIN, 0}};
+    std::vector<SocketWindowDirectory*> serving;
+    for (SocketWindowDirectory* d : Live())
+      if (d->listenFd_ >= 0) {
+        fds.push_back({d->listenFd_, POLLIN, 0});
+        serving.push_back(d);
+      }
+    const int ms = RemainingMs(deadline);
+    if (ms == 0) return std::nullopt;
+    const int ready = ::poll(fds.data(), fds.size(), ms);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return std::nullopt;
+    for (size_t i = 1; i < fds.size(); ++i)
+      if ((fds[i].revents & POLLIN) &&
+          std::find(Live().begin(), Live().end(), serving[i - 1]) != Live().end())
+        serving[i - 1]->HandleReadable();
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+      const size_t before = line.size();
+      if (ReadSome(fd, line)) return line;
+      if (line.size() == before || line.size() > kMaxLine) return std::nullopt;  // hung up
+    }
+  }
+}
+
+uint64_t SocketWindowDirectory::FindWindow(const std::string& caption) {
+  if (local_.find)
+    if (const uint32_t own = local_.find(caption)) return MakeHandle(id_, own);
+  if (caption.find_first_of("\r\n") != std::string::npos) return 0;
+  for (const fs::path& socket : OtherSockets(folder_, socketPath_)) {
+    const auto answer = Ask(socket, "FIND " + caption + "\n");
+    if (!answer) continue;
+    if (const auto handle = ParseNumber(*answer); handle && *handle != 0) return *handle;
+  }
+  return 0;
+}
+
+bool SocketWindowDirectory::PostClose(uint64_t window) {
+  if (window == 0 || WindowOfHandle(window) == 0) return false;
+  const uint64_t id = IdOfHandle(window);
+  if (id == id_) return local_.close && local_.close(WindowOfHandle(window));
+  const std::string tail = "-" + std::to_string(id) + kSuffix;
+  for (const fs::path& socket : OtherSockets(folder_, socketPath_)) {
+    if (!socket.filename().string().ends_with(tail)) continue;
+    const auto answer = Ask(socket, "CLOSE " + std::to_string(window) + "\n");
+    if (answer && *answer == "1") return true;
+  }
+  return false;
+}
+
+}  // namespace desktop

@@ -1,0 +1,86 @@
+// The window directory over Unix sockets in the per-user runtime folder. Every running program
+// listens on <folder>/<program>-<id>.sock (id: its process id; mode 0600, the folder itself is
+// private to the user) and answers one-line requests from processes of the same user:
+//   "FIND <caption>\n"  ->  "<handle>\n": its loaded window with exactly that caption, hidden
+//                           windows too; "0\n" when it has none
+//   "CLOSE <handle>\n"  ->  "1\n" when a close request was posted to that window of its own,
+//                           "0\n" otherwise
+// A handle is (id << 20) | window number, so handles of different programs never collide and the
+// program that owns a handle is found by its socket's name. Sockets of programs that are gone
+// (nobody listens) are removed when they are met.
+//
+// Nothing here blocks for long: the listening socket is non-blocking and the event loop calls
+// HandleReadable() when it becomes readable. A program waiting for an answer serves the requests
+// to every directory of its own process meanwhile, so two programs asking each other at the same
+// moment do not wait for each other.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "desktop/services.h"
+
+namespace desktop {
+
+class SocketWindowDirectory : public WindowDirectory {
+ public:
+  // What this program answers for its own windows, by window number (1 .. 2^20 - 1).
+  struct Local {
+    // The number of the loaded window with exactly this caption; 0 when there is none.
+    std::function<uint32_t(const std::string& caption)> find;
+    // Posts a close request to the window (it acts from the event loop, later); false when
+    // there is no such loaded window.
+    std::function<bool(uint32_t window)> close;
+  };
+
+  // Listens in `folder` under the program's name. With no id the process id is used. A folder
+  // where no socket can be made leaves the directory working on this program's own windows
+  // only (ListenFd() is -1; Error() says why).
+  SocketWindowDirectory(std::filesystem::path folder, std::string programName, Local local,
+                        std::optional<uint64_t> id = std::nullopt);
+  ~SocketWindowDirectory() override;
+  SocketWindowDirectory(const SocketWindowDirectory&) = delete;
+  SocketWindowDirectory& operator=(const SocketWindowDirectory&) = delete;
+
+  // The listening socket, non-blocking; -1 when listening failed.
+  int ListenFd() const { return listenFd_; }
+  const std::string& Error() const { return error_; }
+  const std::filesystem::path& SocketPath() const { return socketPath_; }
+  uint64_t Id() const { return id_; }
+
+  // Accepts and answers every pending request. Requests from another user are refused.
+  void HandleReadable();
+
+  // Asks this program and then every other program's socket in the folder, in name order.
+  uint64_t FindWindow(const std::string& caption) override;
+  // Asks the owner of the handle to close that window; false when nobody took the request.
+  bool PostClose(uint64_t window) override;
+
+  static uint64_t MakeHandle(uint64_t id, uint32_t window) { return (id << 20) | window; }
+  static uint64_t IdOfHandle(uint64_t handle) { return handle >> 20; }
+  static uint32_t WindowOfHandle(uint64_t handle) {
+    return static_cast<uint32_t>(handle & ((1u << 20) - 1));
+  }
+
+  // How long a program waits for another program's answer.
+  static constexpr int kAnswerTimeoutMs = 2000;
+
+ private:
+  std::string Answer(const std::string& request);
+  // Sends a request to another program's socket; nullopt when it does not answer. A socket
+  // nobody listens on is removed.
+  std::optional<std::string> Ask(const std::filesystem::path& socket, const std::string& request);
+
+  std::filesystem::path folder_;
+  std::string name_;
+  Local local_;
+  uint64_t id_ = 0;
+  std::filesystem::path socketPath_;
+  int listenFd_ = -1;
+  std::string error_;
+};
+
+}  // namespace desktop

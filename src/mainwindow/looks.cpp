@@ -1,0 +1,61 @@
+#include "mainwindow/looks.h"
+
+#include "common/text.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/shared.h"
+#include "menus/menu_looks.h"
+#include "timetable/grid.h"
+
+namespace orvenda {
+
+namespace {
+constexpr forms::Color kGridIdle = 0x8000, kWeekNumberIdle = 0xFF00FF, kFrameLabelIdle = 0xC0C000;
+}  // namespace
+
+void ShowPressed(forms::Label& label) { label.BorderStyle(1); }
+void ShowReleased(forms::Label& label) { label.BorderStyle(0); }
+
+void PressedLook(forms::Label& label) {
+  label.MouseDown = [&label](int, int, float, float) { ShowPressed(label); };
+  label.MouseUp = [&label](int, int, float, float) { ShowReleased(label); };
+}
+
+forms::Label& ClickableGridLabel(ui::Form1& window, int k) {
+  return k < 35 ? window.GridCell(k) : window.PeriodTimeCell(k - 35);
+}
+
+void WelcomeHint(App& app) { StatusHint(app, kWelcomeHint); }
+
+void ResetMainWindowLook(App& app) {
+  ui::Form1& f = app.Form1();
+  WelcomeHint(app);
+  f.Label41.ForeColor(kWeekNumberIdle);
+  f.Label42.ForeColor(kWeekNumberIdle);
+  for (int k = 0; k < 40; ++k) ClickableGridLabel(f, k).ForeColor(kGridIdle);
+  f.Label52.ForeColor(kFrameLabelIdle);
+  f.Label91.ForeColor(kFrameLabelIdle);
+  HideSubmenus(app);
+  f.Label95.Visible(false);
+  ResetAllMenuItems(app);
+}
+
+DayClassList DayClasses(App& app, int d) {
+  ui::Form1& f = app.Form1();
+  DayClassList classes;
+  for (int p = 0; p < 5; ++p) classes[p] = f.GridCell(5 * d + p).Caption();
+  return classes;
+}
+
+std::optional<DayClassList> TodayClasses(App& app) {
+  const std::optional<int> today = TodayWeekdayIndex(app);
+  if (!today) return std::nullopt;
+  return DayClasses(app, *today);
+}
+
+bool NoClasses(std::span<const std::string> subjects) {
+  for (const std::string& s : subjects)
+    if (!orv::Trim(s).empty()) return false;
+  return true;
+}
+
+}  // namespace orvenda

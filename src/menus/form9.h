@@ -1,0 +1,16 @@
+// The about box.
+#pragma once
+
+#include "store/app.h"
+
+namespace orvenda::ui {
+
+class Form9 : public Window {
+ public:
+  explicit Form9(App& app);
+
+ protected:
+  void Design() override;
+};
+
+}  // namespace orvenda::ui

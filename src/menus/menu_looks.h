@@ -1,0 +1,39 @@
+// The looks of the items of the seven pop-up menu windows and their common layout: one label
+// per row, 255 twips high on a 360-twip pitch, 60 twips from the left, over a skin picture that
+// fills the window.
+#pragma once
+
+#include <span>
+
+#include "forms/control.h"
+
+namespace orvenda {
+
+class App;
+
+inline constexpr forms::Color kMenuItemText = 0x8000;
+inline constexpr forms::Twips kMenuItemLeft = 60;
+inline constexpr forms::Twips kMenuItemHeight = 255;
+// The top of row k (1 for the first).
+inline constexpr forms::Twips MenuRowTop(int k) { return 120 + 360 * (k - 1); }
+
+// The idle look: transparent, no border, back colour 0, text 0x8000.
+void ResetMenuItem(forms::Label& item);
+// The look under the pointer: opaque, single border, back colour 0xC000, text 0xFFFF.
+void HighlightMenuItem(forms::Label& item);
+
+// Puts every item of the seven menu windows into the idle look, the main menu's first and the
+// password submenu's last. A menu window that is not loaded is loaded by the first write.
+void ResetAllMenuItems(App& app);
+// Hides the six submenus in their order and leaves the main menu as it is.
+void HideSubmenus(App& app);
+
+// What a menu window's load does to its items, each pass over all items in order: a flat
+// border, then the left edge, then the width.
+void LayOutMenuItems(std::span<forms::Label* const> items, forms::Twips width);
+
+// The design of one item: the idle look in the menus' font, at row k.
+forms::Props MenuItemDesign(int row, forms::Twips left, forms::Twips width, std::string caption,
+                            std::string toolTip = {});
+
+}  // namespace orvenda

@@ -1,0 +1,144 @@
+#include "minimode/form8.h"
+
+#include "common/text.h"
+#include "desktop/calendar.h"
+#include "store/settings_store.h"
+
+namespace orvenda::ui {
+
+using namespace forms;
+
+namespace {
+constexpr Twips kWidth = 3630, kHeight = 2175;
+}  // namespace
+
+Form8::Form8(App& app) : Window(app, "Form8") {}
+
+void Form8::Design() {
+  DesignWindow({.caption = "迷你模式",
+                .left = 11475,
+                .top = 10515,
+                .width = kWidth,
+                .height = kHeight,
+                .borderStyle = BorderStyle::None,
+                .controlBox = false,
+                .minButton = false,
+                .maxButton = false,
+                .showInTaskbar = false,
+                .startUpPosition = StartUpPosition::Manual,
+                .backColor = 0xC0C000});
+  Place(Image1, {.left = 0, .top = 0, .width = kWidth, .height = kHeight, .stretch = true});
+  Place(Label6, {.left = 600,
+                 .top = 240,
+                 .width = 2295,
+                 .height = 255,
+                 .foreColor = 0xFFFF,
+                 .backStyle = 0,
+                 .alignment = Alignment::Center});
+  Label* periods[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
+  for (int p = 0; p < 5; ++p)
+    Place(*periods[p], {.left = 960,
+                        .top = static_cast<Twips>(480 + 240 * p),
+                        .width = 1935,
+                        .height = 255,
+                        .foreColor = 0xFF0000,
+                        .backStyle = 0,
+                        .alignment = Alignment::Left});
+  Place(Label7, {.left = 720,
+                 .top = 1680,
+                 .width = 2175,
+                 .height = 495,
+                 .foreColor = 0xFF80FF,
+                 .backStyle = 0,
+                 .alignment = Alignment::Center});
+  Place(Label8, {.left = 720,
+                 .top = 720,
+                 .width = 2055,
+                 .height = 255,
+                 .backStyle = 0,
+                 .alignment = Alignment::Center});
+  Place(Label9, {.left = 720,
+                 .top = 1200,
+                 .width = 2175,
+                 .height = 495,
+                 .backStyle = 0,
+                 .alignment = Alignment::Center});
+  Place(Label10, {.left = 240,
+                  .top = 600,
+                  .width = 3015,
+                  .height = 735,
+                  .caption = "迷你欢迎",
+                  .foreColor = 0x80FFFF,
+                  .backStyle = 0,
+                  .alignment = Alignment::Center,
+                  .fontName = "幼圆",
+                  .fontSize = 36,
+                  .fontBold = true});
+  Place(Image2, {.left = 120,
+                 .top = 840,
+                 .width = 495,
+                 .height = 495,
+                 .toolTip = "打开配置设置",
+                 .stretch = true});
+  Place(Image3, {.left = 2880,
+                 .top = 840,
+                 .width = 495,
+                 .height = 495,
+                 .toolTip = "退出Orvenda",
+                 .stretch = true});
+  Place(Timer1, {.enabled = true, .interval = 1000});
+  Place(Timer2, {.enabled = true, .interval = 1000});
+  Place(Timer3, {.enabled = true, .interval = 1000});
+}
+
+// The flag, the corner, the shape, the texts and the welcome state. The colours and the
+// background picture come with the mini settings window's colour lists.
+void Form8::Form_Load() {
+  App& a = app();
+  ComboBox& flags = StoreList(a, 2);
+  ComboBox& texts = StoreList(a, 3);
+  flags.List(flag::MiniModeActive, "1");
+
+  const std::string corner = orv::Trim(texts.List(text::MiniStartCorner));
+  const Twips right = desk().ScreenWidth() - Width();
+  const Twips bottom = desk().ScreenHeight() - Height();
+  if (corner == "左上角") Move(0, 0);
+  if (corner == "右上角") Move(right, 0);
+  if (corner == "左下角") Move(0, bottom);
+  if (corner == "右下角") Move(right, bottom);
+
+  Show();
+  SetRegion(EllipseRegion{0, 0, 240, 140});
+
+  const char* const tip = "退出迷你模式请双击";
+  Image1.ToolTipText(tip);
+  Label* labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5,
+                     &Label6, &Label7, &Label8, &Label9};
+  for (Label* l : labels) l->ToolTipText(tip);
+
+  TopMost(orv::Trim(flags.List(flag::MiniAlwaysOnTop)) == "1");
+
+  const double alignment =
+      orv::RoundHalfEven(orv::Val(orv::Trim(texts.List(text::MiniSubjectAlignment))));
+  const Alignment subjects = alignment == 1   ? Alignment::Right
+                             : alignment == 2 ? Alignment::Center
+                                              : Alignment::Left;
+  Label* periods[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
+  for (Label* l : periods) l->Alignment(subjects);
+
+  const desktop::DateTime now = desk().clock().Now();
+  const std::string clock = desktop::FormatDateTime(now, "yyyy年m月d日") + " " +
+                            desktop::LongWeekdayName(now.date) + " " +
+                            desktop::FormatDateTime(now, "hh:mm:ss");
+  Label7.Caption(clock);
+  Label9.Caption(clock);
+
+  for (Label* l : labels) l->Visible(false);
+  Label10.Visible(true);
+  Image2.Visible(false);
+  Image3.Visible(false);
+}
+
+void Form8::Form_QueryUnload(int&, int) { StoreList(app(), 2).List(flag::MiniModeActive, "0"); }
+
+}  // namespace orvenda::ui

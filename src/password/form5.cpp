@@ -1,0 +1,185 @@
+#include "password/form5.h"
+
+#include "common/text.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/shared.h"
+#include "password/form17.h"
+#include "password/password.h"
+#include "store/settings_store.h"
+#include "store/startup.h"
+
+namespace orvenda::ui {
+
+using namespace forms;
+
+namespace {
+
+// A fixed tool window's frame around its client area of 4680 x 3105 twips.
+constexpr Twips kFrameWidth = 6 * kTwipsPerPixel, kFrameHeight = 22 * kTwipsPerPixel;
+
+ComboBox& Flags(App& app) { return StoreList(app, 2); }
+
+// The login's own form of the password items' sync: a PasswordSet that is neither "1" nor "0"
+// leaves both items as they are.
+void SyncPasswordMenuItemsStrict(App& app) {
+  const std::string set = Flags(app).List(flag::PasswordSet);
+  Form17& menu = app.Form17();
+  if (set == "1") {
+    menu.Label1.Enabled(false);
+    menu.Label2.Enabled(true);
+  } else if (set == "0") {
+    menu.Label1.Enabled(true);
+    menu.Label2.Enabled(false);
+  }
+}
+
+// After the login the start-up carries on from its course-reminder step. OK also syncs the
+// password items once more just before the main or mini window is shown.
+void ContinueStartup(App& app, bool ok) {
+  if (ok && !orv::IsOne(Flags(app).List(flag::CourseReminderOn)))
+    ArmMainWindow(app, [&app] { SyncPasswordMenuItems(app); });
+  else
+    CourseReminderTest(app);
+}
+
+}  // namespace
+
+Form5::Form5(App& app) : Window(app, "Form5") {
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
+}
+
+void Form5::Design() {
+  DesignWindow({.caption = "Orvenda--管理员登录",
+                .width = 4680 + kFrameWidth,
+                .height = 3105 + kFrameHeight,
+                .borderStyle = BorderStyle::FixedToolWindow,
+                .controlBox = false,
+                .minButton = false,
+                .maxButton = false,
+                .showInTaskbar = false,
+                .startUpPosition = StartUpPosition::CenterScreen});
+  Place(Label3,
+        {.left = 480,
+         .top = 360,
+         .width = 3735,
+         .height = 735,
+         .caption = "    为确保数据的安全，该程序修改设置的属性已被管理员锁定，如果你是管理员您"
+                    "可以点击确定以修改模式进入；否则，您将无法对该程序的任何设置进行修改",
+         .wordWrap = true});
+  Place(Label1,
+        {.left = 720,
+         .top = 480,
+         .width = 3255,
+         .height = 615,
+         .caption = "    为确保数据的安全，该程序已被管理员锁定，请您输入正确的密码以启动卸载程序",
+         .wordWrap = true});
+  Place(Label2, {.left = 600, .top = 1680, .width = 615, .height = 255, .caption = "密码："});
+  Place(Text1, {.left = 1320,
+                .top = 1560,
+                .width = 1935,
+                .height = 270,
+                .text = "",
+                .toolTip = "请您输入密码",
+                .tabIndex = 0,
+                .passwordChar = "*",
+                .maxLength = 8});
+  Place(Label4, {.left = 3480,
+                 .top = 1680,
+                 .width = 855,
+                 .height = 255,
+                 .caption = "找回密码",
+                 .foreColor = 0,
+                 .toolTip = "忘记密码吗？",
+                 .mousePointer = MousePointer::Custom,
+                 .mouseIcon = "\\cur&ico\\H_POINT.cur"});
+  Place(Command1, {.left = 480,
+                   .top = 2280,
+                   .width = 855,
+                   .height = 375,
+                   .caption = "确定(&O)",
+                   .toolTip = "确定密码输入",
+                   .tabIndex = 1,
+                   .isDefault = true});
+  Place(Command2, {.left = 1800,
+                   .top = 2280,
+                   .width = 975,
+                   .height = 375,
+                   .caption = "取消(&C)",
+                   .toolTip = "取消密码输入",
+                   .tabIndex = 2});
+  Place(Command3, {.left = 3240,
+                   .top = 2280,
+                   .width = 855,
+                   .height = 375,
+                   .caption = "退出(&E)",
+                   .toolTip = "退出Orvenda",
+                   .tabIndex = 3});
+  Place(Command4, {.left = 1080,
+                   .top = 2280,
+                   .width = 855,
+                   .height = 375,
+                   .caption = "确定(&K)",
+                   .toolTip = "确定密码输入",
+                   .tabIndex = 4});
+  Place(Command5, {.left = 2640,
+                   .top = 2280,
+                   .width = 855,
+                   .height = 375,
+                   .caption = "取消(&A)",
+                   .toolTip = "取消密码输入",
+                   .tabIndex = 5});
+}
+
+// Whoever opens the login during the run disables the main window after showing it.
+void Form5::Form_Load() { app().Form1().Enabled(true); }
+
+// The window has no control box and is left only through its buttons; a close by the user's
+// keyboard would leave a hidden main window with nothing to bring it back.
+void Form5::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (unloadMode == vbFormControlMenu) cancel = 1;
+}
+
+void Form5::LoginLayout() {
+  Label1.Visible(false);
+  Command4.Visible(false);
+  Command5.Visible(false);
+  Label2.Visible(true);
+  Label3.Visible(true);
+  Label4.Visible(true);
+  Command1.Visible(true);
+  Command2.Visible(true);
+  Command3.Visible(true);
+}
+
+// OK: the password typed and the stored one are compared trimmed, exactly. Neither is ever
+// written anywhere but the store.
+void Form5::Command1_Click() {
+  App& a = app();
+  MousePointer(MousePointer::Hourglass);
+  PlaySound(a, "\\Start.wav");
+  if (orv::Trim(Text1.Text()) != orv::Trim(StoreList(a, 3).List(text::Password))) {
+    a.MsgBox("您输入的密码不正确，请重新输入！", 16, kTitle);
+    MousePointer(MousePointer::Default);
+    return;
+  }
+  ApplyModifyMode(a, true);
+  Unload();
+  Form1& main = a.Form1();
+  main.Enabled(true);
+  main.WindowState(WindowState::Normal);
+  SyncPasswordMenuItemsStrict(a);
+  ContinueStartup(a, true);
+}
+
+// Cancel: read-only mode; the password box is not looked at.
+void Form5::Command2_Click() {
+  App& a = app();
+  MousePointer(MousePointer::Hourglass);
+  PlaySound(a, "\\Start.wav");
+  ApplyModifyMode(a, false);
+  Unload();
+  ContinueStartup(a, false);
+}
+
+}  // namespace orvenda::ui

@@ -1,0 +1,39 @@
+// The administrator login window. Its login layout asks for the password: OK with the right one
+// enters modify mode, Cancel read-only mode, and both carry on into the main window as the
+// start-up does. Its uninstall layout guards the uninstaller.
+#pragma once
+
+#include "store/app.h"
+
+namespace orvenda::ui {
+
+class Form5 : public Window {
+ public:
+  explicit Form5(App& app);
+
+  forms::Label Label3{*this, "Label3"};              // lock note of the login layout
+  forms::Label Label1{*this, "Label1"};              // note of the uninstall layout
+  forms::Label Label2{*this, "Label2"};              // "密码："
+  forms::TextBox Text1{*this, "Text1"};              // the password box
+  forms::Label Label4{*this, "Label4"};              // forgot-password link
+  forms::CommandButton Command1{*this, "Command1"};  // login OK
+  forms::CommandButton Command2{*this, "Command2"};  // login Cancel
+  forms::CommandButton Command3{*this, "Command3"};  // login Exit
+  forms::CommandButton Command4{*this, "Command4"};  // uninstall OK
+  forms::CommandButton Command5{*this, "Command5"};  // uninstall Cancel
+
+  // Shows the login layout's controls and hides the uninstall layout's; the password box keeps
+  // its text.
+  void LoginLayout();
+
+ protected:
+  void Design() override;
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  void Command1_Click();
+  void Command2_Click();
+};
+
+}  // namespace orvenda::ui

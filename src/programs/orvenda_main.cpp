@@ -1,0 +1,13 @@
+#include "forms/types.h"
+#include "mainwindow/form1.h"
+#include "qtview/application.h"
+#include "store/app.h"
+
+int main(int argc, char** argv) {
+  qtview::Application qt(argc, argv, orvenda::kProgramName);
+  orvenda::App app(qt.desktop());
+  // The session is ending: the main window closes as it does at a system shutdown.
+  qt.OnSessionEnd([&] { app.Form1().RequestClose(forms::vbAppWindows); });
+  app.Start();
+  return qt.Exec(app);
+}

@@ -1,0 +1,10 @@
+#include "help/tindrel.h"
+#include "qtview/application.h"
+
+int main(int argc, char** argv) {
+  qtview::Application qt(argc, argv, "Tindrel");
+  tindrel::App app(qt.desktop());
+  qt.OnSessionEnd([&] { app.Form1().RequestClose(forms::vbAppWindows); });
+  app.Start();
+  return qt.Exec(app);
+}

@@ -1,0 +1,10 @@
+#include "menueditor/velmora.h"
+#include "qtview/application.h"
+
+int main(int argc, char** argv) {
+  qtview::Application qt(argc, argv, "Velmora");
+  velmora::App app(qt.desktop());
+  qt.OnSessionEnd([&] { app.Form1().RequestClose(forms::vbAppWindows); });
+  app.Start();
+  return qt.Exec(app);
+}

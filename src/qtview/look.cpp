@@ -1,0 +1,305 @@
+#include "qtview/look.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QStringList>
+#include <QStyleFactory>
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace qtview {
+
+std::string S(const QString& s) {
+  const QByteArray bytes = s.toUtf8();
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+QColor ToQColor(forms::Color c) {
+  const forms::Color rgb = forms::ResolveColor(c);
+  return QColor(forms::Red(rgb), forms::Green(rgb), forms::Blue(rgb));
+}
+
+QRect PxRect(double left, double top, double width, double height) {
+  const int x1 = Px(left), y1 = Px(top);
+  const int x2 = Px(left + std::max(0.0, width)), y2 = Px(top + std::max(0.0, height));
+  return QRect(x1, y1, x2 - x1, y2 - y1);
+}
+
+QRect ControlRect(const forms::Control& c) {
+  const auto& p = c.Peek();
+  return PxRect(p.left, p.top, p.width, p.height);
+}
+
+QString CaptionText(const std::string& caption) {
+  std::string out;
+  out.reserve(caption.size());
+  for (size_t i = 0; i < caption.size(); ++i) {
+    const char c = caption[i];
+    if (c == '\r' || c == '\n') {
+      if (i + 1 < caption.size() && (caption[i + 1] == '\r' || caption[i + 1] == '\n') &&
+          caption[i + 1] != c)
+        ++i;
+      out += '\n';
+    } else {
+      out += c;
+    }
+  }
+  return Q(out);
+}
+
+QString TooltipText(const std::string& tip) {
+  QString text = CaptionText(tip);
+  while (text.endsWith('\n')) text.chop(1);
+  return text;
+}
+
+// ---------------------------------------------------------------- fonts
+
+namespace {
+const QStringList kSongFamilies = {"WenQuanYi Zen Hei Sharp", "WenQuanYi Zen Hei",
+                                   "Noto Sans CJK SC", "Droid Sans Fallback"};
+const QStringList kHeiFamilies = {"WenQuanYi Zen Hei", "WenQuanYi Micro Hei", "Noto Sans CJK SC",
+                                  "Droid Sans Fallback"};
+const QStringList kYuanFamilies = {"WenQuanYi Micro Hei", "WenQuanYi Zen Hei", "Noto Sans CJK SC",
+                                   "Droid Sans Fallback"};
+}  // namespace
+
+void InstallFontSubstitutions() {
+  for (const char* name : {"宋体", "新宋体", "SimSun", "NSimSun"})
+    QFont::insertSubstitutions(QString::fromUtf8(name), kSongFamilies);
+  for (const char* name : {"黑体", "SimHei"})
+    QFont::insertSubstitutions(QString::fromUtf8(name), kHeiFamilies);
+  for (const char* name : {"幼圆", "YouYuan"})
+    QFont::insertSubstitutions(QString::fromUtf8(name), kYuanFamilies);
+}
+
+QFont ToQFont(const forms::Font& f) {
+  QFont q;
+  // The design's name first; a CJK family after it so that Chinese text always has glyphs.
+  q.setFamilies({Q(f.name), kSongFamilies.front(), kHeiFamilies.front()});
+  q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0))));
+  q.setBold(f.bold);
+  q.setItalic(f.italic);
+  q.setUnderline(f.underline);
+  q.setStrikeOut(f.strikethrough);
+  return q;
+}
+
+void InstallClassicLook() {
+  if (QStyle* style = QStyleFactory::create("Windows")) QApplication::setStyle(style);
+  namespace sc = forms::syscolor;
+  QPalette pal;
+  const auto set = [&](QPalette::ColorRole role, forms::Color c) {
+    pal.setColor(QPalette::All, role, ToQColor(c));
+  };
+  set(QPalette::Window, sc::ButtonFace);
+  set(QPalette::WindowText, sc::WindowText);
+  set(QPalette::Base, sc::WindowBackground);
+  set(QPalette::AlternateBase, sc::ButtonFace);
+  set(QPalette::Text, sc::WindowText);
+  set(QPalette::Button, sc::ButtonFace);
+  set(QPalette::ButtonText, sc::ButtonText);
+  set(QPalette::Light, sc::ButtonHighlight);
+  set(QPalette::Midlight, sc::Light3D);
+  set(QPalette::Mid, sc::ButtonShadow);
+  set(QPalette::Dark, sc::ButtonShadow);
+  set(QPalette::Shadow, sc::DarkShadow3D);
+  set(QPalette::Highlight, sc::Highlight);
+  set(QPalette::HighlightedText, sc::HighlightText);
+  set(QPalette::ToolTipBase, sc::InfoBackground);
+  set(QPalette::ToolTipText, sc::InfoText);
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, ToQColor(sc::GrayText));
+  pal.setColor(QPalette::Disabled, QPalette::Text, ToQColor(sc::GrayText));
+  pal.setColor(QPalette::Disabled, QPalette::ButtonText, ToQColor(sc::GrayText));
+  QApplication::setPalette(pal);
+  QApplication::setFont(ToQFont(forms::Font{}));
+}
+
+// ---------------------------------------------------------------- keys and buttons
+
+int VbKeyCode(const QKeyEvent& e) {
+  const int key = e.key();
+  const bool keypad = e.modifiers() & Qt::KeypadModifier;
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return keypad ? 96 + (key - Qt::Key_0) : key;
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Backspace: return forms::vbKeyBack;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return forms::vbKeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return forms::vbKeyReturn;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return forms::vbKeyEscape;
+    case Qt::Key_Space: return forms::vbKeySpace;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return forms::vbKeyLeft;
+    case Qt::Key_Up: return forms::vbKeyUp;
+    case Qt::Key_Right: return forms::vbKeyRight;
+    case Qt::Key_Down: return forms::vbKeyDown;
+    case Qt::Key_Print: return 44;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return forms::vbKeyDelete;
+    case Qt::Key_Meta: return 91;
+    case Qt::Key_NumLock: return 144;
+    case Qt::Key_ScrollLock: return 145;
+    case Qt::Key_Asterisk: return keypad ? 106 : 56;
+    case Qt::Key_Plus: return keypad ? 107 : 187;
+    case Qt::Key_Minus: return keypad ? 109 : 189;
+    case Qt::Key_Period: return keypad ? 110 : 190;
+    case Qt::Key_Slash: return keypad ? 111 : 191;
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return 186;
+    case Qt::Key_Equal: return 187;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return 188;
+    case Qt::Key_Underscore: return 189;
+    case Qt::Key_Greater: return 190;
+    case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl: return 222;
+    default: return 0;
+  }
+}
+
+int VbShift(Qt::KeyboardModifiers m) {
+  return ((m & Qt::ShiftModifier) ? forms::vbShiftMask : 0) |
+         ((m & Qt::ControlModifier) ? forms::vbCtrlMask : 0) |
+         ((m & Qt::AltModifier) ? forms::vbAltMask : 0);
+}
+
+int VbButton(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return forms::vbLeftButton;
+    case Qt::RightButton: return forms::vbRightButton;
+    case Qt::MiddleButton: return forms::vbMiddleButton;
+    default: return 0;
+  }
+}
+
+int VbButtons(Qt::MouseButtons b) {
+  return ((b & Qt::LeftButton) ? forms::vbLeftButton : 0) |
+         ((b & Qt::RightButton) ? forms::vbRightButton : 0) |
+         ((b & Qt::MiddleButton) ? forms::vbMiddleButton : 0);
+}
+
+// ---------------------------------------------------------------- pictures and pointers
+
+namespace {
+
+struct Decoded {
+  std::weak_ptr<const std::vector<uint8_t>> bytes;
+  QPixmap pixmap;
+  std::optional<QCursor> cursor;
+  bool cursorMade = false;
+};
+
+// Keyed by the picture's bytes, which the model shares between copies of a picture.
+std::map<const void*, Decoded>& Cache() {
+  static std::map<const void*, Decoded> cache;
+  return cache;
+}
+
+const char* FormatOf(forms::Picture::Kind kind) {
+  switch (kind) {
+    case forms::Picture::Kind::Jpeg: return "JPG";
+    case forms::Picture::Kind::Gif: return "GIF";
+    case forms::Picture::Kind::Icon: return "ICO";
+    case forms::Picture::Kind::Cursor: return "CUR";
+    case forms::Picture::Kind::Bmp: return "BMP";
+    case forms::Picture::Kind::Png: return "PNG";
+  }
+  return nullptr;
+}
+
+Decoded* Lookup(const forms::PictureRef& picture) {
+  if (!picture || !picture->bytes) return nullptr;
+  auto& cache = Cache();
+  const void* key = picture->bytes.get();
+  auto it = cache.find(key);
+  if (it != cache.end() && it->second.bytes.lock() == picture->bytes) return &it->second;
+  // Forget pictures the model no longer holds.
+  if (cache.size() > 64)
+    std::erase_if(cache, [](const auto& entry) { return entry.second.bytes.expired(); });
+  Decoded d;
+  d.bytes = picture->bytes;
+  const auto& bytes = *picture->bytes;
+  QImage image;
+  image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), FormatOf(picture->kind));
+  if (image.isNull()) image.loadFromData(bytes.data(), static_cast<int>(bytes.size()));
+  if (picture->kind == forms::Picture::Kind::Cursor && image.isNull()) {
+    // A cursor file is an icon file with hot spots in place of the colour counts: read it as one.
+    std::vector<uint8_t> asIcon = bytes;
+    if (asIcon.size() > 2) asIcon[2] = 1;
+    image.loadFromData(asIcon.data(), static_cast<int>(asIcon.size()), "ICO");
+  }
+  d.pixmap = QPixmap::fromImage(image);
+  return &(cache[key] = std::move(d));
+}
+
+}  // namespace
+
+QPixmap PixmapOf(const forms::PictureRef& picture) {
+  Decoded* d = Lookup(picture);
+  return d ? d->pixmap : QPixmap();
+}
+
+std::optional<QCursor> CursorOf(const forms::PictureRef& picture) {
+  Decoded* d = Lookup(picture);
+  if (!d || d->pixmap.isNull()) return std::nullopt;
+  if (!d->cursorMade) {
+    d->cursorMade = true;
+    const bool hasHotSpot = picture->kind == forms::Picture::Kind::Cursor;
+    const int x = hasHotSpot ? picture->hotX : d->pixmap.width() / 2;
+    const int y = hasHotSpot ? picture->hotY : d->pixmap.height() / 2;
+    d->cursor = QCursor(d->pixmap, std::clamp(x, 0, d->pixmap.width() - 1),
+                        std::clamp(y, 0, d->pixmap.height() - 1));
+  }
+  return d->cursor;
+}
+
+std::optional<QCursor> PointerCursor(forms::MousePointer pointer, const forms::PictureRef& icon) {
+  switch (pointer) {
+    case forms::MousePointer::Default: return std::nullopt;
+    case forms::MousePointer::Arrow: return QCursor(Qt::ArrowCursor);
+    case forms::MousePointer::Cross: return QCursor(Qt::CrossCursor);
+    case forms::MousePointer::IBeam: return QCursor(Qt::IBeamCursor);
+    case forms::MousePointer::Hourglass: return QCursor(Qt::WaitCursor);
+    case forms::MousePointer::Custom: return CursorOf(icon);
+  }
+  return std::nullopt;
+}
+
+int CodePointsToUnits(const QString& text, int codePoints) {
+  int units = 0;
+  for (int cp = 0; cp < codePoints && units < text.size(); ++cp)
+    units += (text.at(units).isHighSurrogate() && units + 1 < text.size()) ? 2 : 1;
+  return units;
+}
+
+int UnitsToCodePoints(const QString& text, int units) {
+  int cps = 0;
+  for (int i = 0; i < units && i < text.size(); ++cps)
+    i += (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+  return cps;
+}
+
+}  // namespace qtview

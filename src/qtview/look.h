@@ -1,0 +1,68 @@
+// What the view needs to turn the model's values into Qt's: text, colours, fonts, rectangles in
+// pixels, key codes, mouse buttons, pictures and pointers.
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "forms/control.h"
+#include "forms/types.h"
+
+class QKeyEvent;
+
+namespace qtview {
+
+inline QString Q(const std::string& s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+std::string S(const QString& s);
+
+// A colour of the model (system colours resolved) as Qt's.
+QColor ToQColor(forms::Color c);
+
+// Twips to pixels, and a rectangle by its edges so that controls that touch in twips touch in
+// pixels.
+inline int Px(double twips) { return forms::TwipsToPixels(twips); }
+QRect PxRect(double left, double top, double width, double height);
+// A control's rectangle in pixels, relative to its container.
+QRect ControlRect(const forms::Control& c);
+
+// Captions: "\r\n", "\n\r", a lone "\r" and a lone "\n" are each one line break.
+QString CaptionText(const std::string& caption);
+// A tooltip without the line ends it may finish with.
+QString TooltipText(const std::string& tip);
+
+// The desktop's fonts: the Chinese font names of the designs mapped onto installed CJK fonts.
+// Called once, after the application object exists.
+void InstallFontSubstitutions();
+// A font of the model: the size in points turned into pixels as the original desktop did
+// (96 pixels to the inch), so that text fits the twips layout whatever the screen's resolution.
+QFont ToQFont(const forms::Font& f);
+// The application palette from the system colour table.
+void InstallClassicLook();
+
+// Key codes and shift state as the handlers receive them; 0 for a key that has no code.
+int VbKeyCode(const QKeyEvent& e);
+int VbShift(Qt::KeyboardModifiers m);
+int VbButton(Qt::MouseButton b);
+int VbButtons(Qt::MouseButtons b);
+
+// A picture decoded for painting, cached while the model holds it; a null pixmap when its bytes
+// cannot be decoded.
+QPixmap PixmapOf(const forms::PictureRef& picture);
+// A pointer from a cursor file (its own hot spot) or an icon (hot spot in the middle).
+std::optional<QCursor> CursorOf(const forms::PictureRef& picture);
+// The pointer for a mouse-pointer value; nullopt for the default.
+std::optional<QCursor> PointerCursor(forms::MousePointer pointer, const forms::PictureRef& icon);
+
+// Positions in a text: the model counts code points, Qt counts UTF-16 units.
+int CodePointsToUnits(const QString& text, int codePoints);
+int UnitsToCodePoints(const QString& text, int units);
+
+}  // namespace qtview

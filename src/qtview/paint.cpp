@@ -1,0 +1,283 @@
+#include "qtview/paint.h"
+
+#include <QFontMetrics>
+#include <QPen>
+#include <algorithm>
+
+#include "qtview/look.h"
+
+namespace qtview {
+
+namespace {
+
+namespace sc = forms::syscolor;
+
+int TextFlags(const forms::Label& l) {
+  const auto& s = l.PeekLabel();
+  int flags = Qt::AlignTop;
+  switch (s.alignment) {
+    case forms::Alignment::Left: flags |= Qt::AlignLeft; break;
+    case forms::Alignment::Right: flags |= Qt::AlignRight; break;
+    case forms::Alignment::Center: flags |= Qt::AlignHCenter; break;
+  }
+  // A label wraps its words within its width, except an auto-sized one that does not wrap.
+  if (!s.autoSize || s.wordWrap) flags |= Qt::TextWordWrap;
+  if (s.autoSize) flags |= Qt::TextDontClip;
+  return flags;
+}
+
+int BorderInset(const forms::Label& l) {
+  const auto& s = l.PeekLabel();
+  if (s.borderStyle == 0) return 0;
+  return s.appearance == forms::Appearance::Flat ? 1 : 2;
+}
+
+void PaintLabel(QPainter& p, const forms::Label& l, const QRect& r) {
+  const auto& c = l.Peek();
+  const auto& s = l.PeekLabel();
+  if (s.backStyle != 0) p.fillRect(r, ToQColor(c.backColor));
+  if (s.borderStyle != 0) {
+    if (s.appearance == forms::Appearance::Flat) {
+      p.setPen(ToQColor(sc::WindowFrame));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(r.adjusted(0, 0, -1, -1));
+    } else {
+      DrawSunkenEdge(p, r);
+    }
+  }
+  const QString text = CaptionText(s.caption);
+  if (text.isEmpty()) return;
+  const int inset = BorderInset(l);
+  const QRect inner = r.adjusted(inset, inset, -inset, -inset);
+  const int flags = TextFlags(l);
+  p.save();
+  if (!s.autoSize) p.setClipRect(inner, Qt::IntersectClip);
+  p.setFont(ToQFont(c.font));
+  if (l.EffectivelyEnabled()) {
+    p.setPen(ToQColor(c.foreColor));
+    p.drawText(inner, flags, text);
+  } else {
+    // Disabled text is etched: a light copy one pixel down and right under a grey one.
+    p.setPen(ToQColor(sc::ButtonHighlight));
+    p.drawText(inner.translated(1, 1), flags, text);
+    p.setPen(ToQColor(sc::GrayText));
+    p.drawText(inner, flags, text);
+  }
+  p.restore();
+}
+
+void PaintImage(QPainter& p, const forms::Image& img, const QRect& r) {
+  QRect inner = r;
+  if (img.PeekBorderStyle() != 0) {
+    DrawSunkenEdge(p, r);
+    inner = r.adjusted(2, 2, -2, -2);
+  }
+  const QPixmap pm = PixmapOf(img.PeekPicture());
+  if (pm.isNull() || inner.isEmpty()) return;
+  p.save();
+  if (img.PeekStretch()) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(inner, pm);
+  } else {
+    p.setClipRect(inner, Qt::IntersectClip);
+    p.drawPixmap(inner.topLeft(), pm);
+  }
+  p.restore();
+}
+
+Qt::BrushStyle FillPattern(int fillStyle) {
+  switch (fillStyle) {
+    case 0: return Qt::SolidPattern;
+    case 2: return Qt::HorPattern;
+    case 3: return Qt::VerPattern;
+    case 4: return Qt::BDiagPattern;
+    case 5: return Qt::FDiagPattern;
+    case 6: return Qt::CrossPattern;
+    case 7: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+  }
+}
+
+void PaintShape(QPainter& p, const forms::Shape& shape, const QRect& r) {
+  using K = forms::ShapeKind;
+  const auto& s = shape.PeekShape();
+  QRect box = r;
+  if (s.shape == K::Square || s.shape == K::Circle || s.shape == K::RoundedSquare) {
+    const int side = std::min(r.width(), r.height());
+    box = QRect(r.x() + (r.width() - side) / 2, r.y() + (r.height() - side) / 2, side, side);
+  }
+  const int bw = std::max(0, s.borderWidth);
+  const double half = bw / 2.0;
+  const QRectF outline = QRectF(box).adjusted(half, half, -half, -half);
+  const bool round = s.shape != K::Rectangle && s.shape != K::Square;
+  const double radius = std::min(box.width(), box.height()) / 6.0;
+  const auto draw = [&](const QRectF& rect) {
+    switch (s.shape) {
+      case K::Rectangle:
+      case K::Square: p.drawRect(rect); break;
+      case K::Oval:
+      case K::Circle: p.drawEllipse(rect); break;
+      case K::RoundedRectangle:
+      case K::RoundedSquare: p.drawRoundedRect(rect, radius, radius); break;
+    }
+  };
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, round);
+  p.setPen(Qt::NoPen);
+  if (s.backStyle != 0) {
+    p.setBrush(ToQColor(shape.Peek().backColor));
+    draw(QRectF(box));
+  }
+  if (const Qt::BrushStyle pattern = FillPattern(s.fillStyle); pattern != Qt::NoBrush) {
+    p.setBrush(QBrush(ToQColor(s.fillColor), pattern));
+    draw(QRectF(box));
+  }
+  if (bw > 0) {
+    QPen pen(ToQColor(s.borderColor));
+    pen.setWidth(bw);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    draw(outline);
+  }
+  p.restore();
+}
+
+QLine LineOf(const forms::Line& line) {
+  const auto& s = line.PeekLine();
+  return QLine(Px(s.x1), Px(s.y1), Px(s.x2), Px(s.y2));
+}
+
+void PaintLine(QPainter& p, const forms::Line& line) {
+  const auto& s = line.PeekLine();
+  QPen pen(ToQColor(s.borderColor));
+  pen.setWidth(std::max(1, s.borderWidth));
+  p.save();
+  p.setPen(pen);
+  p.drawLine(LineOf(line));
+  p.restore();
+}
+
+QString FrameCaption(const std::string& caption) {
+  // "&" marks the access key; "&&" is an ampersand.
+  QString out;
+  const QString text = Q(caption);
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    out += text[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+bool IsWindowless(const forms::Control& c) { return c.IsVisual() && !c.IsWindowed(); }
+
+QRect PaintRect(const forms::Control& c) {
+  if (!IsWindowless(c) || !c.Peek().visible) return {};
+  switch (c.Kind()) {
+    case forms::ControlKind::Line: {
+      const auto& line = static_cast<const forms::Line&>(c);
+      const int w = std::max(1, line.PeekLine().borderWidth) + 1;
+      return QRect(LineOf(line).p1(), LineOf(line).p2()).normalized().adjusted(-w, -w, w, w);
+    }
+    case forms::ControlKind::Label: {
+      const auto& label = static_cast<const forms::Label&>(c);
+      QRect r = ControlRect(c);
+      if (label.PeekLabel().autoSize) {
+        // An auto-sized label's text is not cut at its rectangle.
+        const int inset = BorderInset(label);
+        const QRect inner = r.adjusted(inset, inset, -inset, -inset);
+        const QFontMetrics fm(ToQFont(c.Peek().font));
+        const int flags = TextFlags(label) & ~Qt::TextDontClip;
+        const QRect room(inner.topLeft(),
+                         QSize((flags & Qt::TextWordWrap) ? std::max(1, inner.width()) : 100000,
+                               100000));
+        r = r.united(fm.boundingRect(room, flags, CaptionText(label.PeekLabel().caption)));
+      }
+      return r.adjusted(0, 0, 1, 1);  // the etched copy of disabled text
+    }
+    default:
+      return ControlRect(c);
+  }
+}
+
+void PaintWindowless(QPainter& p, const forms::Form& form, const forms::Frame* container,
+                     const QRect& dirty) {
+  for (const forms::Control* c : form.ZOrderList()) {
+    if (c->Peek().container != container || !IsWindowless(*c) || !c->Peek().visible) continue;
+    if (!PaintRect(*c).intersects(dirty)) continue;
+    const QRect r = ControlRect(*c);
+    switch (c->Kind()) {
+      case forms::ControlKind::Label:
+        PaintLabel(p, static_cast<const forms::Label&>(*c), r);
+        break;
+      case forms::ControlKind::Image:
+        PaintImage(p, static_cast<const forms::Image&>(*c), r);
+        break;
+      case forms::ControlKind::Shape:
+        PaintShape(p, static_cast<const forms::Shape&>(*c), r);
+        break;
+      case forms::ControlKind::Line:
+        PaintLine(p, static_cast<const forms::Line&>(*c));
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void PaintFormSurface(QPainter& p, const forms::Form& form, const QRect& dirty) {
+  const auto& look = form.Peek();
+  p.fillRect(dirty, ToQColor(look.backColor));
+  const QPixmap pm = PixmapOf(look.picture);
+  if (!pm.isNull()) p.drawPixmap(0, 0, pm);
+}
+
+void PaintFrameSurface(QPainter& p, const forms::Frame& frame, const QRect& bounds) {
+  const auto& c = frame.Peek();
+  p.fillRect(bounds, ToQColor(c.backColor));
+  const QString caption = FrameCaption(frame.PeekCaption());
+  const QFont font = ToQFont(c.font);
+  const QFontMetrics fm(font);
+  if (frame.PeekBorderStyle() != 0) {
+    const int top = caption.isEmpty() ? 0 : fm.height() / 2;
+    const QRect box = bounds.adjusted(0, top, 0, 0);
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(ToQColor(sc::ButtonShadow));
+    p.drawRect(box.adjusted(0, 0, -2, -2));
+    p.setPen(ToQColor(sc::ButtonHighlight));
+    p.drawRect(box.adjusted(1, 1, -1, -1));
+    p.restore();
+  }
+  if (caption.isEmpty()) return;
+  const QRect textRect(bounds.x() + 8, bounds.y(), fm.horizontalAdvance(caption) + 4, fm.height());
+  p.fillRect(textRect, ToQColor(c.backColor));
+  p.save();
+  p.setFont(font);
+  p.setPen(frame.EffectivelyEnabled() ? ToQColor(c.foreColor) : ToQColor(sc::GrayText));
+  p.drawText(textRect, Qt::AlignCenter, caption);
+  p.restore();
+}
+
+void DrawSunkenEdge(QPainter& p, const QRect& r) {
+  if (r.width() < 2 || r.height() < 2) return;
+  const int l = r.left(), t = r.top(), rr = r.right(), b = r.bottom();
+  p.save();
+  p.setPen(ToQColor(sc::ButtonShadow));
+  p.drawLine(l, t, rr - 1, t);
+  p.drawLine(l, t, l, b - 1);
+  p.setPen(ToQColor(sc::ButtonHighlight));
+  p.drawLine(l, b, rr, b);
+  p.drawLine(rr, t, rr, b);
+  p.setPen(ToQColor(sc::DarkShadow3D));
+  p.drawLine(l + 1, t + 1, rr - 2, t + 1);
+  p.drawLine(l + 1, t + 1, l + 1, b - 2);
+  p.setPen(ToQColor(sc::Light3D));
+  p.drawLine(l + 1, b - 1, rr - 1, b - 1);
+  p.drawLine(rr - 1, t + 1, rr - 1, b - 1);
+  p.restore();
+}
+
+}  // namespace qtview

@@ -1,0 +1,35 @@
+// Painting the controls that have no window of their own (labels, images, shapes, lines) onto the
+// surface of their window or frame, back to front in the window's z-order.
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+
+#include "forms/control.h"
+#include "forms/form.h"
+
+namespace qtview {
+
+// Whether a control is painted by its container rather than being a widget of its own.
+bool IsWindowless(const forms::Control& c);
+
+// The rectangle a windowless control paints, in its container's pixels (empty when it paints
+// nothing): what must be repainted when it changes.
+QRect PaintRect(const forms::Control& c);
+
+// Paints the visible windowless controls lying directly in `container` (nullptr: the window's
+// own surface), back to front; those outside `dirty` are skipped. Reads the model through its
+// Peek accessors only.
+void PaintWindowless(QPainter& p, const forms::Form& form, const forms::Frame* container,
+                     const QRect& dirty);
+
+// The window's surface: its back colour and its picture at the top left.
+void PaintFormSurface(QPainter& p, const forms::Form& form, const QRect& dirty);
+
+// A frame's surface: back colour, etched border and caption.
+void PaintFrameSurface(QPainter& p, const forms::Frame& frame, const QRect& bounds);
+
+// The classic sunken edge, two pixels wide.
+void DrawSunkenEdge(QPainter& p, const QRect& r);
+
+}  // namespace qtview

@@ -1,0 +1,17 @@
+// The countdown and time-reminder settings window.
+#pragma once
+
+#include "store/app.h"
+
+namespace orvenda::ui {
+
+class Form2 : public Window {
+ public:
+  explicit Form2(App& app);
+
+ protected:
+  void Design() override;
+  void Form_Unload(int& cancel) override;
+};
+
+}  // namespace orvenda::ui

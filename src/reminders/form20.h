@@ -1,0 +1,16 @@
+// The alarm window of the countdowns and time reminders.
+#pragma once
+
+#include "store/app.h"
+
+namespace orvenda::ui {
+
+class Form20 : public Window {
+ public:
+  explicit Form20(App& app);
+
+ protected:
+  void Design() override;
+};
+
+}  // namespace orvenda::ui

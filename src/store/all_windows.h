@@ -1,0 +1,23 @@
+// Every window of the main program, for code that goes through them all.
+#pragma once
+
+#include "courseeditor/form10.h"
+#include "mainwindow/form1.h"
+#include "menus/form11.h"
+#include "menus/form12.h"
+#include "menus/form13.h"
+#include "menus/form14.h"
+#include "menus/form15.h"
+#include "menus/form16.h"
+#include "menus/form9.h"
+#include "minimode/form18.h"
+#include "minimode/form8.h"
+#include "password/form17.h"
+#include "password/form4.h"
+#include "password/form5.h"
+#include "password/form6.h"
+#include "reminders/form2.h"
+#include "reminders/form20.h"
+#include "reminders/form3.h"
+#include "store/form7.h"
+#include "store/frm_splash.h"

@@ -1,0 +1,105 @@
+// The main window's creation at start and its closing at exit: the store is loaded, the program
+// marked as running and the grid rendered before any window is shown; at exit the store is
+// written whole and the other windows are closed.
+#include "common/text.h"
+#include "store/all_windows.h"
+#include "mainwindow/clock.h"
+#include "password/password.h"
+#include "store/app.h"
+#include "store/line_list_file.h"
+#include "store/settings_store.h"
+#include "store/startup.h"
+#include "timetable/grid.h"
+
+namespace orvenda::ui {
+
+using namespace forms;
+
+namespace {
+constexpr const char* kPeriodTips[] = {
+    "请您单击左键修改1--2节课的时间", "请您单击左键修改3--4节课的时间",
+    "请您单击左键修改5--6节课的时间", "请您单击左键修改7--8节课的时间",
+    "请您单击左键修改9--10节课的时间"};
+}  // namespace
+
+// The grid cells and period-time cells, Label1 to Label40.
+static std::vector<forms::Label*> ClickableCells(Form1& f) {
+  std::vector<forms::Label*> cells;
+  for (int i = 0; i < 35; ++i) cells.push_back(&f.GridCell(i));
+  for (int p = 0; p < 5; ++p) cells.push_back(&f.PeriodTimeCell(p));
+  return cells;
+}
+
+void Form1::Form_Initialize() {
+  App& a = app();
+  a.frmSplash().MousePointer(MousePointer::Hourglass);
+  // The first touch of the window itself runs its load.
+  MousePointer(MousePointer::Hourglass);
+  const auto cells = ClickableCells(*this);
+  for (forms::Label* l : cells) l->AutoSize(true);
+  for (forms::Label* l : cells) l->MousePointer(MousePointer::Custom);
+  Label52.MousePointer(MousePointer::Custom);
+  for (forms::Label* l : cells) l->ForeColor(0x8000);
+  Label89.Caption(MainClockLine(desk().clock().Now()));
+  for (forms::Label* l : {&Label59o, &Label60o, &Label61o, &Label62o, &Label63o})
+    l->ToolTipText(MainClockTooltip(desk().clock().Now()));
+  forms::ComboBox& texts = StoreList(a, 3);
+  Label41.ToolTipText("本学期共有" + texts.List(text::WeeksOfTerm) + "周");
+  Label42.ToolTipText("本周是第" + texts.List(text::CurrentWeek) + "周");
+  for (int i = 0; i < 35; ++i) GridCell(i).ToolTipText("请您单击左键修改本节课");
+  for (int p = 0; p < 5; ++p) PeriodTimeCell(p).ToolTipText(kPeriodTips[p]);
+}
+
+void Form1::Form_Load() {
+  App& a = app();
+  MousePointer(MousePointer::Hourglass);
+  const auto cells = ClickableCells(*this);
+  for (forms::Label* l : cells) l->Enabled(false);
+  LoadStore(a);
+  forms::ComboBox& flags = StoreList(a, 2);
+  forms::ComboBox& texts = StoreList(a, 3);
+  flags.List(flag::RunningFlag, "1");
+  WriteLineListFile(desk(), "critical.bin", flags);
+  for (int p = 0; p < 5; ++p) PeriodTimeCell(p).Caption(StoreList(a, 1).List(35 + p));
+  Label92.Caption(texts.List(text::TimetableName));
+  // A background that cannot be loaded leaves the window without one; start-up goes on.
+  Image1.Picture(desk().LoadPictureFile(a.Path() + "\\bg" +
+                                        orv::Trim(texts.List(text::BackgroundPicture))));
+  ComputeCurrentWeekAtLoad(a);
+  RefreshGrid(a);
+  Label90.Caption(" Orvenda v1.23(Kaldor)");
+  for (int i = 0; i < 35; ++i) WeekRangeLine(i).ForeColor(0x8000);
+  MousePointer(MousePointer::Hourglass);
+  SyncPasswordMenuItems(a);
+  MousePointer(MousePointer::Default);
+  for (forms::Label* l : cells) l->Enabled(true);
+  Command1.Value(true);
+}
+
+// Closing never refuses: the alarms and the overflow rule are re-armed, the store written
+// whole, the companion programs asked to close and the other windows unloaded.
+void Form1::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+  App& a = app();
+  forms::ComboBox& flags = StoreList(a, 2);
+  flags.List(flag::WeekOverflowRule, "1");
+  RearmAlarms(a);
+  flags.List(flag::RunningFlag, "0");
+  flags.List(flag::MiniModeActive, "0");
+  for (size_t k = 0; k < kStoreFiles.size(); ++k) {
+    const std::string file(kStoreFiles[k]);
+    try {
+      WriteLineListFile(desk(), file, StoreList(a, static_cast<int>(k) + 1));
+    } catch (const std::exception&) {
+      // The previous file stays whole; the user learns that this one was not saved.
+      a.MsgBox("无法保存设置文件 " + file + "，本次的更改没有保存到该文件。", 16, kTitle);
+    }
+  }
+  for (const char* caption : {"Velmora", "Orvenda--帮助"})
+    desk().windows().PostClose(desk().windows().FindWindow(caption));
+  forms::Form* others[] = {&a.Form2(),  &a.Form3(),  &a.Form4(),  &a.Form5(),  &a.Form6(),
+                           &a.Form7(),  &a.Form9(),  &a.Form10(), &a.Form11(), &a.Form12(),
+                           &a.Form13(), &a.Form14(), &a.Form15(), &a.Form16(), &a.Form17()};
+  for (forms::Form* w : others) w->Unload();
+}
+
+}  // namespace orvenda::ui

@@ -1,0 +1,195 @@
+#include "store/startup.h"
+
+#include <limits>
+
+#include "common/text.h"
+#include "store/all_windows.h"
+#include "password/password.h"
+#include "store/settings_store.h"
+
+namespace orvenda {
+
+namespace {
+
+forms::ComboBox& Flags(App& app) { return StoreList(app, 2); }
+forms::ComboBox& Texts(App& app) { return StoreList(app, 3); }
+
+// Loads a skin picture; a name that is no loadable picture keeps the window's present one.
+void SetSkin(App& app, forms::Image& image, const std::string& name) {
+  if (forms::PictureRef p = app.desk().LoadPictureFile(app.Path() + orv::Trim(name)))
+    image.Picture(std::move(p));
+}
+
+void StopDueChecks(App& app) {
+  ui::Form1& f = app.Form1();
+  for (int c = 1; c <= 3; ++c) f.CountdownTimer(c).Enabled(false);
+  for (int r = 1; r <= 3; ++r) f.TimeReminderTimer(r).Enabled(false);
+}
+
+// The day of the term today: the anchor's day number plus the days since the anchor date.
+// Nothing when the anchor date cannot be read or the day number is out of range.
+std::optional<int> DayNumber(App& app) {
+  const std::optional<desktop::Date> anchor =
+      desktop::ParseDate(Texts(app).List(text::TermAnchorDate));
+  if (!anchor) return std::nullopt;
+  const double days = static_cast<double>(
+      desktop::DateDiffDays(*anchor, app.desk().clock().Now().date));
+  const double d = orv::RoundHalfEven(orv::Val(Texts(app).List(text::TermAnchorDayOffset)) + days);
+  if (d < std::numeric_limits<int16_t>::min() || d > std::numeric_limits<int16_t>::max())
+    return std::nullopt;
+  return static_cast<int>(d);
+}
+
+// Steps 1 to 4 of the computation; returns the day number.
+std::optional<int> WeekFromTable(App& app) {
+  ui::Form1& f = app.Form1();
+  const std::optional<int> d = DayNumber(app);
+  const std::string week = d ? app.Form7().Combo1.List(*d) : std::string();
+  f.Label42.Caption(week);
+  Texts(app).List(text::CurrentWeek, orv::Trim(week));
+  // One week back when the week is past the weeks of term and the overflow rule is on.
+  if (orv::Val(f.Label42.Caption()) > orv::Val(f.Label41.Caption()) &&
+      Flags(app).List(flag::WeekOverflowRule) == "1") {
+    Texts(app).List(text::WeeksOfTerm, f.Label41.Caption());
+    Texts(app).List(text::CurrentWeek, orv::Str(orv::Val(orv::Trim(f.Label42.Caption())) - 1));
+    f.Label41.Caption(orv::Trim(Texts(app).List(text::WeeksOfTerm)));
+    f.Label42.Caption(orv::Trim(Texts(app).List(text::CurrentWeek)));
+  }
+  return d;
+}
+
+}  // namespace
+
+void ComputeCurrentWeek(App& app) {
+  const std::optional<int> d = WeekFromTable(app);
+  if (d && *d < 0) {
+    ui::Form1& f = app.Form1();
+    f.Label42.Caption("0");
+    Texts(app).List(text::WeeksOfTerm, f.Label41.Caption());
+    Texts(app).List(text::CurrentWeek, f.Label42.Caption());
+  }
+}
+
+void ComputeCurrentWeekAtLoad(App& app) {
+  app.Form1().Label41.Caption(orv::Trim(Texts(app).List(text::WeeksOfTerm)));
+  WeekFromTable(app);
+}
+
+void CountdownLine(App& app, int c) {
+  ui::Form1& f = app.Form1();
+  const int base = (c - 1) * 3;  // text, interval code, unit word
+  const int dateBase = text::Countdown1Year + (c - 1) * 3;
+  for (int k = 0; k < 3; ++k) f.CountdownLabel(c, k).Visible(true);
+  f.CountdownLabel(c, 0).Caption(orv::Trim(Texts(app).List(base)));
+
+  // The target date, month first; a countdown whose date or interval cannot be read shows no
+  // count.
+  const std::string target = Texts(app).List(dateBase + 1) + "/" + Texts(app).List(dateBase + 2) +
+                             "/" + Texts(app).List(dateBase);
+  const std::optional<desktop::Date> date = desktop::ParseDate(target);
+  const desktop::Date today = app.desk().clock().Now().date;
+  const std::string interval = orv::Trim(Texts(app).List(base + 1));
+  std::string count;
+  if (date) {
+    if (interval == "d") count = std::to_string(desktop::DateDiffDays(today, *date));
+    if (interval == "w") count = std::to_string(desktop::DateDiffWeeks(today, *date));
+    if (interval == "m") count = std::to_string(desktop::DateDiffMonths(today, *date));
+  }
+  f.CountdownLabel(c, 1).Caption(count);
+
+  const std::string unit = orv::Trim(Texts(app).List(base + 2));
+  f.CountdownLabel(c, 2).Caption(unit == "月" ? "个月！" : unit + "！");
+}
+
+void ArmMainWindow(App& app, const std::function<void()>& beforeShowing) {
+  ui::Form1& f = app.Form1();
+  f.Enabled(true);
+  for (int c = 1; c <= 3; ++c) {
+    const std::string on = Flags(app).List(flag::Countdown1On + c - 1);
+    // Countdown 1 alone is tested trimmed.
+    if ((c == 1 ? orv::Trim(on) : on) == "1") {
+      CountdownLine(app, c);
+      f.CountdownTimer(c).Enabled(true);
+    } else {
+      for (int k = 0; k < 3; ++k) f.CountdownLabel(c, k).Visible(false);
+      f.CountdownTimer(c).Enabled(false);
+    }
+  }
+  for (int r = 1; r <= 3; ++r)
+    f.TimeReminderTimer(r).Enabled(orv::IsOne(Flags(app).List(flag::TimeReminder1On + r - 1)));
+  if (beforeShowing) beforeShowing();
+  if (Flags(app).List(flag::StartInMiniMode) != "0") {
+    app.Form8().Show();
+    f.Hide();
+  } else {
+    f.Show();
+  }
+}
+
+void CourseReminderTest(App& app, bool atStartup) {
+  if (orv::IsOne(Flags(app).List(flag::CourseReminderOn))) {
+    app.Form3().Show();
+    app.Form1().Hide();
+    if (atStartup) StopDueChecks(app);
+  } else {
+    ArmMainWindow(app);
+  }
+}
+
+void StartupRouting(App& app) {
+  ui::frmSplash& splash = app.frmSplash();
+  splash.MousePointer(forms::MousePointer::Hourglass);
+  splash.Label1.Caption("正在启动应用程序,请稍候．．．");
+  if (orv::IsOne(Flags(app).List(flag::PasswordSet))) {
+    app.Form1().Hide();
+    StopDueChecks(app);
+    ShowAdminLogin(app);
+  } else {
+    CourseReminderTest(app, true);
+  }
+  splash.Timer1.Enabled(false);
+  splash.Timer2.Enabled(false);
+  splash.Unload();
+}
+
+void MenuTextsAndSkins(App& app) {
+  ui::frmSplash& splash = app.frmSplash();
+  splash.MousePointer(forms::MousePointer::Hourglass);
+  splash.Label1.Caption("正在加载设置，请稍候．．．");
+  SetSkin(app, app.Form3().Image1, Texts(app).List(text::CourseReminderPicture));
+  const std::string skin = Texts(app).List(text::MenuSkinPicture);
+  SetSkin(app, app.Form11().Image1, skin);
+  SetSkin(app, app.Form12().Image1, skin);
+  SetSkin(app, app.Form13().Image1, skin);
+  SetSkin(app, app.Form14().Image1, skin);
+  SetSkin(app, app.Form15().Image1, skin);
+  SetSkin(app, app.Form16().Image1, skin);
+  SetSkin(app, app.Form17().Image1, skin);
+
+  forms::ComboBox& names = app.Form7().Combo2;
+  ui::Form12& collections = app.Form12();
+  forms::Label* collectionItems[] = {&collections.Label1, &collections.Label2,
+                                     &collections.Label3, &collections.Label4};
+  constexpr int kCollectionItem[] = {0, 11, 16, 25};
+  for (int k = 0; k < 4; ++k)
+    collectionItems[k]->Caption(" " + orv::Trim(names.List(kCollectionItem[k])) + "    >>");
+  const auto pictureItems = [&](forms::Form& menu, int collection, int count) {
+    for (int k = 1; k <= count; ++k) {
+      auto* item = static_cast<forms::Label*>(menu.FindControl("Label" + std::to_string(k)));
+      item->Caption(" " + orv::Trim(names.List(collection + k)));
+    }
+  };
+  pictureItems(app.Form13(), 0, 10);
+  pictureItems(app.Form14(), 11, 4);
+  pictureItems(app.Form15(), 16, 8);
+  pictureItems(app.Form16(), 25, 13);
+  splash.Timer1.Enabled(false);
+  splash.Timer2.Enabled(true);
+}
+
+void RearmAlarms(App& app) {
+  for (int item = flag::Countdown1Armed; item <= flag::TimeReminder3Armed; ++item)
+    Flags(app).List(item, "1");
+}
+
+}  // namespace orvenda

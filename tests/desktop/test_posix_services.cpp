@@ -1,0 +1,405 @@
+// The POSIX services: the window directory over Unix sockets, the autostart entry and process
+// start. All of them run without a display, in temporary folders.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "desktop/autostart_xdg.h"
+#include "desktop/processes_posix.h"
+#include "desktop/runtime.h"
+#include "desktop/windowdirectory_socket.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using desktop::SocketWindowDirectory;
+
+fs::path MakeTempDir(const char* stem) {
+  std::string pattern = (fs::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
+  if (!::mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Sets an environment variable for the lifetime of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// ---------------------------------------------------------------- window directory
+
+// A program's windows by number, and the close requests it received.
+struct FakeProgram {
+  std::map<uint32_t, std::string> windows;
+  std::vector<uint32_t> closed;
+  SocketWindowDirectory::Local Local() {
+    return {[this](const std::string& caption) -> uint32_t {
+              for (const auto& [n, c] : windows)
+                if (c == caption) return n;
+              return 0;
+            },
+            [this](uint32_t n) {
+              if (!windows.count(n)) return false;
+              closed.push_back(n);
+              return true;
+            }};
+  }
+};
+
+class WindowDirectoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = MakeTempDir("orv-runtime");
+    ASSERT_FALSE(dir_.empty());
+    ::chmod(dir_.c_str(), 0700);
+    main_.windows = {{1, "Orvenda v1.23"}, {2, "hidden host"}};
+    editor_.windows = {{1, "Velmora"}};
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  // A socket file that nobody listens on, as a program that died leaves it.
+  void MakeDeadSocket(const std::string& name) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const std::string path = (dir_ / name).string();
+    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ::close(fd);
+  }
+
+  fs::path dir_;
+  FakeProgram main_, editor_;
+};
+
+TEST_F(WindowDirectoryTest, ProgramsFindAndCloseEachOthersWindowsByExactCaption) {
+  SocketWindowDirectory orvenda(dir_, "Orvenda", main_.Local(), 101);
+  SocketWindowDirectory velmora(dir_, "Velmora", editor_.Local(), 202);
+  ASSERT_GE(orvenda.ListenFd(), 0) << orvenda.Error();
+  ASSERT_GE(velmora.ListenFd(), 0) << velmora.Error();
+
+  EXPECT_EQ(velmora.FindWindow("Orvenda v1.23"), SocketWindowDirectory::MakeHandle(101, 1));
+  EXPECT_EQ(velmora.FindWindow("hidden host"), SocketWindowDirectory::MakeHandle(101, 2));
+  EXPECT_EQ(orvenda.FindWindow("Velmora"), SocketWindowDirectory::MakeHandle(202, 1));
+  EXPECT_EQ(orvenda.FindWindow("Orvenda v1.23"), SocketWindowDirectory::MakeHandle(101, 1));
+  EXPECT_EQ(velmora.FindWindow("Orvenda v1.2"), 0u);
+  EXPECT_EQ(velmora.FindWindow("orvenda v1.23"), 0u);
+  EXPECT_EQ(velmora.FindWindow(""), 0u);
+  EXPECT_EQ(velmora.FindWindow("Orvenda v1.23\nFIND Velmora"), 0u);
+
+  const uint64_t editorWindow = orvenda.FindWindow("Velmora");
+  EXPECT_TRUE(orvenda.PostClose(editorWindow));
+  EXPECT_EQ(editor_.closed, std::vector<uint32_t>{1});
+  EXPECT_TRUE(main_.closed.empty());
+  // Handles of windows that do not exist, or of programs that do not run, close nothing.
+  EXPECT_FALSE(orvenda.PostClose(SocketWindowDirectory::MakeHandle(202, 7)));
+  EXPECT_FALSE(orvenda.PostClose(SocketWindowDirectory::MakeHandle(303, 1)));
+  EXPECT_FALSE(orvenda.PostClose(0));
+  EXPECT_EQ(editor_.closed, std::vector<uint32_t>{1});
+  // A program's own window is closed without a socket.
+  EXPECT_TRUE(velmora.PostClose(editorWindow));
+  EXPECT_EQ(editor_.closed, (std::vector<uint32_t>{1, 1}));
+}
+
+TEST_F(WindowDirectoryTest, SocketIsPrivateAndGoesWithItsProgram) {
+  fs::path path;
+  {
+    SocketWindowDirectory orvenda(dir_, "Orvenda", main_.Local(), 101);
+    path = orvenda.SocketPath();
+    EXPECT_EQ(path, dir_ / "Orvenda-101.sock");
+    struct stat st {};
+    ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    SocketWindowDirectory velmora(dir_, "Velmora", editor_.Local(), 202);
+    EXPECT_NE(velmora.FindWindow("Orvenda v1.23"), 0u);
+  }
+  EXPECT_FALSE(fs::exists(path));
+  SocketWindowDirectory velmora(dir_, "Velmora", editor_.Local(), 202);
+  EXPECT_EQ(velmora.FindWindow("Orvenda v1.23"), 0u);
+}
+
+TEST_F(WindowDirectoryTest, DeadSocketsAreRemovedAndOtherFilesSkipped) {
+  MakeDeadSocket("Orvenda-5.sock");
+  std::ofstream(dir_ / "Notes-6.sock") << "FIND";  // not a socket: left alone
+  fs::create_directory(dir_ / "Folder-7.sock");
+  SocketWindowDirectory velmora(dir_, "Velmora", editor_.Local(), 202);
+  EXPECT_EQ(velmora.FindWindow("Orvenda v1.23"), 0u);
+  EXPECT_FALSE(fs::exists(dir_ / "Orvenda-5.sock"));
+  EXPECT_TRUE(fs::exists(dir_ / "Notes-6.sock"));
+  EXPECT_TRUE(fs::exists(dir_ / "Folder-7.sock"));
+
+  // A live program behind them is still found.
+  SocketWindowDirectory orvenda(dir_, "Orvenda", main_.Local(), 101);
+  MakeDeadSocket("Orvenda-9.sock");
+  EXPECT_EQ(velmora.FindWindow("Orvenda v1.23"), SocketWindowDirectory::MakeHandle(101, 1));
+  EXPECT_FALSE(velmora.PostClose(SocketWindowDirectory::MakeHandle(9, 1)));
+  EXPECT_FALSE(fs::exists(dir_ / "Orvenda-9.sock"));
+}
+
+TEST_F(WindowDirectoryTest, SocketOfAnEarlierProcessWithTheSameIdIsReplaced) {
+  MakeDeadSocket("Orvenda-101.sock");
+  SocketWindowDirectory orvenda(dir_, "Orvenda", main_.Local(), 101);
+  ASSERT_GE(orvenda.ListenFd(), 0) << orvenda.Error();
+  SocketWindowDirectory velmora(dir_, "Velmora", editor_.Local(), 202);
+  EXPECT_EQ(velmora.FindWindow("Orvenda v1.23"), SocketWindowDirectory::MakeHandle(101, 1));
+}
+
+TEST_F(WindowDirectoryTest, RawRequestsGetOneLineAnswers) {
+  SocketWindowDirectory orvenda(dir_, "Orvenda", main_.Local(), 101);
+  const auto ask = [&](const std::string& request) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, orvenda.SocketPath().c_str(), sizeof addr.sun_path - 1);
+    EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    EXPECT_EQ(::write(fd, request.data(), request.size()), static_cast<ssize_t>(request.size()));
+    orvenda.HandleReadable();
+    char buf[64] = {};
+    const ssize_t n = ::read(fd, buf, sizeof buf - 1);
+    ::close(fd);
+    return std::string(buf, n > 0 ? static_cast<size_t>(n) : 0);
+  };
+  const std::string handle = std::to_string(SocketWindowDirectory::MakeHandle(101, 2));
+  EXPECT_EQ(ask("FIND hidden host\n"), handle + "\n");
+  EXPECT_EQ(ask("FIND nobody\n"), "0\n");
+  EXPECT_EQ(ask("CLOSE " + handle + "\n"), "1\n");
+  EXPECT_EQ(ask("CLOSE 12x\n"), "0\n");
+  EXPECT_EQ(ask("HELLO\n"), "0\n");
+  EXPECT_EQ(main_.closed, std::vector<uint32_t>{2});
+}
+
+// ---------------------------------------------------------------- autostart entry
+
+// Reads an Exec value back as a desktop environment does: the string escapes first, then the
+// quoting and the doubled '%'.
+std::string ParseExecValue(const std::string& value) {
+  std::string unescaped;
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\\' && i + 1 < value.size()) {
+      const char c = value[++i];
+      unescaped += c == 's' ? ' ' : c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
+    } else {
+      unescaped += value[i];
+    }
+  }
+  std::string arg;
+  const bool quoted = unescaped.size() >= 2 && unescaped.front() == '"' && unescaped.back() == '"';
+  const std::string body = quoted ? unescaped.substr(1, unescaped.size() - 2) : unescaped;
+  for (size_t i = 0; i < body.size(); ++i) {
+    if (quoted && body[i] == '\\' && i + 1 < body.size()) {
+      arg += body[++i];
+    } else if (body[i] == '%' && i + 1 < body.size() && body[i + 1] == '%') {
+      arg += '%';
+      ++i;
+    } else {
+      arg += body[i];
+    }
+  }
+  return arg;
+}
+
+TEST(AutostartTest, ExecLineIsQuotedByTheDesktopEntryRules) {
+  struct Case {
+    std::string path;
+    std::string exec;  // as it stands in the file
+  };
+  const std::vector<Case> cases = {
+      {"/opt/Orvenda/Orvenda.exe", "/opt/Orvenda/Orvenda.exe"},
+      {"/home/u/my apps/Orvenda.exe", "\"/home/u/my apps/Orvenda.exe\""},
+      {"/home/u/say \"hi\"/Orvenda.exe", "\"/home/u/say \\\\\"hi\\\\\"/Orvenda.exe\""},
+      {"/home/u/a\\b/Orvenda.exe", "\"/home/u/a\\\\\\\\b/Orvenda.exe\""},
+      {"/home/u/$HOME/Orvenda.exe", "\"/home/u/\\\\$HOME/Orvenda.exe\""},
+      {"/home/u/`id`/Orvenda.exe", "\"/home/u/\\\\`id\\\\`/Orvenda.exe\""},
+      {"/home/u/100%/Orvenda.exe", "/home/u/100%%/Orvenda.exe"},
+      {"/home/u/50% off/Orvenda.exe", "\"/home/u/50%% off/Orvenda.exe\""},
+      {"/home/u/it's/Orvenda.exe", "\"/home/u/it's/Orvenda.exe\""},
+      {"/home/u/a&b;c|d/Orvenda.exe", "\"/home/u/a&b;c|d/Orvenda.exe\""},
+      {"/home/u/课程表/Orvenda.exe", "/home/u/课程表/Orvenda.exe"},
+      {"/home/u/tab\there/O.exe", "\"/home/u/tab\\there/O.exe\""},
+  };
+  for (const Case& c : cases) {
+    const std::string exec =
+        desktop::EscapeStringValue(desktop::QuoteExecArgument(c.path));
+    EXPECT_EQ(exec, c.exec) << c.path;
+    EXPECT_EQ(ParseExecValue(exec), c.path) << c.path;
+  }
+}
+
+class AutostartFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = MakeTempDir("orv-config");
+    ASSERT_FALSE(home_.empty());
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(home_, ec);
+  }
+  fs::path home_;
+};
+
+TEST_F(AutostartFileTest, EntryIsWrittenWholeAndDeleted) {
+  ScopedEnv xdg("XDG_CONFIG_HOME", (home_ / "cfg").string());
+  desktop::XdgAutostart autostart("Orvenda");
+  const fs::path entry = home_ / "cfg" / "autostart" / "ZOR.desktop";
+  EXPECT_EQ(desktop::XdgAutostart::Folder(), home_ / "cfg" / "autostart");
+
+  autostart.Write("ZOR", "/home/u/my apps\\Orvenda.exe");
+  ASSERT_TRUE(fs::exists(entry));
+  EXPECT_EQ(ReadFile(entry),
+            "[Desktop Entry]\nType=Application\nName=Orvenda\n"
+            "Exec=\"/home/u/my apps/Orvenda.exe\"\nTerminal=false\n");
+  // Rewriting replaces the entry whole and leaves no temporary file.
+  autostart.Write("ZOR", "/opt/Orvenda\\Orvenda.exe");
+  EXPECT_NE(ReadFile(entry).find("Exec=/opt/Orvenda/Orvenda.exe\n"), std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(entry.parent_path()), fs::directory_iterator()),
+            1);
+
+  autostart.Delete("ZOR");
+  EXPECT_FALSE(fs::exists(entry));
+  autostart.Delete("ZOR");  // nothing to delete: nothing happens
+  EXPECT_FALSE(fs::exists(entry));
+}
+
+TEST_F(AutostartFileTest, FolderFallsBackToHomeConfig) {
+  ScopedEnv home("HOME", home_.string());
+  for (const char* xdg : {"", "relative/cfg"}) {
+    ScopedEnv env("XDG_CONFIG_HOME", xdg);
+    EXPECT_EQ(desktop::XdgAutostart::Folder(), home_ / ".config" / "autostart") << xdg;
+  }
+  ::unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(desktop::XdgAutostart::Folder(), home_ / ".config" / "autostart");
+  desktop::XdgAutostart("Orvenda").Write("ZOR", "/opt/Orvenda/Orvenda.exe");
+  EXPECT_TRUE(fs::exists(home_ / ".config" / "autostart" / "ZOR.desktop"));
+}
+
+TEST_F(AutostartFileTest, BadNamesWriteNothing) {
+  ScopedEnv xdg("XDG_CONFIG_HOME", home_.string());
+  desktop::XdgAutostart autostart("Orvenda");
+  for (const char* name : {"", "..", "../ZOR", "a/b"}) autostart.Write(name, "/opt/O.exe");
+  EXPECT_FALSE(fs::exists(home_ / "ZOR.desktop"));
+  EXPECT_FALSE(fs::exists(home_ / "autostart" / "a"));
+}
+
+// ---------------------------------------------------------------- process start
+
+class ProcessStartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = MakeTempDir("orv-proc");
+    ASSERT_FALSE(dir_.empty());
+    ::chmod(dir_.c_str(), 0700);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  fs::path WriteScript(const std::string& name, const std::string& body, mode_t mode = 0755) {
+    const fs::path p = dir_ / name;
+    std::ofstream(p) << "#!/bin/sh\n" << body;
+    ::chmod(p.c_str(), mode);
+    return p;
+  }
+  // Waits for the file a child writes last, and for the child to be reaped.
+  bool WaitForChild(desktop::PosixProcesses& processes, const fs::path& done) {
+    for (int i = 0; i < 2000; ++i) {
+      if (fs::exists(done) && processes.Reap() == 0) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+  fs::path dir_;
+};
+
+TEST_F(ProcessStartTest, WhatCannotBeStartedReturnsFalse) {
+  desktop::PosixProcesses processes("Orvenda");
+  WriteScript("plain.sh", "exit 0\n", 0644);
+  const std::vector<std::string> paths = {
+      (dir_ / "missing.exe").string(),
+      dir_.string() + "\\missing.exe",
+      "Tindrel.exe",        // not absolute
+      "relative\\Tindrel.exe",
+      dir_.string(),        // a folder
+      (dir_ / "plain.sh").string(),  // not executable
+      "",
+  };
+  for (const std::string& p : paths) EXPECT_FALSE(processes.Start(p)) << p;
+  EXPECT_TRUE(processes.Children().empty());
+}
+
+TEST_F(ProcessStartTest, ChildRunsInItsOwnSessionWithoutOurDescriptorsAndIsReaped) {
+  ScopedEnv runtime("ORVENDA_RUNTIME_DIR", dir_.string());
+  desktop::LockFileInstance lock("Orvenda");
+  ASSERT_FALSE(lock.PreviousInstanceRunning());
+  SocketWindowDirectory directory(dir_, "Orvenda", {}, 101);
+  ASSERT_GE(directory.ListenFd(), 0);
+  struct stat sock {};
+  ASSERT_EQ(::fstat(directory.ListenFd(), &sock), 0);
+
+  const fs::path out = dir_ / "out";
+  WriteScript("child.sh", "{ echo \"$0\"; echo $$; cut -d' ' -f6 /proc/$$/stat; echo \"$#\";"
+                          " ls -l /proc/$$/fd; } > '" + out.string() + ".tmp'\n"
+                          "mv '" + out.string() + ".tmp' '" + out.string() + "'\n");
+  desktop::PosixProcesses processes("Orvenda");
+  ASSERT_TRUE(processes.Start(dir_.string() + "\\child.sh"));
+  ASSERT_EQ(processes.Children().size(), 1u);
+  const pid_t child = processes.Children().front();
+  ASSERT_TRUE(WaitForChild(processes, out));
+
+  std::istringstream lines(ReadFile(out));
+  std::string arg0, pid, session, argc;
+  std::getline(lines, arg0);
+  std::getline(lines, pid);
+  std::getline(lines, session);
+  std::getline(lines, argc);
+  const std::string fds((std::istreambuf_iterator<char>(lines)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(arg0, (dir_ / "child.sh").string());
+  EXPECT_EQ(argc, "0");
+  EXPECT_EQ(pid, std::to_string(child));
+  EXPECT_EQ(session, pid);  // a session of its own
+  EXPECT_EQ(fds.find("Orvenda.lock"), std::string::npos) << fds;
+  EXPECT_EQ(fds.find("socket:[" + std::to_string(sock.st_ino) + "]"), std::string::npos) << fds;
+  // Reaped: no zombie is left to wait for.
+  int status = 0;
+  EXPECT_EQ(::waitpid(child, &status, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
+}  // namespace

@@ -1,0 +1,309 @@
+#include "mainwindow/form1.h"
+#include "menus/form11.h"
+#include "menus/form13.h"
+#include "menus/form14.h"
+#include "menus/form15.h"
+#include "menus/form16.h"
+#include "password/form17.h"
+#include "password/form5.h"
+#include "password/password.h"
+#include "password/running_program.h"
+#include "reminders/form3.h"
+
+namespace ownedtest {
+namespace {
+
+using orvenda::flag::CourseReminderOn;
+using orvenda::flag::ModifyMode;
+using orvenda::flag::PasswordSet;
+
+const char* const kWrongPassword = "您输入的密码不正确，请重新输入！";
+
+// Every item that a login sets, by window, for checking them all at once.
+std::vector<forms::Label*> PictureItems(orvenda::App& app) {
+  std::vector<forms::Label*> items;
+  for (auto* l : app.Form13().Items()) items.push_back(l);
+  for (auto* l : app.Form14().Items()) items.push_back(l);
+  for (auto* l : app.Form15().Items()) items.push_back(l);
+  for (auto* l : app.Form16().Items()) items.push_back(l);
+  return items;
+}
+
+// A password is set: the start routes to the login, the main window hidden.
+class LoginAtStart : public RunningProgram {
+ protected:
+  void SetUp() override {
+    SetFlag(PasswordSet, "1");
+    SetFlag(CourseReminderOn, "0");
+    SetFlag(ModifyMode, "0");
+    SetText(orvenda::text::Password, "abc12");
+    StartAndRoute();
+    ASSERT_TRUE(Shown(app->Form5()));
+  }
+  orvenda::ui::Form5& Login() { return app->Form5(); }
+
+  // The enabled state of every menu item that a login sets.
+  std::vector<bool> ItemStates() {
+    std::vector<bool> states;
+    for (auto* item : app->Form11().Items()) states.push_back(item->Enabled());
+    for (auto* item : PictureItems(*app)) states.push_back(item->Enabled());
+    states.push_back(app->Form17().Label1.Enabled());
+    states.push_back(app->Form17().Label2.Enabled());
+    return states;
+  }
+
+  // The login went through in modify mode and the main window is shown.
+  void ExpectLoggedIn() {
+    EXPECT_FALSE(Login().IsLoaded());
+    EXPECT_EQ(Flags().List(ModifyMode), "1");
+    orvenda::ui::Form1& main = app->Form1();
+    EXPECT_TRUE(Shown(main));
+    EXPECT_TRUE(main.Peek().enabled);
+    EXPECT_EQ(main.Peek().windowState, forms::WindowState::Normal);
+    for (auto* item : app->Form11().Items()) EXPECT_TRUE(item->Enabled()) << item->FullName();
+    for (auto* item : PictureItems(*app)) EXPECT_TRUE(item->Enabled()) << item->FullName();
+    // A password is set: only the change item.
+    EXPECT_FALSE(app->Form17().Label1.Enabled());
+    EXPECT_TRUE(app->Form17().Label2.Enabled());
+  }
+};
+
+TEST_F(LoginAtStart, OpensInTheLoginLayoutOverTheHiddenMainWindow) {
+  orvenda::ui::Form5& w = Login();
+  EXPECT_EQ(w.Caption(), "Orvenda--管理员登录");
+  EXPECT_EQ(w.ScaleWidth(), 4680);
+  EXPECT_EQ(w.ScaleHeight(), 3105);
+  EXPECT_FALSE(w.Peek().controlBox);
+  for (forms::Control* c :
+       {static_cast<forms::Control*>(&w.Label1), static_cast<forms::Control*>(&w.Command4),
+        static_cast<forms::Control*>(&w.Command5)})
+    EXPECT_FALSE(c->Visible()) << c->Name();
+  for (forms::Control* c :
+       {static_cast<forms::Control*>(&w.Label2), static_cast<forms::Control*>(&w.Label3),
+        static_cast<forms::Control*>(&w.Label4), static_cast<forms::Control*>(&w.Command1),
+        static_cast<forms::Control*>(&w.Command2), static_cast<forms::Control*>(&w.Command3),
+        static_cast<forms::Control*>(&w.Text1)})
+    EXPECT_TRUE(c->Visible()) << c->Name();
+  EXPECT_EQ(w.Text1.Text(), "");
+  EXPECT_EQ(w.Focused(), &w.Text1);
+  EXPECT_FALSE(Shown(app->Form1()));
+}
+
+TEST_F(LoginAtStart, ThePasswordBoxHidesItsCharactersAndTakesEight) {
+  drive->Type("Form5.Text1", "123456789");
+  EXPECT_EQ(Login().Text1.Text(), "12345678");
+  EXPECT_EQ(Login().Text1.PasswordChar(), "*");
+}
+
+struct TypedCase {
+  const char* name;
+  const char* typed;
+  bool accepted;
+};
+
+class TypedPassword : public LoginAtStart, public ::testing::WithParamInterface<TypedCase> {};
+
+// The typed and the stored password are compared trimmed, exactly and case-sensitively.
+TEST_P(TypedPassword, IsAcceptedOrRefused) {
+  const TypedCase& c = GetParam();
+  const std::vector<bool> itemsBefore = ItemStates();
+  drive->Type("Form5.Text1", c.typed);
+  if (!c.accepted) world.AnswerBox(desktop::vbOK, kWrongPassword);
+  drive->Click("Form5.Command1");
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"\\Start.wav"});
+  if (c.accepted) {
+    EXPECT_TRUE(world.boxes.empty());
+    ExpectLoggedIn();
+    return;
+  }
+  ASSERT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes[0].text, kWrongPassword);
+  EXPECT_EQ(world.boxes[0].style, 16);
+  EXPECT_EQ(world.boxes[0].title, "Orvenda v1.23");
+  // The window stays as it was, with the typed text; nothing else changes.
+  EXPECT_TRUE(Shown(Login()));
+  EXPECT_EQ(Login().Text1.Text(), c.typed);
+  EXPECT_EQ(Login().MousePointer(), forms::MousePointer::Default);
+  EXPECT_EQ(Flags().List(ModifyMode), "0");
+  EXPECT_FALSE(Shown(app->Form1()));
+  EXPECT_EQ(ItemStates(), itemsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedPassword,
+                         ::testing::Values(TypedCase{"Exact", "abc12", true},
+                                           TypedCase{"BlanksAroundIgnored", "  abc12 ", true},
+                                           TypedCase{"LetterCaseCounts", "ABC12", false},
+                                           TypedCase{"InnerBlankCounts", "abc 12", false},
+                                           TypedCase{"Empty", "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoginAtStart, AWrongPasswordMayBeCorrected) {
+  drive->Type("Form5.Text1", "abc");
+  world.AnswerBox(desktop::vbOK, kWrongPassword);
+  drive->Click("Form5.Command1");
+  drive->Type("Form5.Text1", "12");
+  drive->Click("Form5.Command1");
+  ExpectLoggedIn();
+}
+
+TEST_F(LoginAtStart, EnterInThePasswordBoxPressesOk) {
+  drive->Type("Form5.Text1", "abc12\r");
+  ExpectLoggedIn();
+}
+
+TEST_F(LoginAtStart, CancelEntersReadOnlyModeAndShowsTheMainWindow) {
+  drive->Type("Form5.Text1", "abc12");  // not looked at
+  drive->Click("Form5.Command2");
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"\\Start.wav"});
+  EXPECT_FALSE(Login().IsLoaded());
+  EXPECT_EQ(Flags().List(ModifyMode), "0");
+  EXPECT_TRUE(Shown(app->Form1()));
+  orvenda::ui::Form11& menu = app->Form11();
+  for (auto* item : {&menu.Label2, &menu.Label3, &menu.Label5})
+    EXPECT_FALSE(item->Enabled()) << item->Name();
+  for (auto* item : {&menu.Label1, &menu.Label4, &menu.Label6, &menu.Label7, &menu.Label8,
+                     &menu.Label9, &menu.Label10, &menu.Label11, &menu.Label12})
+    EXPECT_TRUE(item->Enabled()) << item->Name();
+  for (auto* item : PictureItems(*app)) EXPECT_FALSE(item->Enabled()) << item->FullName();
+  // No sync after a Cancel: both password items stay disabled.
+  EXPECT_FALSE(app->Form17().Label1.Enabled());
+  EXPECT_FALSE(app->Form17().Label2.Enabled());
+}
+
+TEST_F(LoginAtStart, ALaterLoginInTheSameRunEnablesWhatTheCancelDisabled) {
+  drive->Click("Form5.Command2");
+  AsEvent([&] {
+    orvenda::ShowAdminLogin(*app);
+    app->Form1().Enabled(false);
+  });
+  ASSERT_TRUE(Shown(Login()));
+  EXPECT_EQ(Login().Text1.Text(), "");  // a new window
+  drive->Type("Form5.Text1", "abc12");
+  drive->Click("Form5.Command1");
+  ExpectLoggedIn();
+}
+
+TEST_F(LoginAtStart, OkWithTheCourseReminderOnShowsTheReminderFirst) {
+  Flags().List(CourseReminderOn, "1");
+  drive->Type("Form5.Text1", "abc12");
+  drive->Click("Form5.Command1");
+  EXPECT_EQ(Flags().List(ModifyMode), "1");
+  EXPECT_TRUE(Shown(app->Form3()));
+  EXPECT_FALSE(Shown(app->Form1()));
+  EXPECT_TRUE(app->Form1().Peek().enabled);
+  drive->Click("Form3.Command1");
+  EXPECT_TRUE(Shown(app->Form1()));
+}
+
+// No password at start: the login opened later, from the running program.
+class LoginDuringTheRun : public RunningProgram {
+ protected:
+  void SetUp() override {
+    SetFlag(PasswordSet, "0");
+    SetFlag(CourseReminderOn, "0");
+    SetText(orvenda::text::Password, "pw");
+    StartAndRoute();
+    ASSERT_TRUE(Shown(app->Form1()));
+  }
+  // As the menus and grid do: show the login, then disable the main window.
+  void OpenLogin() {
+    AsEvent([&] {
+      orvenda::ShowAdminLogin(*app);
+      app->Form1().Enabled(false);
+    });
+  }
+};
+
+TEST_F(LoginDuringTheRun, CreatingTheWindowEnablesTheMainWindowShowingItAgainDoesNot) {
+  app->Form1().Enabled(false);
+  AsEvent([&] { orvenda::ShowAdminLogin(*app); });
+  EXPECT_TRUE(app->Form1().Peek().enabled);
+  app->Form1().Enabled(false);
+  drive->Type("Form5.Text1", "typed");
+  app->Form5().Command4.Visible(true);
+  AsEvent([&] { orvenda::ShowAdminLogin(*app); });
+  EXPECT_FALSE(app->Form1().Peek().enabled);
+  EXPECT_EQ(app->Form5().Text1.Text(), "typed");
+  EXPECT_FALSE(app->Form5().Command4.Visible());
+}
+
+TEST_F(LoginDuringTheRun, OkEnablesAndRestoresTheMainWindow) {
+  OpenLogin();
+  app->Form1().WindowState(forms::WindowState::Minimized);
+  drive->Type("Form5.Text1", "pw");
+  drive->Click("Form5.Command1");
+  EXPECT_TRUE(app->Form1().Peek().enabled);
+  EXPECT_EQ(app->Form1().Peek().windowState, forms::WindowState::Normal);
+  EXPECT_TRUE(Shown(app->Form1()));
+  // No password set: the add item only.
+  EXPECT_TRUE(app->Form17().Label1.Enabled());
+  EXPECT_FALSE(app->Form17().Label2.Enabled());
+}
+
+// A PasswordSet that is neither "1" nor "0": the login's own sync leaves both items enabled; the
+// second sync, before the main window is shown, runs only when no course reminder comes first.
+TEST_F(LoginDuringTheRun, AnOddPasswordFlagLeavesBothItemsOnlyWhenTheReminderComesFirst) {
+  for (const char* reminder : {"1", "0"}) {
+    SCOPED_TRACE(reminder);
+    Flags().List(PasswordSet, " 1");
+    Flags().List(CourseReminderOn, reminder);
+    OpenLogin();
+    drive->Type("Form5.Text1", "pw");
+    drive->Click("Form5.Command1");
+    const bool reminderFirst = std::string(reminder) == "1";
+    EXPECT_TRUE(app->Form17().Label1.Enabled());
+    EXPECT_EQ(app->Form17().Label2.Enabled(), reminderFirst);
+    if (reminderFirst) drive->Click("Form3.Command1");
+  }
+}
+
+struct SyncCase {
+  const char* name;
+  const char* passwordSet;
+  bool addEnabled;
+};
+
+class SyncItems : public LoginDuringTheRun, public ::testing::WithParamInterface<SyncCase> {};
+
+// Only "1" as stored counts as a password set.
+TEST_P(SyncItems, EnablesExactlyOneItem) {
+  Flags().List(PasswordSet, GetParam().passwordSet);
+  for (bool before : {true, false}) {
+    app->Form17().Label1.Enabled(before);
+    app->Form17().Label2.Enabled(before);
+    orvenda::SyncPasswordMenuItems(*app);
+    EXPECT_EQ(app->Form17().Label1.Enabled(), GetParam().addEnabled);
+    EXPECT_EQ(app->Form17().Label2.Enabled(), !GetParam().addEnabled);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SyncItems,
+                         ::testing::Values(SyncCase{"One", "1", false}, SyncCase{"Empty", "", true},
+                                           SyncCase{"OneWithBlank", " 1", true},
+                                           SyncCase{"Zero", "0", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Items that a mode leaves alone keep whatever state they had.
+TEST_F(LoginDuringTheRun, ApplyModifyModeSetsOnlyItsItems) {
+  orvenda::ui::Form11& menu = app->Form11();
+  for (auto* item : menu.Items()) item->Enabled(false);
+  orvenda::ApplyModifyMode(*app, true);
+  EXPECT_EQ(Flags().List(ModifyMode), "1");
+  for (auto* item : menu.Items())
+    EXPECT_EQ(item->Enabled(), item != &menu.Label4 && item != &menu.Label12) << item->Name();
+  EXPECT_TRUE(app->Form17().Label1.Enabled());
+  EXPECT_TRUE(app->Form17().Label2.Enabled());
+
+  for (auto* item : menu.Items()) item->Enabled(true);
+  orvenda::ApplyModifyMode(*app, false);
+  EXPECT_EQ(Flags().List(ModifyMode), "0");
+  for (auto* item : menu.Items())
+    EXPECT_EQ(item->Enabled(), item != &menu.Label2 && item != &menu.Label3 && item != &menu.Label5)
+        << item->Name();
+  for (auto* item : PictureItems(*app)) EXPECT_FALSE(item->Enabled()) << item->FullName();
+  EXPECT_FALSE(app->Form17().Label1.Enabled());
+  EXPECT_FALSE(app->Form17().Label2.Enabled());
+}
+
+}  // namespace
+}  // namespace ownedtest

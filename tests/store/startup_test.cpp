@@ -1,0 +1,204 @@
+#include "common/text.h"
+#include "support/program_fixture.h"
+
+namespace orvtest {
+namespace {
+
+using orvenda::flag::CourseReminderOn;
+using orvenda::flag::PasswordSet;
+using orvenda::flag::StartInMiniMode;
+
+class Startup : public StartedProgram {};
+
+TEST_F(Startup, RunsFromTheSplashToTheMainWindowInItsOrder) {
+  Start();
+  // After the load: the splash shows, the main window and the windows its creation needs exist,
+  // hidden; the menus do not exist yet.
+  EXPECT_TRUE(app->frmSplash().Peek().visible);
+  EXPECT_EQ(app->frmSplash().Label1.Caption(), "正在初始化，请稍侯．．．");
+  EXPECT_EQ(app->frmSplash().MousePointer(), forms::MousePointer::Hourglass);
+  for (forms::Form* f : {static_cast<forms::Form*>(&app->Form1()), static_cast<forms::Form*>(&app->Form7()),
+                         static_cast<forms::Form*>(&app->Form10()), static_cast<forms::Form*>(&app->Form17())}) {
+    EXPECT_TRUE(f->IsLoaded()) << f->Name();
+    EXPECT_FALSE(f->Peek().visible) << f->Name();
+  }
+  EXPECT_FALSE(app->Form11().IsLoaded());
+  EXPECT_EQ(app->Form7().Combo2.ListCount(), 39);  // menu.dll read
+  world.Advance(999);
+  EXPECT_FALSE(app->Form11().IsLoaded());
+  world.Advance(1);  // one second: skins and captions
+  EXPECT_EQ(app->frmSplash().Label1.Caption(), "正在加载设置，请稍候．．．");
+  for (forms::Form* f : {static_cast<forms::Form*>(&app->Form3()), static_cast<forms::Form*>(&app->Form11()),
+                         static_cast<forms::Form*>(&app->Form12()), static_cast<forms::Form*>(&app->Form16())}) {
+    EXPECT_TRUE(f->IsLoaded()) << f->Name();
+    EXPECT_FALSE(f->Peek().visible) << f->Name();
+  }
+  EXPECT_EQ(app->Form12().Label1.Caption(), " " + orv::Trim(app->Form7().Combo2.List(0)) + "    >>");
+  EXPECT_FALSE(app->Form1().Peek().visible);
+  world.Advance(499);
+  EXPECT_TRUE(app->frmSplash().IsLoaded());
+  world.Advance(1);  // half a second later: the routing
+  EXPECT_FALSE(app->frmSplash().IsLoaded());
+  EXPECT_TRUE(app->Form1().Peek().visible);
+  EXPECT_FALSE(app->Ended());
+  // Each window was created once.
+  std::map<std::string, int> created;
+  for (const auto& e : world.EffectsOf("create")) ++created[e.detail];
+  for (const auto& [name, n] : created) EXPECT_EQ(n, 1) << name;
+  EXPECT_EQ(world.EffectsOf("create").front().detail, "frmSplash");
+}
+
+TEST_F(Startup, TheMainWindowsCreationMarksTheProgramRunningOnDiskAtOnce) {
+  const auto before = FileItems("critical.bin");
+  Start();
+  auto after = FileItems("critical.bin");
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(after[orvenda::flag::RunningFlag], "1");
+  after[orvenda::flag::RunningFlag] = before[orvenda::flag::RunningFlag];
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(Flag(orvenda::flag::RunningFlag), "1");  // read back by the second load
+}
+
+TEST_F(Startup, CreationFillsTheMainWindowFromTheStore) {
+  SetFileItem("class1.dat", 36, "10:00-11:40");
+  SetFileItem("class1.dat", 39, std::string(orvenda::kEmptyCellText));
+  SetText(orvenda::text::TimetableName, "  我的 课表 ");
+  SetText(orvenda::text::BackgroundPicture, " \\love\\03.jpg ");
+  SetText(orvenda::text::WeeksOfTerm, "18");
+  Start();
+  auto& f = app->Form1();
+  EXPECT_EQ(f.Label37.Caption(), "10:00-11:40");
+  EXPECT_EQ(f.Label40.Caption(), std::string(orvenda::kEmptyCellText));
+  EXPECT_EQ(f.Label92.Caption(), "  我的 课表 ");  // as stored
+  ASSERT_TRUE(f.Image1.Picture());
+  EXPECT_NE(f.Image1.Picture()->path.find("love/03.jpg"), std::string::npos);
+  EXPECT_EQ(f.Label90.Caption(), " Orvenda v1.23(Kaldor)");
+  EXPECT_EQ(f.Label41.ToolTipText(), "本学期共有18周");
+  EXPECT_EQ(f.Label1.MousePointer(), forms::MousePointer::Custom);
+  EXPECT_EQ(f.Label1.ForeColor(), 0x8000u);
+  EXPECT_TRUE(f.Label1.Enabled());
+  EXPECT_EQ(f.Label1.ToolTipText(), "请您单击左键修改本节课");
+  EXPECT_EQ(f.Label40.ToolTipText(), "请您单击左键修改9--10节课的时间");
+  EXPECT_EQ(f.Label89.Caption(), "<*>现在是：2026年09月07日 星期一 08:00:00");
+  EXPECT_EQ(f.Label59o.ToolTipText(), "现在是：2026年09月07日 8:00:00 星期一");
+}
+
+struct PasswordItemsCase {
+  std::string passwordSet;
+  bool addEnabled;
+};
+
+class PasswordItems : public StartedProgram, public ::testing::WithParamInterface<PasswordItemsCase> {};
+
+TEST_P(PasswordItems, FollowThePasswordFlagAsStored) {
+  SetFlag(PasswordSet, GetParam().passwordSet);
+  Start();
+  EXPECT_EQ(app->Form17().Label1.Enabled(), GetParam().addEnabled);
+  EXPECT_EQ(app->Form17().Label2.Enabled(), !GetParam().addEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PasswordItems,
+                         ::testing::Values(PasswordItemsCase{"1", false}, PasswordItemsCase{"", true},
+                                           PasswordItemsCase{" 1", true}, PasswordItemsCase{"0", true}));
+
+struct RouteCase {
+  const char* name;
+  std::string password, reminder, mini;
+  std::string shown;  // the one window shown after the routing
+};
+
+class Routing : public StartedProgram, public ::testing::WithParamInterface<RouteCase> {};
+
+TEST_P(Routing, ChoosesTheFirstWindow) {
+  const RouteCase& c = GetParam();
+  SetFlag(PasswordSet, c.password);
+  SetFlag(CourseReminderOn, c.reminder);
+  SetFlag(StartInMiniMode, c.mini);
+  SetFlag(orvenda::flag::Countdown1On, "1");
+  StartAndRoute();
+  std::vector<std::string> shown;
+  for (forms::Form* f : app->LoadedForms())
+    if (f->Peek().visible) shown.push_back(f->Name());
+  EXPECT_EQ(shown, std::vector<std::string>{c.shown});
+  EXPECT_FALSE(app->frmSplash().IsLoaded());
+  // The due checks run only when the main or the mini window was armed.
+  const bool armed = c.shown == "Form1" || c.shown == "Form8";
+  EXPECT_EQ(app->Form1().Timer2.Enabled(), armed);
+  if (armed) {
+    EXPECT_EQ(app->Form1().Label43.Caption(), orv::Trim(Text(0)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Routing,
+    ::testing::Values(RouteCase{"PasswordFirst", "1", "1", "0", "Form5"},
+                      RouteCase{"PasswordWithBlankIsNone", "1 ", "1", "0", "Form3"},
+                      RouteCase{"CourseReminder", "0", "1", "0", "Form3"},
+                      RouteCase{"MainWindow", "0", "0", "0", "Form1"},
+                      RouteCase{"MiniWhenEmpty", "0", "0", "", "Form8"},
+                      RouteCase{"MiniWhenZeroWithBlank", "0", "0", "0 ", "Form8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CountdownCase {
+  const char* name;
+  std::string interval, unit;
+  desktop::Date target;
+  std::string count, unitLabel;
+};
+
+class Countdowns : public StartedProgram, public ::testing::WithParamInterface<CountdownCase> {};
+
+TEST_P(Countdowns, ShowTheUnitsLeft) {
+  const CountdownCase& c = GetParam();
+  world.SetNow({{2026, 9, 30}, 8, 0, 0, 0});
+  SetFlag(orvenda::flag::Countdown2On, "1");
+  SetText(3, "  期末考试 ");
+  SetText(4, c.interval);
+  SetText(5, c.unit);
+  SetText(24, std::to_string(c.target.year));
+  SetText(25, std::to_string(c.target.month));
+  SetText(26, std::to_string(c.target.day));
+  StartAndRoute();
+  auto& f = app->Form1();
+  EXPECT_EQ(f.Label46.Caption(), "期末考试");
+  EXPECT_EQ(f.Label47.Caption(), c.count);
+  EXPECT_EQ(f.Label48.Caption(), c.unitLabel);
+  EXPECT_TRUE(f.Label47.Visible());
+  EXPECT_TRUE(f.Timer3.Enabled());
+  world.Advance(1000);  // the host window's tick joins the captions into the tooltips
+  EXPECT_EQ(f.Label46.ToolTipText(), "期末考试  " + c.count + "  " + c.unitLabel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Countdowns,
+    ::testing::Values(CountdownCase{"NextMonth", "m", "月", {2026, 10, 1}, "1", "个月！"},
+                      CountdownCase{"ThirteenDays", "w", "周", {2026, 10, 13}, "1", "周！"},
+                      CountdownCase{"FourteenDays", "w", "周", {2026, 10, 14}, "2", "周！"},
+                      CountdownCase{"Yesterday", "d", "天", {2026, 9, 29}, "-1", "天！"},
+                      CountdownCase{"Today", "d", " 天 ", {2026, 9, 30}, "0", "天！"},
+                      CountdownCase{"NoSuchDate", "d", "天", {2026, 2, 30}, "", "天！"},
+                      CountdownCase{"UnknownInterval", "y", "天", {2027, 9, 30}, "", "天！"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Startup, CountdownOneAloneIsTestedTrimmed) {
+  SetFlag(orvenda::flag::Countdown1On, " 1 ");
+  SetFlag(orvenda::flag::Countdown3On, "1 ");
+  SetFlag(orvenda::flag::TimeReminder2On, "1");
+  StartAndRoute();
+  auto& f = app->Form1();
+  EXPECT_TRUE(f.Label43.Visible());
+  EXPECT_TRUE(f.Timer2.Enabled());
+  EXPECT_FALSE(f.Label49.Visible());
+  EXPECT_FALSE(f.Timer4.Enabled());
+  EXPECT_FALSE(f.Timer5.Enabled());
+  EXPECT_TRUE(f.Timer6.Enabled());
+}
+
+TEST_F(Startup, ASkinThatIsNoPictureKeepsTheWindowsOwnPicture) {
+  SetText(orvenda::text::MenuSkinPicture, "\\nothing.jpg");
+  StartAndRoute();
+  EXPECT_TRUE(app->Form1().Peek().visible);
+}
+
+}  // namespace
+}  // namespace orvtest
