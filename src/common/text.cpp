@@ -95,7 +95,9 @@ double Val(std::string_view text) {
                                          std::chars_format::general);
   (void)end;
   if (ec == std::errc::result_out_of_range) {
-    if (magnitude > 0) throw std::overflow_error("number too large: " + std::string(text));
+    // A number too large for a double reads as infinity with its sign, so that no text can stop
+    // a reader; converting it to a whole number is what fails.
+    if (magnitude > 0) return negative ? -HUGE_VAL : HUGE_VAL;
     value = 0.0;
   } else if (ec != std::errc()) {
     return 0.0;

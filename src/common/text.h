@@ -15,8 +15,8 @@ std::string Trim(std::string_view text);
 // The numeric value of a text: the decimal number it begins with (optional sign, digits with an
 // optional decimal point, an optional exponent e/E/d/D), blanks (space, tab, LF, CR) skipped
 // anywhere before and inside the number, reading stopping at the first other character. An
-// empty text or one that begins with no number gives 0. A number too large for a double throws
-// std::overflow_error; one too small to represent gives 0.
+// empty text or one that begins with no number gives 0. A number too large for a double gives
+// infinity with its sign; one too small to represent gives 0. Val never throws.
 double Val(std::string_view text);
 
 // Rounds to the nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).

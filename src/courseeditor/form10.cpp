@@ -41,20 +41,6 @@ std::vector<std::string> Numbers(int from, int to) {
   return items;
 }
 
-// The number of a text: blanks ignored, read as far as it goes, 0 when it begins with no number.
-// A number too large for the number rules counts as infinitely large, with its sign, so that a
-// damaged store item is compared like any other week and never stops the editor.
-double Number(std::string_view text) {
-  try {
-    return orv::Val(text);
-  } catch (const std::overflow_error&) {
-    const size_t at = text.find_first_not_of(" \t\r\n");
-    const bool negative = at != std::string_view::npos && text[at] == '-';
-    return negative ? -std::numeric_limits<double>::infinity()
-                    : std::numeric_limits<double>::infinity();
-  }
-}
-
 // The list index of week w: w - 1 rounded to the nearest whole number, a half to the even
 // neighbour. An index no list can hold selects nothing.
 int WeekIndex(double week) {
@@ -522,7 +508,7 @@ void Form10::Form_Load() {
   main.Enabled(true);
   // Weeks of term as the main window shows them; a caption that is no count from 1 to 25 selects
   // nothing.
-  Combo2.ListIndex(WeekIndex(Number(orv::Trim(main.Label41.Caption()))));
+  Combo2.ListIndex(WeekIndex(orv::Val(orv::Trim(main.Label41.Caption()))));
   TextBox* timeBoxes[] = {&Text11, &Text12, &Text13, &Text14, &Text15};
   for (int p = 0; p < 5; ++p) timeBoxes[p]->Text(StoreList(a, 1).List(35 + p));
   Text16.Text(texts.List(text::TimetableName));
@@ -562,15 +548,15 @@ void Form10::Combo2_Click() {
 
   StatusHint(a, "^_^您正在修改本学期总周数");
   const std::string weeks = orv::Trim(Combo2.Text());
-  const double n = Number(weeks);
+  const double n = orv::Val(weeks);
 
   for (int k = 0; k < 35; ++k) {
-    if (n < Number(oddEnds.List(k))) oddEnds.List(k, weeks);
-    if (n < Number(evenEnds.List(k))) evenEnds.List(k, weeks);
+    if (n < orv::Val(oddEnds.List(k))) oddEnds.List(k, weeks);
+    if (n < orv::Val(evenEnds.List(k))) evenEnds.List(k, weeks);
   }
   for (int k = 0; k < 35; ++k) {
-    if (Number(oddEnds.List(k)) < Number(oddStarts.List(k))) oddStarts.List(k, "1");
-    if (Number(evenEnds.List(k)) < Number(evenStarts.List(k))) evenStarts.List(k, "1");
+    if (orv::Val(oddEnds.List(k)) < orv::Val(oddStarts.List(k))) oddStarts.List(k, "1");
+    if (orv::Val(evenEnds.List(k)) < orv::Val(evenStarts.List(k))) evenStarts.List(k, "1");
   }
 
   Combo3.Clear();
@@ -584,8 +570,8 @@ void Form10::Combo2_Click() {
     Combo7.AddItem(std::to_string(i));
   }
 
-  if (n < Number(orv::Trim(texts.List(text::CurrentWeek)))) texts.List(text::CurrentWeek, "1");
-  Combo3.ListIndex(WeekIndex(Number(orv::Trim(texts.List(text::CurrentWeek)))));
+  if (n < orv::Val(orv::Trim(texts.List(text::CurrentWeek)))) texts.List(text::CurrentWeek, "1");
+  Combo3.ListIndex(WeekIndex(orv::Val(orv::Trim(texts.List(text::CurrentWeek)))));
   main.Label42.Caption(orv::Trim(texts.List(text::CurrentWeek)));
 
   // The cell being edited, when the weekday, period and odd or even week name one.
@@ -596,8 +582,8 @@ void Form10::Combo2_Click() {
   const int k = 5 * *weekday + *period;
   forms::ComboBox& starts = parity == "单" ? oddStarts : evenStarts;
   forms::ComboBox& ends = parity == "单" ? oddEnds : evenEnds;
-  Combo6.ListIndex(WeekIndex(Number(starts.List(k))));
-  Combo7.ListIndex(WeekIndex(Number(ends.List(k))));
+  Combo6.ListIndex(WeekIndex(orv::Val(starts.List(k))));
+  Combo7.ListIndex(WeekIndex(orv::Val(ends.List(k))));
 }
 
 // Current week: shown and stored, and the term anchored on today so that today lies in the

@@ -775,7 +775,8 @@ void Line::ApplyDesign(const Props& p) {
 // Shorter intervals than the desktop's timer resolution are clamped to it.
 inline constexpr int kTimerResolutionMs = 16;
 
-Timer::Timer(Form& f, std::string name) : Control(f, std::move(name), ControlKind::Timer) {}
+Timer::Timer(Form& f, std::string name)
+    : Control(f, std::move(name), ControlKind::Timer), where_(FullName() + ".Timer") {}
 
 int Timer::Interval() const { Touch(); return interval_; }
 void Timer::Interval(int ms) {
@@ -820,7 +821,7 @@ bool Timer::Fire() {
     bool& flag;
     ~Done() { flag = false; }
   } done{running_};
-  app.Dispatch(FullName() + ".Timer", Tick);
+  app.Dispatch(where_, Tick);
   return true;
 }
 

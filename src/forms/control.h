@@ -546,6 +546,7 @@ class Timer : public Control {
 
  private:
   void Rearm();
+  std::string where_;  // "Form1.Timer1.Timer", for reports
   int interval_ = 0;
   bool on_ = true;
   bool armed_ = false;

@@ -31,12 +31,13 @@ void HighlightMenuItem(forms::Label& item) {
 }
 
 void ResetAllMenuItems(App& app) {
-  const MenuItems menus[] = {{app.Form11(), 12}, {app.Form12(), 4},  {app.Form13(), 10},
-                             {app.Form14(), 4},  {app.Form15(), 8},  {app.Form16(), 13},
+  const MenuItems menus[] = {{app.Form11(), 12}, {app.Form12(), 4}, {app.Form13(), 10},
+                             {app.Form14(), 4},  {app.Form15(), 8}, {app.Form16(), 13},
                              {app.Form17(), 2}};
   for (const MenuItems& m : menus)
     for (int k = 1; k <= m.count; ++k)
-      if (auto* item = dynamic_cast<forms::Label*>(m.window.FindControl("Label" + std::to_string(k))))
+      if (auto* item =
+              dynamic_cast<forms::Label*>(m.window.FindControl("Label" + std::to_string(k))))
         ResetMenuItem(*item);
 }
 

@@ -36,8 +36,8 @@ void SyncPasswordMenuItemsStrict(App& app) {
 // After the login the start-up carries on from its course-reminder step. OK also syncs the
 // password items once more just before the main or mini window is shown.
 void ContinueStartup(App& app, bool ok) {
-  if (ok && !orv::IsOne(Flags(app).List(flag::CourseReminderOn)))
-    ArmMainWindow(app, [&app] { SyncPasswordMenuItems(app); });
+  if (ok)
+    CourseReminderTest(app, false, [&app] { SyncPasswordMenuItems(app); });
   else
     CourseReminderTest(app);
 }

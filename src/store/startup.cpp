@@ -126,13 +126,13 @@ void ArmMainWindow(App& app, const std::function<void()>& beforeShowing) {
   }
 }
 
-void CourseReminderTest(App& app, bool atStartup) {
+void CourseReminderTest(App& app, bool atStartup, const std::function<void()>& beforeShowing) {
   if (orv::IsOne(Flags(app).List(flag::CourseReminderOn))) {
     app.Form3().Show();
     app.Form1().Hide();
     if (atStartup) StopDueChecks(app);
   } else {
-    ArmMainWindow(app);
+    ArmMainWindow(app, beforeShowing);
   }
 }
 

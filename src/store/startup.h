@@ -17,9 +17,11 @@ void MenuTextsAndSkins(App& app);
 void StartupRouting(App& app);
 
 // The course-reminder window when the course reminder is on (the main window hidden), else
-// ArmMainWindow. The administrator login's OK and Cancel run it; atStartup also stops the main
-// window's due checks in the course-reminder branch, as the routing at start does.
-void CourseReminderTest(App& app, bool atStartup = false);
+// ArmMainWindow (with beforeShowing). The administrator login's OK and Cancel run it; atStartup
+// also stops the main window's due checks in the course-reminder branch, as the routing at start
+// does.
+void CourseReminderTest(App& app, bool atStartup = false,
+                        const std::function<void()>& beforeShowing = {});
 
 // Enables the main window, shows the countdown lines that are on and hides the others, starts
 // the due checks that are on and stops the others, then shows the mini window or the main

@@ -52,8 +52,8 @@ TEST(ValTest, TakesTheLeadingDecimalNumber) {
 }
 
 TEST(ValTest, NumberTooLargeOverflows) {
-  EXPECT_THROW(orv::Val("1e400"), std::overflow_error);
-  EXPECT_THROW(orv::Val("-9e99999999999"), std::overflow_error);
+  EXPECT_EQ(orv::Val("1e400"), HUGE_VAL);
+  EXPECT_EQ(orv::Val("-9e99999999999"), -HUGE_VAL);
   EXPECT_DOUBLE_EQ(orv::Val("1e308"), 1e308);
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/text.h"
 #include "support/program_fixture.h"
 #include "timetable/grid.h"
 

@@ -7,7 +7,7 @@
 #include "password/form17.h"
 #include "password/form5.h"
 #include "password/password.h"
-#include "password/running_program.h"
+#include "support/running_program.h"
 #include "reminders/form3.h"
 
 namespace ownedtest {
@@ -37,7 +37,7 @@ class LoginAtStart : public RunningProgram {
     SetFlag(CourseReminderOn, "0");
     SetFlag(ModifyMode, "0");
     SetText(orvenda::text::Password, "abc12");
-    StartAndRoute();
+    RunToFirstWindow();
     ASSERT_TRUE(Shown(app->Form5()));
   }
   orvenda::ui::Form5& Login() { return app->Form5(); }
@@ -85,7 +85,9 @@ TEST_F(LoginAtStart, OpensInTheLoginLayoutOverTheHiddenMainWindow) {
         static_cast<forms::Control*>(&w.Text1)})
     EXPECT_TRUE(c->Visible()) << c->Name();
   EXPECT_EQ(w.Text1.Text(), "");
-  EXPECT_EQ(w.Focused(), &w.Text1);
+  // The password box comes first in the tab order: a key typed into the new window goes there.
+  if (!w.InputKeyDown('A', 0)) w.InputChar(U'a');
+  EXPECT_EQ(w.Text1.Text(), "a");
   EXPECT_FALSE(Shown(app->Form1()));
 }
 
@@ -202,7 +204,7 @@ class LoginDuringTheRun : public RunningProgram {
     SetFlag(PasswordSet, "0");
     SetFlag(CourseReminderOn, "0");
     SetText(orvenda::text::Password, "pw");
-    StartAndRoute();
+    RunToFirstWindow();
     ASSERT_TRUE(Shown(app->Form1()));
   }
   // As the menus and grid do: show the login, then disable the main window.

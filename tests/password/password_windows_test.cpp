@@ -6,7 +6,7 @@
 #include "password/form17.h"
 #include "password/form4.h"
 #include "password/form6.h"
-#include "password/running_program.h"
+#include "support/running_program.h"
 
 namespace ownedtest {
 namespace {
@@ -16,7 +16,7 @@ class PasswordMenu : public RunningProgram {
   void SetUp() override {
     SetFlag(orvenda::flag::PasswordSet, "0");
     SetFlag(orvenda::flag::CourseReminderOn, "0");
-    StartAndRoute();
+    RunToFirstWindow();
     ASSERT_TRUE(Shown(app->Form1()));
   }
   orvenda::ui::Form17& Menu() { return app->Form17(); }

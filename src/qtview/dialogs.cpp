@@ -1,0 +1,132 @@
+#include "qtview/dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include "desktop/programfolder.h"
+#include "qtview/look.h"
+
+namespace qtview {
+
+bool Unattended() {
+  const char* v = std::getenv("ORVENDA_UNATTENDED");
+  return v && std::strcmp(v, "1") == 0;
+}
+
+std::string UnattendedBoxLine(const std::string& title, int style, const std::string& text) {
+  std::string joined;
+  const auto lines = desktop::BoxLines(text);
+  for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\\n" : "") + lines[i];
+  return "MSGBOX|" + title + "|" + std::to_string(style) + "|" + joined;
+}
+
+QStringList NameFilters(const std::string& filter) {
+  QStringList out;
+  const QStringList parts = Q(filter).split('|');
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (const QString& raw : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+      const QString p = raw.trimmed();
+      for (const QString& variant : {p, p.toLower(), p.toUpper()})
+        if (!variant.isEmpty() && !patterns.contains(variant)) patterns << variant;
+    }
+    if (patterns.isEmpty()) continue;
+    out << parts[i].trimmed() + " (" + patterns.join(' ') + ")";
+  }
+  return out;
+}
+
+void UnwindIfEnded(forms::Program* program) {
+  if (program && program->Ended() && program->InDispatch()) throw forms::ProgramEnded{};
+}
+
+namespace {
+
+// The buttons as a Chinese system labels them.
+QString ButtonText(int button) {
+  switch (button) {
+    case desktop::vbOK: return QString::fromUtf8("确定");
+    case desktop::vbCancel: return QString::fromUtf8("取消");
+    case desktop::vbAbort: return QString::fromUtf8("终止(&A)");
+    case desktop::vbRetry: return QString::fromUtf8("重试(&R)");
+    case desktop::vbIgnore: return QString::fromUtf8("忽略(&I)");
+    case desktop::vbYes: return QString::fromUtf8("是(&Y)");
+    case desktop::vbNo: return QString::fromUtf8("否(&N)");
+  }
+  return QString::number(button);
+}
+
+QMessageBox::ButtonRole RoleOf(int button) {
+  switch (button) {
+    case desktop::vbYes: return QMessageBox::YesRole;
+    case desktop::vbNo: return QMessageBox::NoRole;
+    case desktop::vbCancel:
+    case desktop::vbAbort: return QMessageBox::RejectRole;
+    default: return QMessageBox::AcceptRole;
+  }
+}
+
+QMessageBox::Icon IconOf(desktop::BoxIcon icon) {
+  switch (icon) {
+    case desktop::BoxIcon::Critical: return QMessageBox::Critical;
+    case desktop::BoxIcon::Question: return QMessageBox::Question;
+    case desktop::BoxIcon::Exclamation: return QMessageBox::Warning;
+    case desktop::BoxIcon::Information: return QMessageBox::Information;
+    case desktop::BoxIcon::None: return QMessageBox::NoIcon;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+int QtMessageBoxes::Show(const std::string& text, int style, const std::string& title) {
+  const desktop::BoxStyle decoded = desktop::DecodeStyle(style);
+  if (Unattended()) {
+    std::fprintf(stderr, "%s\n", UnattendedBoxLine(title, style, text).c_str());
+    std::fflush(stderr);
+    return decoded.defaultButton;
+  }
+  QStringList lines;
+  for (const std::string& line : desktop::BoxLines(text)) lines << Q(line);
+  QMessageBox box;
+  box.setWindowTitle(Q(title));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(lines.join('\n'));
+  box.setIcon(IconOf(decoded.icon));
+  box.setWindowModality(Qt::ApplicationModal);
+  std::map<QAbstractButton*, int> answers;
+  for (int b : decoded.buttons) {
+    QPushButton* button = box.addButton(ButtonText(b), RoleOf(b));
+    answers[button] = b;
+    if (b == decoded.defaultButton) box.setDefaultButton(button);
+    if (b == decoded.escapeButton) box.setEscapeButton(button);
+  }
+  box.exec();
+  UnwindIfEnded(program_());
+  // Closed otherwise than by a button: it counts as its escape button.
+  const auto it = answers.find(box.clickedButton());
+  return it != answers.end() ? it->second : decoded.escapeButton;
+}
+
+std::optional<std::string> QtFileDialog::Open(const std::string& title, const std::string& filter,
+                                              const std::string& initDir) {
+  if (Unattended()) {
+    std::fprintf(stderr, "FILEDIALOG|%s\n", title.c_str());
+    std::fflush(stderr);
+    return std::nullopt;
+  }
+  const QString dir = initDir.empty() ? QString() : Q(desktop::NativePath(initDir).string());
+  const QString caption = title.empty() ? QString::fromUtf8("打开") : Q(title);
+  const QString chosen =
+      QFileDialog::getOpenFileName(nullptr, caption, dir, NameFilters(filter).join(";;"));
+  UnwindIfEnded(program_());
+  if (chosen.isEmpty()) return std::nullopt;
+  return S(chosen);
+}
+
+}  // namespace qtview

@@ -1,0 +1,177 @@
+// One window of the model on screen: a top-level widget that paints the window's surface and its
+// windowless controls, and holds a Qt widget for each windowed control. The model stays the
+// source of truth: Sync() brings the widgets in step with it, touching only what changed since
+// the last sync, and the user's input goes back to the model as its input events.
+//
+// Input routing:
+// - Mouse on the window's surface, on frames, buttons, check boxes and option buttons goes to the
+//   model only (Form::InputMouseDown/Move/Up/DblClick in client twips); the model hit-tests,
+//   captures, raises the events and clicks. The buttons show their pressed look meanwhile.
+// - Text boxes take the mouse themselves first (the caret is placed, text selected), then the
+//   model gets the same event, so that Click comes after the caret is placed.
+// - Drop-down lists, list boxes and scroll bars take presses themselves; the user's choice
+//   reaches the model as ListControl::UserChoose or HScrollBar::UserScroll. Their mouse moves go
+//   to the model too.
+// - Every key goes to the model first: Form::InputKeyDown (KeyDown, Tab order, Enter on the
+//   default button, Escape, Alt with an access key, the focused control's own keys), and when it
+//   does not consume the key, each character it types goes through Form::InputChar (the KeyPress
+//   handler may change it or cancel it with 0) before the control takes it. In a text box the
+//   model inserts typed characters, Backspace and Delete; the caret keys and what the model does
+//   not know (Home, End, selection with Shift, the clipboard keys) are left to the line edit, and
+//   its edits and caret come back to the model (TextBox::UserEdited, SelStart, SelLength).
+//   Characters composed by an input method go through InputChar like typed ones.
+// - The close box asks the model (Form::RequestClose with the control menu as the reason); the
+//   window closes only when the model unloads it. A window without a control box ignores it.
+// - A disabled window takes no input at all; its widgets keep their look.
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QRegion>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "forms/control.h"
+#include "forms/form.h"
+
+class QLineEdit;
+
+namespace qtview {
+
+class FormView : public QWidget {
+ public:
+  enum class Mode { OnScreen, Offscreen };
+  explicit FormView(forms::Form& form, Mode mode = Mode::OnScreen);
+  ~FormView() override;
+
+  forms::Form& form() const { return *form_; }
+
+  // Brings the window in step with the model: what changed since the last sync only.
+  void Sync();
+  // The model's window was unloaded: the view hides and no longer touches the model.
+  void Detach();
+  bool Detached() const { return detached_; }
+
+  // The widget of a windowed control; nullptr when it has none yet (never shown).
+  QWidget* WidgetOf(const forms::Control& c) const;
+  // The surface a windowless control is painted on (this window or its frame's widget).
+  QWidget* SurfaceOf(const forms::Control& c) const;
+
+  // Starts moving the window with the mouse: the window system's move, or, where it has none,
+  // the window follows the mouse until the button is released.
+  void StartMove();
+  // Puts the window above the others without activating it.
+  void Raise();
+
+  // Told when the user activates the window.
+  std::function<void(FormView&)> onActivated;
+
+  // For tests: how often the surface was painted, and the region painted last.
+  int PaintCount() const { return paintCount_; }
+  const QRegion& LastPaintRegion() const { return lastPaintRegion_; }
+
+ protected:
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  struct Item {
+    forms::Control* control = nullptr;
+    QWidget* widget = nullptr;  // windowed controls
+    uint64_t serial = ~uint64_t{0};
+    bool stale = true;  // apply everything when next visible
+    // Windowless controls: the rectangle last painted, on its surface.
+    QRect rect;
+    // What was applied last, for the properties that cost something to apply.
+    std::optional<forms::Font> font;
+    std::optional<std::pair<forms::Color, forms::Color>> colours;
+    std::optional<std::pair<forms::MousePointer, forms::PictureRef>> pointer;
+    std::vector<std::string> items;
+    bool itemsApplied = false;
+  };
+  enum class MouseRoute { Model, NativeThenModel, Native };
+
+  Item* ItemOf(const forms::Control* c);
+  const Item* ItemOf(const forms::Control* c) const;
+  bool SyncWindowLook();
+  bool SyncControls();
+  bool SyncZOrder();
+  bool SyncFocus();
+  bool SyncVisibility();
+  void SyncWindowed(Item& item);
+  void SyncWindowless(Item& item);
+  QWidget* CreateWidget(Item& item);
+  QWidget* ContainerWidget(const forms::Control& c);
+  void ApplyCommon(Item& item);
+  void ApplyKind(Item& item);
+  void ApplyGeometry(const QRect& want);
+  void ApplyFocusPolicies();
+  void Watch(QWidget* w, Item& item);
+
+  // Input.
+  bool ChildEvent(Item& item, QWidget* w, QEvent* e);
+  bool ChildMouse(Item& item, QWidget* w, QMouseEvent* e);
+  bool ChildKey(Item* item, QKeyEvent* e);
+  bool ChildInputMethod(Item* item, QWidget* w, QInputMethodEvent* e);
+  void ChildFocusIn(Item& item);
+  void MouseToModel(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
+                    Qt::KeyboardModifiers mods, QPointF inForm);
+  void TypeChars(const QString& chars);
+  void PushSelection(Item& item);
+  void ShowModelText(Item& item);
+  void UpdateSurfaceCursor(QWidget* surface, QPoint inForm);
+  void UpdateCursorUnderMouse();
+  bool ShowWindowlessTip(QWidget* surface, QHelpEvent* e);
+  void PressLook(Item& item, QWidget* w, QMouseEvent* e);
+  bool Gone() const;
+
+  forms::Form* form_;
+  Mode mode_;
+  bool detached_ = false;
+  bool syncing_ = false;
+  std::vector<Item> items_;
+  std::unordered_map<const QObject*, size_t> byWidget_;
+
+  // The window as last applied.
+  bool lookApplied_ = false;
+  forms::Form::Look applied_;
+  QRect appliedGeometry_;  // frame position and client size, pixels
+  std::deque<QRect> recentGeometry_;
+  std::vector<forms::Control*> appliedZOrder_;
+  forms::Control* appliedFocus_ = nullptr;
+  uint64_t appliedFormSerial_ = 0;
+  bool cursorDirty_ = false;
+  std::unordered_map<const QWidget*, std::pair<int, const void*>> surfaceCursor_;
+
+  // Input state.
+  QPointer<QWidget> pressedButton_;
+  bool manualMove_ = false;
+  QPoint moveOffset_;
+  bool imeForwarding_ = false;
+
+  int paintCount_ = 0;
+  QRegion lastPaintRegion_;
+};
+
+// Runs a call into the model from Qt's event delivery. End unwinds to here when it was called
+// inside a nested event loop (a message box); nothing is ever thrown through Qt.
+void Guarded(const std::function<void()>& call);
+
+}  // namespace qtview
