@@ -63,12 +63,24 @@ std::string EscapeStringValue(std::string_view value) {
   for (size_t i = 0; i < value.size(); ++i) {
     const char c = value[i];
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case ' ': out += i == 0 ? "\\s" : " "; break;
-      default: out += c; break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case ' ':
+        out += i == 0 ? "\\s" : " ";
+        break;
+      default:
+        out += c;
+        break;
     }
   }
   return out;
@@ -86,9 +98,9 @@ std::string XdgAutostart::EntryText(const std::string& displayName,
                                     const std::string& commandPath) {
   return "[Desktop Entry]\n"
          "Type=Application\n"
-         "Name=" + EscapeStringValue(displayName) + "\n" +
-         "Exec=" + EscapeStringValue(QuoteExecArgument(commandPath)) + "\n" +
-         "Terminal=false\n";
+         "Name=" +
+         EscapeStringValue(displayName) + "\n" +
+         "Exec=" + EscapeStringValue(QuoteExecArgument(commandPath)) + "\n" + "Terminal=false\n";
 }
 
 void XdgAutostart::Write(const std::string& name, const std::string& commandPath) {

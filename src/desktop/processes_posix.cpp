@@ -38,8 +38,8 @@ bool PosixProcesses::Start(const std::string& pathText) {
   posix_spawnattr_init(&attr);
   posix_spawn_file_actions_init(&actions);
   // A session of its own, no blocked signals, and the signals we ignore back to their defaults.
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK |
-                                      POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setflags(&attr,
+                           POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   sigset_t none, defaults;
   sigemptyset(&none);
   posix_spawnattr_setsigmask(&attr, &none);

@@ -111,14 +111,18 @@ std::vector<fs::path> OtherSockets(const fs::path& folder, const fs::path& own) 
 
 }  // namespace
 
-SocketWindowDirectory::SocketWindowDirectory(fs::path folder, std::string programName,
-                                             Local local, std::optional<uint64_t> id)
+SocketWindowDirectory::SocketWindowDirectory(fs::path folder, std::string programName, Local local,
+                                             std::optional<uint64_t> id)
     : folder_(std::move(folder)),
       name_(std::move(programName)),
       local_(std::move(local)),
       id_(id.value_or(static_cast<uint64_t>(::getpid()))) {
   socketPath_ = folder_ / (name_ + "-" + std::to_string(id_) + kSuffix);
   Live().push_back(this);
+  if (folder_.empty()) {
+    error_ = "no runtime folder";
+    return;
+  }
   sockaddr_un addr{};
   if (!FillAddress(socketPath_, addr)) {
     error_ = "the socket path " + socketPath_.string() + " is too long";

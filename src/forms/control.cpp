@@ -778,6 +778,9 @@ inline constexpr int kTimerResolutionMs = 16;
 Timer::Timer(Form& f, std::string name)
     : Control(f, std::move(name), ControlKind::Timer), where_(FullName() + ".Timer") {}
 
+// A timer that goes away is no longer due anywhere.
+Timer::~Timer() { Stop(); }
+
 int Timer::Interval() const { Touch(); return interval_; }
 void Timer::Interval(int ms) {
   Touch();

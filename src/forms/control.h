@@ -525,6 +525,7 @@ class Line : public Control {
 class Timer : public Control {
  public:
   Timer(Form& f, std::string name);
+  ~Timer() override;
   int Interval() const;
   void Interval(int ms);
   bool Enabled() const;

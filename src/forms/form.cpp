@@ -141,11 +141,15 @@ void Form::Show() {
   if (state_ == State::Unloaded) return;
   if (!look_.visible) {
     look_.visible = true;
-    everShown_ = true;
     NoteChange();
-    Form_Activate();
+    // The control first in the tab order takes the focus when the window first shows.
+    if (!focus_) {
+      const auto order = TabOrder();
+      if (!order.empty()) FocusTo(order.front());
+    }
+    if (!program_->Ended() && IsLoaded()) Form_Activate();
   } else {
-    NoteChange();  // raise it
+    program_->platform().RaiseForm(*this);
   }
 }
 

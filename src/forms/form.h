@@ -194,7 +194,6 @@ class Form {
   std::string name_;
   State state_ = State::Unloaded;
   bool designing_ = false;
-  bool everShown_ = false;
   Look look_;
   std::vector<Control*> controls_;
   std::vector<Control*> zorder_;

@@ -46,6 +46,8 @@ class Platform {
   virtual void FormCreated(Form&) {}
   virtual void FormUnloaded(Form&) {}
   virtual void FormChanged(Form&) {}
+  // Show on a window that is already shown brings it to the front.
+  virtual void RaiseForm(Form&) {}
 
   // A handler threw: the program reports it and goes on.
   virtual void ReportHandlerError(Program& program, const std::string& where,

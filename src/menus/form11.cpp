@@ -24,14 +24,7 @@ Form11::Form11(App& app)
 }
 
 void Form11::Design() {
-  DesignWindow({.caption = "ZorMenu1",
-                .width = kWidth,
-                .height = kHeight,
-                .borderStyle = BorderStyle::None,
-                .controlBox = false,
-                .minButton = false,
-                .maxButton = false,
-                .showInTaskbar = false});
+  DesignWindow(MenuWindowDesign("ZorMenu1", kWidth, kHeight));
   Place(Image1, {.left = 0,
                  .top = 0,
                  .width = kWidth,

@@ -14,17 +14,7 @@ constexpr Twips kItemWidth = 1235;
 Form12::Form12(App& app) : Window(app, "Form12"), items_{&Label1, &Label2, &Label3, &Label4} {}
 
 void Form12::Design() {
-  DesignWindow({.caption = "ZorMenu2",
-                .left = 6345,
-                .top = 4050,
-                .width = kWidth,
-                .height = kHeight,
-                .borderStyle = BorderStyle::None,
-                .controlBox = false,
-                .minButton = false,
-                .maxButton = false,
-                .showInTaskbar = false,
-                .startUpPosition = StartUpPosition::Manual});
+  DesignWindow(MenuWindowDesign("ZorMenu2", kWidth, kHeight, 6345, 4050));
   Place(Image1, {.left = 0, .top = 0, .width = kWidth, .height = kHeight, .stretch = true});
   Place(Label1, MenuItemDesign(1, 120, 1235, " 花香   >>"));
   Place(Label2, MenuItemDesign(2, 120, 1095, " 山水   >>"));

@@ -16,17 +16,7 @@ Form13::Form13(App& app)
                                     &Label6, &Label7, &Label8, &Label9, &Label10} {}
 
 void Form13::Design() {
-  DesignWindow({.caption = "ZorMenu3",
-                .left = 6120,
-                .top = 3600,
-                .width = kWidth,
-                .height = kHeight,
-                .borderStyle = BorderStyle::None,
-                .controlBox = false,
-                .minButton = false,
-                .maxButton = false,
-                .showInTaskbar = false,
-                .startUpPosition = StartUpPosition::Manual});
+  DesignWindow(MenuWindowDesign("ZorMenu3", kWidth, kHeight, 6120, 3600));
   Place(Image1, {.left = 0, .top = 0, .width = kWidth, .height = kHeight, .stretch = true});
   Place(Label1, MenuItemDesign(1, 60, 1575, " 百合"));
   Place(Label2, MenuItemDesign(2, 60, 1575, " 蒲公英"));

@@ -14,17 +14,7 @@ constexpr Twips kItemWidth = 1455;
 Form14::Form14(App& app) : Window(app, "Form14"), items_{&Label1, &Label2, &Label3, &Label4} {}
 
 void Form14::Design() {
-  DesignWindow({.caption = "ZorMenu4",
-                .left = 6345,
-                .top = 4275,
-                .width = kWidth,
-                .height = kHeight,
-                .borderStyle = BorderStyle::None,
-                .controlBox = false,
-                .minButton = false,
-                .maxButton = false,
-                .showInTaskbar = false,
-                .startUpPosition = StartUpPosition::Manual});
+  DesignWindow(MenuWindowDesign("ZorMenu4", kWidth, kHeight, 6345, 4275));
   Place(Image1, {.left = 0, .top = 0, .width = kWidth, .height = kHeight, .stretch = true});
   Place(Label1, MenuItemDesign(1, 60, 1455, " 冬日"));
   Place(Label2, MenuItemDesign(2, 60, 1455, " 山中小瀑"));

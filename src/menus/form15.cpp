@@ -16,14 +16,7 @@ Form15::Form15(App& app)
                                     &Label5, &Label6, &Label7, &Label8} {}
 
 void Form15::Design() {
-  DesignWindow({.caption = "ZorMenu5",
-                .width = kWidth,
-                .height = kHeight,
-                .borderStyle = BorderStyle::None,
-                .controlBox = false,
-                .minButton = false,
-                .maxButton = false,
-                .showInTaskbar = false});
+  DesignWindow(MenuWindowDesign("ZorMenu5", kWidth, kHeight));
   Place(Image1, {.left = 0, .top = 0, .width = kWidth, .height = kHeight, .stretch = true});
   Place(Label1, MenuItemDesign(1, 120, 1575, " 奔马1"));
   Place(Label2, MenuItemDesign(2, 120, 1455, " 奔马2"));

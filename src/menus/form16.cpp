@@ -17,14 +17,7 @@ Form16::Form16(App& app)
                                     &Label11, &Label12, &Label13} {}
 
 void Form16::Design() {
-  DesignWindow({.caption = "ZorMenu6",
-                .width = kWidth,
-                .height = kHeight,
-                .borderStyle = BorderStyle::None,
-                .controlBox = false,
-                .minButton = false,
-                .maxButton = false,
-                .showInTaskbar = false});
+  DesignWindow(MenuWindowDesign("ZorMenu6", kWidth, kHeight));
   Place(Image1, {.left = 0, .top = 0, .width = kWidth, .height = kHeight, .stretch = true});
   Place(Label1, MenuItemDesign(1, 120, 1575, " 好想你"));
   Place(Label2, MenuItemDesign(2, 120, 1455, " 寻找你"));

@@ -73,4 +73,21 @@ forms::Props MenuItemDesign(int row, forms::Twips left, forms::Twips width, std:
   return p;
 }
 
+forms::FormProps MenuWindowDesign(std::string caption, forms::Twips width, forms::Twips height,
+                                  std::optional<forms::Twips> left,
+                                  std::optional<forms::Twips> top) {
+  forms::FormProps p{.caption = std::move(caption),
+                     .left = left,
+                     .top = top,
+                     .width = width,
+                     .height = height,
+                     .borderStyle = forms::BorderStyle::None,
+                     .controlBox = false,
+                     .minButton = false,
+                     .maxButton = false,
+                     .showInTaskbar = false};
+  if (left) p.startUpPosition = forms::StartUpPosition::Manual;
+  return p;
+}
+
 }  // namespace orvenda

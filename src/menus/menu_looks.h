@@ -3,6 +3,10 @@
 // fills the window.
 #pragma once
 
+#include "forms/form.h"
+
+#include <optional>
+
 #include <span>
 
 #include "forms/control.h"
@@ -33,6 +37,12 @@ void HideSubmenus(App& app);
 void LayOutMenuItems(std::span<forms::Label* const> items, forms::Twips width);
 
 // The design of one item: the idle look in the menus' font, at row k.
+// The window of a pop-up menu: borderless, no title, no taskbar entry; placed where its design
+// says when left and top are given.
+forms::FormProps MenuWindowDesign(std::string caption, forms::Twips width, forms::Twips height,
+                                  std::optional<forms::Twips> left = {},
+                                  std::optional<forms::Twips> top = {});
+
 forms::Props MenuItemDesign(int row, forms::Twips left, forms::Twips width, std::string caption,
                             std::string toolTip = {});
 

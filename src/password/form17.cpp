@@ -22,14 +22,7 @@ Form17::Form17(App& app) : Window(app, "Form17") {
 }
 
 void Form17::Design() {
-  DesignWindow({.caption = "ZorMenu7",
-                .width = kWidth,
-                .height = kHeight,
-                .borderStyle = BorderStyle::None,
-                .controlBox = false,
-                .minButton = false,
-                .maxButton = false,
-                .showInTaskbar = false});
+  DesignWindow(MenuWindowDesign("ZorMenu7", kWidth, kHeight));
   Place(Image1, {.left = 0, .top = 0, .width = kWidth, .height = kHeight, .stretch = true});
   Place(Label1, MenuItemDesign(1, kMenuItemLeft, kItemWidth, "  添加密码", "添加密码"));
   Place(Label2, MenuItemDesign(2, kMenuItemLeft, kItemWidth, "  修改密码", "修改和取消密码"));

@@ -50,7 +50,8 @@ LocalClock::LocalClock(std::optional<std::string> start)
   if (const auto t = ParseStart(*start))
     startMs_ = ToMs(*t);
   else
-    std::fprintf(stderr, "ORVENDA_CLOCK_START \"%s\" is not yyyy-mm-dd hh:mm:ss; using the local time\n",
+    std::fprintf(stderr,
+                 "ORVENDA_CLOCK_START \"%s\" is not yyyy-mm-dd hh:mm:ss; using the local time\n",
                  start->c_str());
 }
 

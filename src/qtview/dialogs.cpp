@@ -50,34 +50,50 @@ namespace {
 // The buttons as a Chinese system labels them.
 QString ButtonText(int button) {
   switch (button) {
-    case desktop::vbOK: return QString::fromUtf8("确定");
-    case desktop::vbCancel: return QString::fromUtf8("取消");
-    case desktop::vbAbort: return QString::fromUtf8("终止(&A)");
-    case desktop::vbRetry: return QString::fromUtf8("重试(&R)");
-    case desktop::vbIgnore: return QString::fromUtf8("忽略(&I)");
-    case desktop::vbYes: return QString::fromUtf8("是(&Y)");
-    case desktop::vbNo: return QString::fromUtf8("否(&N)");
+    case desktop::vbOK:
+      return QString::fromUtf8("确定");
+    case desktop::vbCancel:
+      return QString::fromUtf8("取消");
+    case desktop::vbAbort:
+      return QString::fromUtf8("终止(&A)");
+    case desktop::vbRetry:
+      return QString::fromUtf8("重试(&R)");
+    case desktop::vbIgnore:
+      return QString::fromUtf8("忽略(&I)");
+    case desktop::vbYes:
+      return QString::fromUtf8("是(&Y)");
+    case desktop::vbNo:
+      return QString::fromUtf8("否(&N)");
   }
   return QString::number(button);
 }
 
 QMessageBox::ButtonRole RoleOf(int button) {
   switch (button) {
-    case desktop::vbYes: return QMessageBox::YesRole;
-    case desktop::vbNo: return QMessageBox::NoRole;
+    case desktop::vbYes:
+      return QMessageBox::YesRole;
+    case desktop::vbNo:
+      return QMessageBox::NoRole;
     case desktop::vbCancel:
-    case desktop::vbAbort: return QMessageBox::RejectRole;
-    default: return QMessageBox::AcceptRole;
+    case desktop::vbAbort:
+      return QMessageBox::RejectRole;
+    default:
+      return QMessageBox::AcceptRole;
   }
 }
 
 QMessageBox::Icon IconOf(desktop::BoxIcon icon) {
   switch (icon) {
-    case desktop::BoxIcon::Critical: return QMessageBox::Critical;
-    case desktop::BoxIcon::Question: return QMessageBox::Question;
-    case desktop::BoxIcon::Exclamation: return QMessageBox::Warning;
-    case desktop::BoxIcon::Information: return QMessageBox::Information;
-    case desktop::BoxIcon::None: return QMessageBox::NoIcon;
+    case desktop::BoxIcon::Critical:
+      return QMessageBox::Critical;
+    case desktop::BoxIcon::Question:
+      return QMessageBox::Question;
+    case desktop::BoxIcon::Exclamation:
+      return QMessageBox::Warning;
+    case desktop::BoxIcon::Information:
+      return QMessageBox::Information;
+    case desktop::BoxIcon::None:
+      return QMessageBox::NoIcon;
   }
   return QMessageBox::NoIcon;
 }

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QInputMethodEvent>
@@ -96,7 +97,8 @@ bool Sizable(forms::BorderStyle b) {
 
 Qt::WindowFlags FlagsFor(const forms::Form::Look& l) {
   using BS = forms::BorderStyle;
-  const bool toolStyle = l.borderStyle == BS::FixedToolWindow || l.borderStyle == BS::SizableToolWindow;
+  const bool toolStyle =
+      l.borderStyle == BS::FixedToolWindow || l.borderStyle == BS::SizableToolWindow;
   // A window without a taskbar entry is a tool window to the window system.
   Qt::WindowFlags f = (toolStyle || !l.showInTaskbar) ? Qt::Tool : Qt::Window;
   if (l.borderStyle == BS::None) {
@@ -118,11 +120,10 @@ bool SameLook(const forms::Form::Look& a, const forms::Form::Look& b) {
   return a.caption == b.caption && a.left == b.left && a.top == b.top && a.width == b.width &&
          a.height == b.height && a.visible == b.visible && a.enabled == b.enabled &&
          a.windowState == b.windowState && a.borderStyle == b.borderStyle &&
-         a.controlBox == b.controlBox && a.minButton == b.minButton &&
-         a.maxButton == b.maxButton && a.showInTaskbar == b.showInTaskbar &&
-         a.backColor == b.backColor && a.picture == b.picture && a.icon == b.icon &&
-         a.mouseIcon == b.mouseIcon && a.pointer == b.pointer && a.topMost == b.topMost &&
-         a.region == b.region;
+         a.controlBox == b.controlBox && a.minButton == b.minButton && a.maxButton == b.maxButton &&
+         a.showInTaskbar == b.showInTaskbar && a.backColor == b.backColor &&
+         a.picture == b.picture && a.icon == b.icon && a.mouseIcon == b.mouseIcon &&
+         a.pointer == b.pointer && a.topMost == b.topMost && a.region == b.region;
 }
 
 QString ToolTipMarkup(const QString& text) {
@@ -134,12 +135,17 @@ QString ToolTipMarkup(const QString& text) {
 QString TypedChars(const QKeyEvent& e) {
   switch (e.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return QStringLiteral("\r");
-    case Qt::Key_Backspace: return QStringLiteral("\b");
-    case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Enter:
+      return QStringLiteral("\r");
+    case Qt::Key_Backspace:
+      return QStringLiteral("\b");
+    case Qt::Key_Escape:
+      return QString(QChar(27));
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return {};
-    default: break;
+    case Qt::Key_Backtab:
+      return {};
+    default:
+      break;
   }
   if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return {};
   QString out;
@@ -148,7 +154,22 @@ QString TypedChars(const QKeyEvent& e) {
   return out;
 }
 
-int CheckState(int value) { return value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked; }
+// Whether windows can be raised and activated (the offscreen platform cannot).
+bool WindowSystemStacks() {
+  static const bool stacks = QGuiApplication::platformName() != "offscreen" &&
+                             QGuiApplication::platformName() != "minimal";
+  return stacks;
+}
+
+void BringForward(QWidget* w) {
+  if (!WindowSystemStacks()) return;
+  w->raise();
+  w->activateWindow();
+}
+
+int CheckState(int value) {
+  return value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+}
 
 }  // namespace
 
@@ -160,9 +181,7 @@ FormView::FormView(forms::Form& form, Mode mode) : QWidget(nullptr), form_(&form
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   if (mode_ == Mode::Offscreen) setAttribute(Qt::WA_DontShowOnScreen);
-  const auto& controls = form.Controls();
-  items_.resize(controls.size());
-  for (size_t i = 0; i < controls.size(); ++i) items_[i].control = controls[i];
+  for (forms::Control* c : form.Controls()) items_.push_back({c, items_.size()});
 }
 
 FormView::~FormView() {
@@ -207,16 +226,13 @@ QWidget* FormView::SurfaceOf(const forms::Control& c) const {
 void FormView::Sync() {
   if (detached_ || !form_->IsLoaded()) return;
   Scope scope(syncing_);
-  bool observable = SyncWindowLook();
-  observable = SyncControls() || observable;
-  observable = SyncZOrder() || observable;
-  const bool shown = SyncVisibility();
-  observable = SyncFocus() || observable;
-  // Show on a window that is shown already changes nothing but asks to raise it.
-  if (!observable && !shown && form_->Serial() != appliedFormSerial_ && mode_ == Mode::OnScreen &&
-      isVisible())
-    Raise();
-  appliedFormSerial_ = form_->Serial();
+  const auto& controls = form_->Controls();
+  for (size_t i = items_.size(); i < controls.size(); ++i) items_.push_back({controls[i], i});
+  SyncWindowLook();
+  SyncControls();
+  SyncZOrder();
+  SyncVisibility();
+  SyncFocus();
   if (cursorDirty_) {
     cursorDirty_ = false;
     UpdateCursorUnderMouse();
@@ -245,8 +261,7 @@ bool FormView::SyncWindowLook() {
     const QPixmap pm = PixmapOf(look.icon);
     setWindowIcon(pm.isNull() ? QIcon() : QIcon(pm));
   }
-  const QRect want(Px(look.left), Px(look.top),
-                   std::max(0, Px(look.width - form_->FrameWidth())),
+  const QRect want(Px(look.left), Px(look.top), std::max(0, Px(look.width - form_->FrameWidth())),
                    std::max(0, Px(look.height - form_->FrameHeight())));
   if (first || want != appliedGeometry_ || applied_.borderStyle != look.borderStyle)
     ApplyGeometry(want);
@@ -296,16 +311,14 @@ bool FormView::SyncVisibility() {
     if (isVisible()) hide();
     return false;
   }
-  const Qt::WindowState want = look.windowState == forms::WindowState::Minimized   ? Qt::WindowMinimized
-                               : look.windowState == forms::WindowState::Maximized ? Qt::WindowMaximized
-                                                                                   : Qt::WindowNoState;
+  const Qt::WindowState want =
+      look.windowState == forms::WindowState::Minimized   ? Qt::WindowMinimized
+      : look.windowState == forms::WindowState::Maximized ? Qt::WindowMaximized
+                                                          : Qt::WindowNoState;
   if (!isVisible()) {
     setWindowState(want);
     show();
-    if (want != Qt::WindowMinimized) {
-      raise();
-      activateWindow();
-    }
+    if (want != Qt::WindowMinimized) BringForward(this);
     return true;
   }
   const Qt::WindowStates have = windowState() & (Qt::WindowMinimized | Qt::WindowMaximized);
@@ -314,8 +327,7 @@ bool FormView::SyncVisibility() {
       showMinimized();
     } else {
       want == Qt::WindowMaximized ? showMaximized() : showNormal();
-      raise();
-      activateWindow();
+      BringForward(this);
     }
   }
   return false;
@@ -378,7 +390,7 @@ QWidget* FormView::ContainerWidget(const forms::Control& c) {
 }
 
 void FormView::Watch(QWidget* w, Item& item) {
-  byWidget_[w] = static_cast<size_t>(&item - items_.data());
+  byWidget_[w] = item.index;
   w->installEventFilter(this);
   w->setMouseTracking(true);
 }
@@ -386,7 +398,7 @@ void FormView::Watch(QWidget* w, Item& item) {
 QWidget* FormView::CreateWidget(Item& item) {
   forms::Control& c = *item.control;
   QWidget* parent = ContainerWidget(c);
-  const size_t index = static_cast<size_t>(&item - items_.data());
+  const size_t index = item.index;
   QWidget* w = nullptr;
   switch (c.Kind()) {
     case ControlKind::TextBox: {
@@ -475,7 +487,7 @@ QWidget* FormView::CreateWidget(Item& item) {
   item.stale = true;
   Watch(w, item);
   w->setFocusPolicy(c.Kind() == ControlKind::Frame || !form_->Peek().enabled ? Qt::NoFocus
-                                                                                : Qt::ClickFocus);
+                                                                             : Qt::ClickFocus);
   return w;
 }
 
@@ -577,7 +589,9 @@ void FormView::ApplyKind(Item& item) {
           edit->setStyle(made);
         }
       }
-      edit->setMaxLength(s.maxLength > 0 ? s.maxLength : 32767);
+      // (Setting the length sets the text again: only when it changed.)
+      const int maxLength = s.maxLength > 0 ? s.maxLength : 32767;
+      if (edit->maxLength() != maxLength) edit->setMaxLength(maxLength);
       ShowModelText(item);
       break;
     }
@@ -671,7 +685,7 @@ bool FormView::SyncFocus() {
 }
 
 void FormView::Raise() {
-  if (isVisible()) raise();
+  if (isVisible() && WindowSystemStacks()) raise();
 }
 
 void FormView::ShowModelText(Item& item) {
@@ -817,7 +831,9 @@ void FormView::MouseToModel(QEvent::Type type, Qt::MouseButton button, Qt::Mouse
 
 void FormView::mousePressEvent(QMouseEvent* e) {
   if (manualMove_ || Gone()) return;
+  lastPress_ = e->globalPosition().toPoint();
   MouseToModel(e->type(), e->button(), e->buttons(), e->modifiers(), e->position());
+  lastPress_.reset();
 }
 
 void FormView::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -850,7 +866,7 @@ void FormView::StartMove() {
   if (QWindow* window = windowHandle(); window && window->startSystemMove()) return;
   // No move by the window system: the window follows the mouse until the button is let go.
   manualMove_ = true;
-  moveOffset_ = QCursor::pos() - pos();
+  moveOffset_ = lastPress_.value_or(QCursor::pos()) - pos();
   grabMouse();
 }
 
@@ -882,6 +898,9 @@ bool FormView::ChildKey(Item* item, QKeyEvent* e) {
   // Lists and scroll bars do what the model leaves to them (Home, End, Page Up, searching).
   const bool nativeKeys = item && (kind == ControlKind::ComboBox || kind == ControlKind::ListBox ||
                                    kind == ControlKind::HScrollBar);
+  // The keys went where Qt's focus is; the model's focus follows it first.
+  if (item && form_->Focused() != item->control) ChildFocusIn(*item);
+  if (Gone()) return true;
   if (textBox) PushSelection(*item);
   const int code = VbKeyCode(*e);
   const int shift = VbShift(e->modifiers());
@@ -1001,7 +1020,9 @@ bool FormView::ChildMouse(Item& item, QWidget* w, QMouseEvent* e) {
     PushSelection(item);
   }
   if (route == MouseRoute::Model) PressLook(item, w, e);
+  lastPress_ = e->globalPosition().toPoint();
   MouseToModel(e->type(), e->button(), e->buttons(), e->modifiers(), inForm);
+  if (self) lastPress_.reset();
   return true;
 }
 
@@ -1024,6 +1045,8 @@ bool FormView::ChildEvent(Item& item, QWidget* w, QEvent* e) {
       ChildFocusIn(item);
       return false;
     case QEvent::Wheel:
+      // The wheel turns a drop-down list only while it has the focus.
+      return Gone() || !form_->Peek().enabled || (kind == ControlKind::ComboBox && !w->hasFocus());
     case QEvent::ContextMenu:
       return Gone() || !form_->Peek().enabled;
     case QEvent::ToolTip:

@@ -25,6 +25,7 @@
 // - A disabled window takes no input at all; its widgets keep their look.
 #pragma once
 
+#include <QEvent>
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
@@ -39,7 +40,11 @@
 #include "forms/control.h"
 #include "forms/form.h"
 
-class QLineEdit;
+class QAbstractButton;
+class QHelpEvent;
+class QInputMethodEvent;
+class QKeyEvent;
+class QMouseEvent;
 
 namespace qtview {
 
@@ -94,6 +99,7 @@ class FormView : public QWidget {
  private:
   struct Item {
     forms::Control* control = nullptr;
+    size_t index = 0;
     QWidget* widget = nullptr;  // windowed controls
     uint64_t serial = ~uint64_t{0};
     bool stale = true;  // apply everything when next visible
@@ -146,7 +152,7 @@ class FormView : public QWidget {
   Mode mode_;
   bool detached_ = false;
   bool syncing_ = false;
-  std::vector<Item> items_;
+  std::deque<Item> items_;  // one per control, in the window's order; never moved
   std::unordered_map<const QObject*, size_t> byWidget_;
 
   // The window as last applied.
@@ -156,15 +162,14 @@ class FormView : public QWidget {
   std::deque<QRect> recentGeometry_;
   std::vector<forms::Control*> appliedZOrder_;
   forms::Control* appliedFocus_ = nullptr;
-  uint64_t appliedFormSerial_ = 0;
   bool cursorDirty_ = false;
   std::unordered_map<const QWidget*, std::pair<int, const void*>> surfaceCursor_;
 
   // Input state.
-  QPointer<QWidget> pressedButton_;
+  QPointer<QAbstractButton> pressedButton_;
   bool manualMove_ = false;
   QPoint moveOffset_;
-  bool imeForwarding_ = false;
+  std::optional<QPoint> lastPress_;  // global position of the press being handled
 
   int paintCount_ = 0;
   QRegion lastPaintRegion_;

@@ -1,6 +1,7 @@
 #include "qtview/look.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPalette>
@@ -78,8 +79,13 @@ void InstallFontSubstitutions() {
 
 QFont ToQFont(const forms::Font& f) {
   QFont q;
-  // The design's name first; a CJK family after it so that Chinese text always has glyphs.
-  q.setFamilies({Q(f.name), kSongFamilies.front(), kHeiFamilies.front()});
+  // The design's name, the installed fonts it stands for, then a CJK family so that Chinese
+  // text always has glyphs.
+  const QString name = Q(f.name);
+  QStringList families{name};
+  for (const QString& family : QFont::substitutes(name) + kSongFamilies)
+    if (!families.contains(family)) families << family;
+  q.setFamilies(families);
   q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0))));
   q.setBold(f.bold);
   q.setItalic(f.italic);
@@ -127,56 +133,97 @@ int VbKeyCode(const QKeyEvent& e) {
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
   switch (key) {
-    case Qt::Key_Backspace: return forms::vbKeyBack;
+    case Qt::Key_Backspace:
+      return forms::vbKeyBack;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return forms::vbKeyTab;
+    case Qt::Key_Backtab:
+      return forms::vbKeyTab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return forms::vbKeyReturn;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return forms::vbKeyEscape;
-    case Qt::Key_Space: return forms::vbKeySpace;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return forms::vbKeyLeft;
-    case Qt::Key_Up: return forms::vbKeyUp;
-    case Qt::Key_Right: return forms::vbKeyRight;
-    case Qt::Key_Down: return forms::vbKeyDown;
-    case Qt::Key_Print: return 44;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return forms::vbKeyDelete;
-    case Qt::Key_Meta: return 91;
-    case Qt::Key_NumLock: return 144;
-    case Qt::Key_ScrollLock: return 145;
-    case Qt::Key_Asterisk: return keypad ? 106 : 56;
-    case Qt::Key_Plus: return keypad ? 107 : 187;
-    case Qt::Key_Minus: return keypad ? 109 : 189;
-    case Qt::Key_Period: return keypad ? 110 : 190;
-    case Qt::Key_Slash: return keypad ? 111 : 191;
+    case Qt::Key_Enter:
+      return forms::vbKeyReturn;
+    case Qt::Key_Shift:
+      return 16;
+    case Qt::Key_Control:
+      return 17;
+    case Qt::Key_Alt:
+      return 18;
+    case Qt::Key_Pause:
+      return 19;
+    case Qt::Key_CapsLock:
+      return 20;
+    case Qt::Key_Escape:
+      return forms::vbKeyEscape;
+    case Qt::Key_Space:
+      return forms::vbKeySpace;
+    case Qt::Key_PageUp:
+      return 33;
+    case Qt::Key_PageDown:
+      return 34;
+    case Qt::Key_End:
+      return 35;
+    case Qt::Key_Home:
+      return 36;
+    case Qt::Key_Left:
+      return forms::vbKeyLeft;
+    case Qt::Key_Up:
+      return forms::vbKeyUp;
+    case Qt::Key_Right:
+      return forms::vbKeyRight;
+    case Qt::Key_Down:
+      return forms::vbKeyDown;
+    case Qt::Key_Print:
+      return 44;
+    case Qt::Key_Insert:
+      return 45;
+    case Qt::Key_Delete:
+      return forms::vbKeyDelete;
+    case Qt::Key_Meta:
+      return 91;
+    case Qt::Key_NumLock:
+      return 144;
+    case Qt::Key_ScrollLock:
+      return 145;
+    case Qt::Key_Asterisk:
+      return keypad ? 106 : 56;
+    case Qt::Key_Plus:
+      return keypad ? 107 : 187;
+    case Qt::Key_Minus:
+      return keypad ? 109 : 189;
+    case Qt::Key_Period:
+      return keypad ? 110 : 190;
+    case Qt::Key_Slash:
+      return keypad ? 111 : 191;
     case Qt::Key_Semicolon:
-    case Qt::Key_Colon: return 186;
-    case Qt::Key_Equal: return 187;
+    case Qt::Key_Colon:
+      return 186;
+    case Qt::Key_Equal:
+      return 187;
     case Qt::Key_Comma:
-    case Qt::Key_Less: return 188;
-    case Qt::Key_Underscore: return 189;
-    case Qt::Key_Greater: return 190;
-    case Qt::Key_Question: return 191;
+    case Qt::Key_Less:
+      return 188;
+    case Qt::Key_Underscore:
+      return 189;
+    case Qt::Key_Greater:
+      return 190;
+    case Qt::Key_Question:
+      return 191;
     case Qt::Key_QuoteLeft:
-    case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_AsciiTilde:
+      return 192;
     case Qt::Key_BracketLeft:
-    case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_BraceLeft:
+      return 219;
     case Qt::Key_Backslash:
-    case Qt::Key_Bar: return 220;
+    case Qt::Key_Bar:
+      return 220;
     case Qt::Key_BracketRight:
-    case Qt::Key_BraceRight: return 221;
+    case Qt::Key_BraceRight:
+      return 221;
     case Qt::Key_Apostrophe:
-    case Qt::Key_QuoteDbl: return 222;
-    default: return 0;
+    case Qt::Key_QuoteDbl:
+      return 222;
+    default:
+      return 0;
   }
 }
 
@@ -188,10 +235,14 @@ int VbShift(Qt::KeyboardModifiers m) {
 
 int VbButton(Qt::MouseButton b) {
   switch (b) {
-    case Qt::LeftButton: return forms::vbLeftButton;
-    case Qt::RightButton: return forms::vbRightButton;
-    case Qt::MiddleButton: return forms::vbMiddleButton;
-    default: return 0;
+    case Qt::LeftButton:
+      return forms::vbLeftButton;
+    case Qt::RightButton:
+      return forms::vbRightButton;
+    case Qt::MiddleButton:
+      return forms::vbMiddleButton;
+    default:
+      return 0;
   }
 }
 
@@ -215,17 +266,29 @@ struct Decoded {
 // Keyed by the picture's bytes, which the model shares between copies of a picture.
 std::map<const void*, Decoded>& Cache() {
   static std::map<const void*, Decoded> cache;
+  // Pixmaps and cursors must go before the application does.
+  static const bool cleared = [] {
+    qAddPostRoutine([] { Cache().clear(); });
+    return true;
+  }();
+  (void)cleared;
   return cache;
 }
 
 const char* FormatOf(forms::Picture::Kind kind) {
   switch (kind) {
-    case forms::Picture::Kind::Jpeg: return "JPG";
-    case forms::Picture::Kind::Gif: return "GIF";
-    case forms::Picture::Kind::Icon: return "ICO";
-    case forms::Picture::Kind::Cursor: return "CUR";
-    case forms::Picture::Kind::Bmp: return "BMP";
-    case forms::Picture::Kind::Png: return "PNG";
+    case forms::Picture::Kind::Jpeg:
+      return "JPG";
+    case forms::Picture::Kind::Gif:
+      return "GIF";
+    case forms::Picture::Kind::Icon:
+      return "ICO";
+    case forms::Picture::Kind::Cursor:
+      return "CUR";
+    case forms::Picture::Kind::Bmp:
+      return "BMP";
+    case forms::Picture::Kind::Png:
+      return "PNG";
   }
   return nullptr;
 }
@@ -278,12 +341,18 @@ std::optional<QCursor> CursorOf(const forms::PictureRef& picture) {
 
 std::optional<QCursor> PointerCursor(forms::MousePointer pointer, const forms::PictureRef& icon) {
   switch (pointer) {
-    case forms::MousePointer::Default: return std::nullopt;
-    case forms::MousePointer::Arrow: return QCursor(Qt::ArrowCursor);
-    case forms::MousePointer::Cross: return QCursor(Qt::CrossCursor);
-    case forms::MousePointer::IBeam: return QCursor(Qt::IBeamCursor);
-    case forms::MousePointer::Hourglass: return QCursor(Qt::WaitCursor);
-    case forms::MousePointer::Custom: return CursorOf(icon);
+    case forms::MousePointer::Default:
+      return std::nullopt;
+    case forms::MousePointer::Arrow:
+      return QCursor(Qt::ArrowCursor);
+    case forms::MousePointer::Cross:
+      return QCursor(Qt::CrossCursor);
+    case forms::MousePointer::IBeam:
+      return QCursor(Qt::IBeamCursor);
+    case forms::MousePointer::Hourglass:
+      return QCursor(Qt::WaitCursor);
+    case forms::MousePointer::Custom:
+      return CursorOf(icon);
   }
   return std::nullopt;
 }

@@ -16,9 +16,15 @@ int TextFlags(const forms::Label& l) {
   const auto& s = l.PeekLabel();
   int flags = Qt::AlignTop;
   switch (s.alignment) {
-    case forms::Alignment::Left: flags |= Qt::AlignLeft; break;
-    case forms::Alignment::Right: flags |= Qt::AlignRight; break;
-    case forms::Alignment::Center: flags |= Qt::AlignHCenter; break;
+    case forms::Alignment::Left:
+      flags |= Qt::AlignLeft;
+      break;
+    case forms::Alignment::Right:
+      flags |= Qt::AlignRight;
+      break;
+    case forms::Alignment::Center:
+      flags |= Qt::AlignHCenter;
+      break;
   }
   // A label wraps its words within its width, except an auto-sized one that does not wrap.
   if (!s.autoSize || s.wordWrap) flags |= Qt::TextWordWrap;
@@ -87,14 +93,22 @@ void PaintImage(QPainter& p, const forms::Image& img, const QRect& r) {
 
 Qt::BrushStyle FillPattern(int fillStyle) {
   switch (fillStyle) {
-    case 0: return Qt::SolidPattern;
-    case 2: return Qt::HorPattern;
-    case 3: return Qt::VerPattern;
-    case 4: return Qt::BDiagPattern;
-    case 5: return Qt::FDiagPattern;
-    case 6: return Qt::CrossPattern;
-    case 7: return Qt::DiagCrossPattern;
-    default: return Qt::NoBrush;
+    case 0:
+      return Qt::SolidPattern;
+    case 2:
+      return Qt::HorPattern;
+    case 3:
+      return Qt::VerPattern;
+    case 4:
+      return Qt::BDiagPattern;
+    case 5:
+      return Qt::FDiagPattern;
+    case 6:
+      return Qt::CrossPattern;
+    case 7:
+      return Qt::DiagCrossPattern;
+    default:
+      return Qt::NoBrush;
   }
 }
 
@@ -114,11 +128,17 @@ void PaintShape(QPainter& p, const forms::Shape& shape, const QRect& r) {
   const auto draw = [&](const QRectF& rect) {
     switch (s.shape) {
       case K::Rectangle:
-      case K::Square: p.drawRect(rect); break;
+      case K::Square:
+        p.drawRect(rect);
+        break;
       case K::Oval:
-      case K::Circle: p.drawEllipse(rect); break;
+      case K::Circle:
+        p.drawEllipse(rect);
+        break;
       case K::RoundedRectangle:
-      case K::RoundedSquare: p.drawRoundedRect(rect, radius, radius); break;
+      case K::RoundedSquare:
+        p.drawRoundedRect(rect, radius, radius);
+        break;
     }
   };
   p.save();
@@ -190,9 +210,9 @@ QRect PaintRect(const forms::Control& c) {
         const QRect inner = r.adjusted(inset, inset, -inset, -inset);
         const QFontMetrics fm(ToQFont(c.Peek().font));
         const int flags = TextFlags(label) & ~Qt::TextDontClip;
-        const QRect room(inner.topLeft(),
-                         QSize((flags & Qt::TextWordWrap) ? std::max(1, inner.width()) : 100000,
-                               100000));
+        const QRect room(
+            inner.topLeft(),
+            QSize((flags & Qt::TextWordWrap) ? std::max(1, inner.width()) : 100000, 100000));
         r = r.united(fm.boundingRect(room, flags, CaptionText(label.PeekLabel().caption)));
       }
       return r.adjusted(0, 0, 1, 1);  // the etched copy of disabled text

@@ -255,8 +255,7 @@ TEST(AutostartTest, ExecLineIsQuotedByTheDesktopEntryRules) {
       {"/home/u/tab\there/O.exe", "\"/home/u/tab\\there/O.exe\""},
   };
   for (const Case& c : cases) {
-    const std::string exec =
-        desktop::EscapeStringValue(desktop::QuoteExecArgument(c.path));
+    const std::string exec = desktop::EscapeStringValue(desktop::QuoteExecArgument(c.path));
     EXPECT_EQ(exec, c.exec) << c.path;
     EXPECT_EQ(ParseExecValue(exec), c.path) << c.path;
   }
@@ -354,9 +353,9 @@ TEST_F(ProcessStartTest, WhatCannotBeStartedReturnsFalse) {
   const std::vector<std::string> paths = {
       (dir_ / "missing.exe").string(),
       dir_.string() + "\\missing.exe",
-      "Tindrel.exe",        // not absolute
+      "Tindrel.exe",  // not absolute
       "relative\\Tindrel.exe",
-      dir_.string(),        // a folder
+      dir_.string(),                 // a folder
       (dir_ / "plain.sh").string(),  // not executable
       "",
   };
@@ -374,9 +373,13 @@ TEST_F(ProcessStartTest, ChildRunsInItsOwnSessionWithoutOurDescriptorsAndIsReape
   ASSERT_EQ(::fstat(directory.ListenFd(), &sock), 0);
 
   const fs::path out = dir_ / "out";
-  WriteScript("child.sh", "{ echo \"$0\"; echo $$; cut -d' ' -f6 /proc/$$/stat; echo \"$#\";"
-                          " ls -l /proc/$$/fd; } > '" + out.string() + ".tmp'\n"
-                          "mv '" + out.string() + ".tmp' '" + out.string() + "'\n");
+  WriteScript("child.sh",
+              "{ echo \"$0\"; echo $$; cut -d' ' -f6 /proc/$$/stat; echo \"$#\";"
+              " ls -l /proc/$$/fd; } > '" +
+                  out.string() +
+                  ".tmp'\n"
+                  "mv '" +
+                  out.string() + ".tmp' '" + out.string() + "'\n");
   desktop::PosixProcesses processes("Orvenda");
   ASSERT_TRUE(processes.Start(dir_.string() + "\\child.sh"));
   ASSERT_EQ(processes.Children().size(), 1u);

@@ -362,6 +362,19 @@ void WriteCursorsAndIcons(const QString& outDir) {
     if (!png.save(icons + "/" + program.name + ".png", "PNG"))
       throw std::runtime_error(std::string("cannot write the icon of ") + program.name);
   }
+
+  // The main window's title strip: 3 pixels wide, 800 high, blue at the top through orange to
+  // blue at the bottom, stretched over the strip.
+  QImage strip(3, 800, QImage::Format_RGB32);
+  QPainter painter(&strip);
+  QLinearGradient gradient(0, 0, 0, 800);
+  gradient.setColorAt(0.0, QColor(40, 90, 200));
+  gradient.setColorAt(0.5, QColor(250, 170, 60));
+  gradient.setColorAt(1.0, QColor(40, 90, 200));
+  painter.fillRect(strip.rect(), gradient);
+  painter.end();
+  if (!strip.save(icons + "/titlestrip.jpg", "JPG", 90))
+    throw std::runtime_error("cannot write the title strip picture");
 }
 
 }  // namespace assetgen

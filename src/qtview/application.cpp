@@ -1,0 +1,108 @@
+#include "qtview/application.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <cstdio>
+
+#include "desktop/programfolder.h"
+#include "forms/form.h"
+#include "qtview/form_view.h"
+#include "qtview/look.h"
+#include "qtview/qt_desktop.h"
+
+namespace qtview {
+
+namespace {
+
+// The write end of the pipe through which the signal handler wakes the event loop.
+volatile sig_atomic_t g_signalPipe = -1;
+
+void OnSignal(int) {
+  const int saved = errno;
+  const char byte = 1;
+  if (g_signalPipe >= 0) (void)!::write(g_signalPipe, &byte, 1);
+  errno = saved;
+}
+
+std::string FolderOfExecutable() {
+  try {
+    return desktop::ProgramFolder::OfRunningExecutable().Path();
+  } catch (const std::exception&) {
+    return ".";
+  }
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv, std::string programName) {
+  QApplication::setApplicationName(Q(programName));
+  app_ = std::make_unique<QApplication>(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  InstallFontSubstitutions();
+  InstallClassicLook();
+  desktop_ = std::make_unique<QtDesktop>(programName, FolderOfExecutable());
+
+  if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) == 0) {
+    g_signalPipe = pipe_[1];
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
+    signals_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
+    QObject::connect(signals_.get(), &QSocketNotifier::activated, signals_.get(),
+                     [this] { SessionEnding(); });
+  } else {
+    std::fprintf(stderr, "%s: cannot watch for the session's end\n", programName.c_str());
+  }
+}
+
+Application::~Application() {
+  if (pipe_[0] >= 0) {
+    struct sigaction sa {};
+    sa.sa_handler = SIG_DFL;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
+    g_signalPipe = -1;
+    signals_.reset();
+    ::close(pipe_[0]);
+    ::close(pipe_[1]);
+  }
+  desktop_.reset();
+  app_.reset();
+}
+
+desktop::Desktop& Application::desktop() { return *desktop_; }
+QtDesktop& Application::qtDesktop() { return *desktop_; }
+
+void Application::OnSessionEnd(std::function<void()> handler) { sessionEnd_ = std::move(handler); }
+
+void Application::SessionEnding() {
+  char buf[64];
+  while (::read(pipe_[0], buf, sizeof buf) > 0) {
+  }
+  forms::Program* program = desktop_->program();
+  if (!program || program->Ended()) return;
+  if (sessionEnd_) {
+    Guarded(sessionEnd_);
+    return;
+  }
+  const auto loaded = program->LoadedForms();
+  for (auto it = loaded.rbegin(); it != loaded.rend() && !program->Ended(); ++it)
+    Guarded([&] { (*it)->RequestClose(forms::vbAppWindows); });
+}
+
+int Application::Exec(forms::Program& program) {
+  desktop_->SetProgram(program);
+  if (program.Ended()) return 0;
+  return QApplication::exec();
+}
+
+}  // namespace qtview

@@ -1,0 +1,58 @@
+// What a program's main() needs to run on the real desktop:
+//
+//   qtview::Application qt(argc, argv, "Orvenda");
+//   orvenda::App app(qt.desktop());
+//   qt.OnSessionEnd([&] { app.Form1().RequestClose(forms::vbAppWindows); });
+//   app.Start();
+//   return qt.Exec(app);
+//
+// The application owns the QApplication, the desktop's fonts and look, the QtDesktop with its
+// services, and the windows on screen.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "desktop/services.h"
+#include "forms/program.h"
+
+class QApplication;
+class QSocketNotifier;
+
+namespace qtview {
+
+class QtDesktop;
+
+class Application {
+ public:
+  // programName: "Orvenda", "Velmora" or "Tindrel". The program folder is the folder of the
+  // running executable.
+  Application(int& argc, char** argv, std::string programName);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  desktop::Desktop& desktop();
+  QtDesktop& qtDesktop();
+
+  // Called when the session ends (SIGTERM or SIGHUP), from the event loop, never from the
+  // signal handler. Without a handler every loaded window is asked to close with the session's
+  // end as the reason.
+  void OnSessionEnd(std::function<void()> handler);
+
+  // Runs the event loop until the program has ended (End, or its last window unloaded);
+  // returns the exit code. A program that has ended already returns at once.
+  int Exec(forms::Program& program);
+
+ private:
+  void SessionEnding();
+
+  std::unique_ptr<QApplication> app_;
+  std::unique_ptr<QtDesktop> desktop_;
+  std::function<void()> sessionEnd_;
+  std::unique_ptr<QSocketNotifier> signals_;
+  int pipe_[2] = {-1, -1};
+};
+
+}  // namespace qtview

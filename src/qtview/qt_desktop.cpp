@@ -1,0 +1,295 @@
+#include "qtview/qt_desktop.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <cstdio>
+#include <cstdlib>
+
+#include "desktop/pictures.h"
+#include "desktop/runtime.h"
+#include "forms/control.h"
+#include "forms/form.h"
+#include "qtview/form_view.h"
+
+namespace qtview {
+
+namespace {
+
+std::optional<std::string> ClockStart() {
+  const char* v = std::getenv("ORVENDA_CLOCK_START");
+  if (!v || !*v) return std::nullopt;
+  return std::string(v);
+}
+
+std::filesystem::path RuntimeFolderOrNone(const std::string& program) {
+  try {
+    return desktop::RuntimeFolder();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s; windows of other programs cannot be found\n", program.c_str(),
+                 e.what());
+    return {};
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- services
+
+bool QtDesktop::SafeInstance::PreviousInstanceRunning() {
+  try {
+    return lock_.PreviousInstanceRunning();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", name_.c_str(), e.what());
+    return false;
+  }
+}
+
+QtDesktop::ReapedProcesses::ReapedProcesses(std::string name) : posix_(std::move(name)) {
+  reaper_.setInterval(1000);
+  QObject::connect(&reaper_, &QTimer::timeout, &reaper_, [this] {
+    if (posix_.Reap() == 0) reaper_.stop();
+  });
+}
+
+bool QtDesktop::ReapedProcesses::Start(const std::string& pathText) {
+  const bool started = posix_.Start(pathText);
+  if (!posix_.Children().empty() && !reaper_.isActive()) reaper_.start();
+  return started;
+}
+
+QtDesktop::QtDesktop(std::string programName, std::string folderText)
+    : name_(std::move(programName)),
+      folder_(std::move(folderText)),
+      clock_(ClockStart()),
+      boxes_([this] { return program_; }),
+      dialog_([this] { return program_; }),
+      instance_(name_),
+      processes_(name_),
+      autostart_(name_) {
+  desktop::SocketWindowDirectory::Local local{
+      [this](const std::string& caption) { return FindOwnWindow(caption); },
+      [this](uint32_t window) { return PostOwnClose(window); }};
+  directory_ = std::make_unique<desktop::SocketWindowDirectory>(RuntimeFolderOrNone(name_), name_,
+                                                                std::move(local));
+  if (directory_->ListenFd() >= 0) {
+    directoryNotifier_ =
+        std::make_unique<QSocketNotifier>(directory_->ListenFd(), QSocketNotifier::Read);
+    QObject::connect(directoryNotifier_.get(), &QSocketNotifier::activated, &context_,
+                     [this] { directory_->HandleReadable(); });
+  } else if (!directory_->Error().empty()) {
+    std::fprintf(stderr, "%s: %s\n", name_.c_str(), directory_->Error().c_str());
+  }
+}
+
+QtDesktop::~QtDesktop() {
+  ended_ = true;
+  for (auto& [timer, entry] : timers_) entry.qt->stop();
+  // The program is gone by now: the views are deleted without touching it.
+  for (auto& [form, view] : views_) delete view;
+  views_.clear();
+  for (auto& view : unloadedViews_) delete view.data();
+  unloadedViews_.clear();
+  directoryNotifier_.reset();
+}
+
+uint32_t QtDesktop::FindOwnWindow(const std::string& caption) const {
+  if (!program_ || program_->Ended()) return 0;
+  const auto& forms = program_->Forms();
+  for (size_t i = 0; i < forms.size(); ++i)
+    if (forms[i]->IsLoaded() && forms[i]->Peek().caption == caption)
+      return static_cast<uint32_t>(i + 1);
+  return 0;
+}
+
+// A close request from another program acts like the window's close box, from the event loop.
+bool QtDesktop::PostOwnClose(uint32_t window) {
+  if (!program_ || program_->Ended()) return false;
+  const auto& forms = program_->Forms();
+  if (window == 0 || window > forms.size() || !forms[window - 1]->IsLoaded()) return false;
+  forms::Form* form = forms[window - 1];
+  QMetaObject::invokeMethod(
+      &context_,
+      [this, form] {
+        if (!ended_ && form->IsLoaded())
+          Guarded([&] { form->RequestClose(forms::vbFormControlMenu); });
+      },
+      Qt::QueuedConnection);
+  return true;
+}
+
+// ---------------------------------------------------------------- timers
+
+void QtDesktop::ArmTimer(forms::Timer& timer, int intervalMs) {
+  TimerEntry& entry = timers_[&timer];
+  if (!entry.qt) {
+    entry.qt = std::make_unique<QTimer>();
+    entry.qt->setTimerType(Qt::PreciseTimer);
+    forms::Timer* t = &timer;
+    QObject::connect(entry.qt.get(), &QTimer::timeout, &context_, [this, t] { Tick(*t); });
+  }
+  ++entry.generation;
+  entry.missed = false;
+  if (!ended_) entry.qt->start(intervalMs);
+}
+
+void QtDesktop::DisarmTimer(forms::Timer& timer) {
+  auto it = timers_.find(&timer);
+  if (it == timers_.end()) return;
+  it->second.qt->stop();  // never deleted here: the timer may be the one ticking
+  ++it->second.generation;
+  it->second.missed = false;
+}
+
+void QtDesktop::Tick(forms::Timer& timer) {
+  if (ended_) return;
+  auto it = timers_.find(&timer);
+  if (it == timers_.end()) return;
+  if (timer.Running()) {
+    // Its handler is still running (a message box inside it): the tick waits.
+    it->second.missed = true;
+    return;
+  }
+  const uint64_t generation = it->second.generation;
+  Guarded([&] { timer.Fire(); });
+  it = timers_.find(&timer);
+  if (ended_ || !it->second.missed || it->second.generation != generation) return;
+  // Ticks missed while the handler ran come as one, right after it.
+  it->second.missed = false;
+  forms::Timer* t = &timer;
+  QMetaObject::invokeMethod(
+      &context_,
+      [this, t, generation] {
+        auto again = timers_.find(t);
+        if (ended_ || again == timers_.end() || again->second.generation != generation ||
+            t->Running())
+          return;
+        Guarded([&] { t->Fire(); });
+      },
+      Qt::QueuedConnection);
+}
+
+// ---------------------------------------------------------------- screen and windows
+
+forms::Twips QtDesktop::ScreenWidth() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return forms::PixelsToTwips(screen ? screen->geometry().width() : 1024);
+}
+
+forms::Twips QtDesktop::ScreenHeight() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return forms::PixelsToTwips(screen ? screen->geometry().height() : 768);
+}
+
+void QtDesktop::SetTopMost(forms::Form& form, bool on) {
+  // The flag itself is applied with the window's next sync; putting it on top again raises it.
+  if (on)
+    if (FormView* view = ViewOf(form)) view->Raise();
+}
+
+void QtDesktop::SetWindowRegion(forms::Form&, std::optional<forms::EllipseRegion>) {
+  // The window remembers its region; the sync applies it as the widget's mask.
+}
+
+void QtDesktop::StartWindowMove(forms::Form& form) {
+  if (FormView* view = ViewOf(form)) view->StartMove();
+}
+
+forms::PictureRef QtDesktop::LoadPictureFile(const std::string& pathText) {
+  return desktop::ReadPictureFile(pathText);
+}
+
+FormView* QtDesktop::ViewOf(const forms::Form& form) const {
+  auto it = views_.find(&form);
+  return it == views_.end() ? nullptr : it->second;
+}
+
+FormView* QtDesktop::MakeView(forms::Form& form) {
+  auto* view = new FormView(form);
+  view->onActivated = [this](FormView& v) {
+    // The user brought another of the program's windows to the front.
+    forms::Form& f = v.form();
+    if (&f == lastActive_) return;
+    lastActive_ = &f;
+    Guarded([&] { f.InputActivated(); });
+  };
+  views_[&form] = view;
+  return view;
+}
+
+void QtDesktop::FormCreated(forms::Form& form) {
+  if (!program_) program_ = &form.program();
+}
+
+void QtDesktop::FormUnloaded(forms::Form& form) {
+  std::erase(dirty_, &form);
+  if (lastActive_ == &form) lastActive_ = nullptr;
+  auto it = views_.find(&form);
+  if (it == views_.end()) return;
+  FormView* view = it->second;
+  views_.erase(it);
+  view->Detach();
+  // Deleted later, once no handler runs: one of its own events may be on the stack.
+  unloadedViews_.push_back(view);
+  ScheduleSync();
+}
+
+void QtDesktop::RaiseForm(forms::Form& form) {
+  if (FormView* view = ViewOf(form)) view->Raise();
+}
+
+void QtDesktop::FormChanged(forms::Form& form) {
+  if (std::find(dirty_.begin(), dirty_.end(), &form) == dirty_.end()) dirty_.push_back(&form);
+  ScheduleSync();
+}
+
+void QtDesktop::ScheduleSync() {
+  if (syncPosted_ || ended_) return;
+  syncPosted_ = true;
+  QMetaObject::invokeMethod(
+      &context_, [this] { SyncNow(); }, Qt::QueuedConnection);
+}
+
+void QtDesktop::SyncNow() {
+  syncPosted_ = false;
+  std::vector<forms::Form*> dirty;
+  dirty.swap(dirty_);
+  for (forms::Form* form : dirty) {
+    if (!form->IsLoaded()) continue;
+    FormView* view = ViewOf(*form);
+    if (!view) {
+      if (!form->Peek().visible) continue;  // a window gets its widget when first shown
+      view = MakeView(*form);
+    }
+    const bool wasVisible = view->isVisible();
+    view->Sync();
+    if (!wasVisible && view->isVisible()) lastActive_ = form;  // Show ran its Activate
+  }
+  if (!program_ || !program_->InDispatch()) {
+    for (auto& view : unloadedViews_)
+      if (view) view->deleteLater();
+    unloadedViews_.clear();
+  }
+}
+
+// ---------------------------------------------------------------- reports and the end
+
+void QtDesktop::ReportHandlerError(forms::Program& program, const std::string& where,
+                                   const std::string& what) {
+  std::string line = what;
+  for (char& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
+  std::fprintf(stderr, "%s: error in %s: %s\n", program.Name().c_str(), where.c_str(),
+               line.c_str());
+  std::fflush(stderr);
+}
+
+void QtDesktop::ProgramEnded(forms::Program&) {
+  ended_ = true;
+  for (auto& [timer, entry] : timers_) entry.qt->stop();
+  for (auto& [form, view] : views_) view->Detach();
+  QCoreApplication::exit(0);
+}
+
+}  // namespace qtview

@@ -1,0 +1,140 @@
+// The real desktop a program runs on: Qt timers, the screen, the windows on screen, message
+// boxes and the file dialog, and the POSIX services (window directory over a Unix socket,
+// single-instance lock, process start, autostart entry), with sound through Qt Multimedia.
+//
+// Painting is deferred: a change in the model only marks its window; once the handler has
+// returned, one posted call brings every marked window in step (FormView::Sync), and each
+// repaints only what changed.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/autostart_xdg.h"
+#include "desktop/processes_posix.h"
+#include "desktop/runtime.h"
+#include "desktop/services.h"
+#include "desktop/windowdirectory_socket.h"
+#include "forms/program.h"
+#include "qtview/clock.h"
+#include "qtview/dialogs.h"
+#include "qtview/sound.h"
+
+class QSocketNotifier;
+
+namespace qtview {
+
+class FormView;
+
+class QtDesktop : public desktop::Desktop {
+ public:
+  // programName: "Orvenda", "Velmora" or "Tindrel" (names the lock, the socket and the
+  // autostart entry); folderText: the program folder as the programs write it. Needs a
+  // QApplication.
+  QtDesktop(std::string programName, std::string folderText);
+  ~QtDesktop() override;
+  QtDesktop(const QtDesktop&) = delete;
+  QtDesktop& operator=(const QtDesktop&) = delete;
+
+  // forms::Platform
+  void ArmTimer(forms::Timer& timer, int intervalMs) override;
+  void DisarmTimer(forms::Timer& timer) override;
+  forms::Twips ScreenWidth() const override;
+  forms::Twips ScreenHeight() const override;
+  void SetTopMost(forms::Form& form, bool on) override;
+  void SetWindowRegion(forms::Form& form, std::optional<forms::EllipseRegion> region) override;
+  void StartWindowMove(forms::Form& form) override;
+  forms::PictureRef LoadPictureFile(const std::string& pathText) override;
+  void FormCreated(forms::Form& form) override;
+  void FormUnloaded(forms::Form& form) override;
+  void FormChanged(forms::Form& form) override;
+  void RaiseForm(forms::Form& form) override;
+  void ReportHandlerError(forms::Program& program, const std::string& where,
+                          const std::string& what) override;
+  void ProgramEnded(forms::Program& program) override;
+
+  // desktop::Desktop
+  desktop::Clock& clock() override { return clock_; }
+  desktop::MessageBoxes& messageBoxes() override { return boxes_; }
+  desktop::FileDialog& fileDialog() override { return dialog_; }
+  desktop::WindowDirectory& windows() override { return *directory_; }
+  desktop::SingleInstance& instance() override { return instance_; }
+  desktop::Processes& processes() override { return processes_; }
+  desktop::Autostart& autostart() override { return autostart_; }
+  desktop::Sound& sound() override { return sound_; }
+  std::string ProgramFolderText() const override { return folder_; }
+
+  const std::string& ProgramName() const { return name_; }
+  // The program on this desktop: the owner of its first window, or the one Exec runs.
+  forms::Program* program() const { return program_; }
+  void SetProgram(forms::Program& program) { program_ = &program; }
+
+  // The view of a window; nullptr while it has none (it was never shown).
+  FormView* ViewOf(const forms::Form& form) const;
+  // Brings every window that changed in step with the model now; the event loop does this by
+  // itself once the running handler has returned.
+  void SyncNow();
+  // The socket directory (its socket path, for tests).
+  desktop::SocketWindowDirectory& directory() { return *directory_; }
+
+ private:
+  struct TimerEntry {
+    std::unique_ptr<QTimer> qt;
+    uint64_t generation = 0;
+    bool missed = false;
+  };
+  class SafeInstance : public desktop::SingleInstance {
+   public:
+    explicit SafeInstance(std::string name) : name_(name), lock_(std::move(name)) {}
+    bool PreviousInstanceRunning() override;
+
+   private:
+    std::string name_;
+    desktop::LockFileInstance lock_;
+  };
+  class ReapedProcesses : public desktop::Processes {
+   public:
+    explicit ReapedProcesses(std::string name);
+    bool Start(const std::string& pathText) override;
+
+   private:
+    desktop::PosixProcesses posix_;
+    QTimer reaper_;
+  };
+
+  void Tick(forms::Timer& timer);
+  void ScheduleSync();
+  FormView* MakeView(forms::Form& form);
+  uint32_t FindOwnWindow(const std::string& caption) const;
+  bool PostOwnClose(uint32_t window);
+
+  std::string name_;
+  std::string folder_;
+  forms::Program* program_ = nullptr;
+  bool ended_ = false;
+  QObject context_;  // receiver of posted calls and timer ticks
+
+  std::map<forms::Timer*, TimerEntry> timers_;
+  std::map<const forms::Form*, FormView*> views_;
+  std::vector<forms::Form*> dirty_;
+  std::vector<QPointer<FormView>> unloadedViews_;
+  bool syncPosted_ = false;
+  const forms::Form* lastActive_ = nullptr;
+
+  LocalClock clock_;
+  QtMessageBoxes boxes_;
+  QtFileDialog dialog_;
+  std::unique_ptr<desktop::SocketWindowDirectory> directory_;
+  std::unique_ptr<QSocketNotifier> directoryNotifier_;
+  SafeInstance instance_;
+  ReapedProcesses processes_;
+  desktop::XdgAutostart autostart_;
+  QtSound sound_;
+};
+
+}  // namespace qtview

@@ -1,0 +1,707 @@
+// The Qt view and the real desktop on Qt's offscreen platform: windows follow the model, the
+// user's input reaches the model through its input events, painting is limited to what changed,
+// and the desktop's services keep the toolkit's rules (timers, message boxes, session end).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/services.h"
+#include "forms/control.h"
+#include "forms/form.h"
+#include "forms/program.h"
+#include "qtview/application.h"
+#include "qtview/clock.h"
+#include "qtview/dialogs.h"
+#include "qtview/form_view.h"
+#include "qtview/look.h"
+#include "qtview/qt_desktop.h"
+#include "qtview/render.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace forms;
+using qtview::FormView;
+using qtview::QtDesktop;
+using Trace = std::vector<std::string>;
+
+// The one application of the suite, on the offscreen platform, its services kept off the
+// user's desktop.
+qtview::Application& TheApplication() {
+  static qtview::Application* app = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static std::string runtime = (fs::temp_directory_path() / "orv-qtview-XXXXXX").string();
+    if (::mkdtemp(runtime.data())) {
+      ::setenv("ORVENDA_RUNTIME_DIR", runtime.c_str(), 1);
+      std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(runtime, ec);
+      });
+    }
+    ::setenv("ORVENDA_UNATTENDED", "1", 1);
+    static int argc = 1;
+    static char name[] = "test_qtview";
+    static char* argv[] = {name, nullptr};
+    return new qtview::Application(argc, argv, "Orvenda");
+  }();
+  return *app;
+}
+
+// Lets the event loop deliver what is pending: posted calls, syncs and paints.
+void Settle() {
+  for (int i = 0; i < 4; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+}
+
+// Runs the event loop until `done` holds, for at most a few seconds.
+bool RunUntil(const std::function<bool()>& done, int maxMs = 5000) {
+  QTimer heartbeat;
+  heartbeat.start(5);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
+  while (!done() && std::chrono::steady_clock::now() < deadline)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return done();
+}
+
+// A program that ended asked every event loop to quit; the next application loop starts
+// afresh.
+void ForgetQuit() {
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
+class TestForm : public Form {
+ public:
+  TestForm(Program& p, std::string name, Trace& trace) : Form(p, std::move(name)), t(trace) {
+    Command1.Click = [this] { Note("Command1.Click"); };
+    Command1.MouseDown = [this](int b, int, float, float) {
+      Note("Command1.MouseDown " + std::to_string(b));
+    };
+    Command1.MouseUp = [this](int b, int, float, float) {
+      Note("Command1.MouseUp " + std::to_string(b));
+    };
+    Check1.Click = [this] { Note("Check1.Click"); };
+    Combo1.Click = [this] { Note("Combo1.Click " + std::to_string(Combo1.ListIndex())); };
+    Text1.Change = [this] { Note("Text1.Change"); };
+    Text1.KeyPress = [this](int& k) {
+      Note("Text1.KeyPress " + std::to_string(k));
+      if (k == '#') k = 0;
+    };
+    Label1.MouseDown = [this](int b, int, float x, float y) {
+      Note("Label1.MouseDown " + std::to_string(b) + " " + std::to_string(static_cast<int>(x)) +
+           "," + std::to_string(static_cast<int>(y)));
+      if (moveOnPress) StartMove();
+    };
+    Label1.MouseUp = [this](int, int, float, float) { Note("Label1.MouseUp"); };
+  }
+  void Note(const std::string& s) { t.push_back(s); }
+
+  Label Label1{*this, "Label1"};
+  Label Label2{*this, "Label2"};
+  TextBox Text1{*this, "Text1"};
+  TextBox Text2{*this, "Text2"};
+  ComboBox Combo1{*this, "Combo1"};
+  CheckBox Check1{*this, "Check1"};
+  CommandButton Command1{*this, "Command1"};
+  Timer Timer1{*this, "Timer1"};
+
+  int cancelClose = 0;
+  std::vector<int> unloadModes;
+  bool controlBox = true;
+  bool moveOnPress = false;
+  int resizes = 0;
+
+ protected:
+  void Design() override {
+    DesignWindow({.caption = "Test " + Name(),
+                  .left = 1500,
+                  .top = 1500,
+                  .width = 6000,
+                  .height = 4500,
+                  .borderStyle = BorderStyle::FixedSingle,
+                  .controlBox = controlBox,
+                  .backColor = RGB(255, 255, 255)});
+    Place(Label1, {.left = 150,
+                   .top = 150,
+                   .width = 1500,
+                   .height = 450,
+                   .caption = "",
+                   .backColor = RGB(255, 0, 0),
+                   .backStyle = 1,
+                   .borderStyle = 1,
+                   .appearance = Appearance::Flat,
+                   .mousePointer = MousePointer::Hourglass});
+    Place(Label2, {.left = 1800,
+                   .top = 150,
+                   .width = 1500,
+                   .height = 450,
+                   .caption = "课表",
+                   .foreColor = RGB(0, 0, 255),
+                   .backStyle = 0,
+                   .toolTip = "提示\r\n"});
+    Place(Text1, {.left = 150, .top = 900, .width = 2400, .height = 330, .tabIndex = 0});
+    Place(Text2, {.left = 2700,
+                  .top = 900,
+                  .width = 2400,
+                  .height = 330,
+                  .tabIndex = 1,
+                  .passwordChar = "*",
+                  .maxLength = 6});
+    Place(Combo1, {.left = 150,
+                   .top = 1500,
+                   .width = 2400,
+                   .height = 300,
+                   .tabIndex = 2,
+                   .items = std::vector<std::string>{"一", "二", "三"}});
+    Place(Check1, {.left = 2700,
+                   .top = 1500,
+                   .width = 2400,
+                   .height = 300,
+                   .caption = "选项",
+                   .tabIndex = 3});
+    Place(Command1, {.left = 150,
+                     .top = 2100,
+                     .width = 1500,
+                     .height = 450,
+                     .caption = "确定(&O)",
+                     .tabIndex = 4});
+    Place(Timer1, {.enabled = false, .interval = 20});
+  }
+  void Form_Resize() override { ++resizes; }
+  void Form_QueryUnload(int& cancel, int mode) override {
+    unloadModes.push_back(mode);
+    cancel = cancelClose;
+  }
+
+ private:
+  Trace& t;
+};
+
+class TestProgram : public Program {
+ public:
+  explicit TestProgram(desktop::Desktop& d)
+      : Program("Orvenda", d), A(*this, "A", trace), B(*this, "B", trace) {
+    SetFolderText(ORV_PROGRAM_FOLDER);
+  }
+  Trace trace;
+  TestForm A;
+  TestForm B;
+};
+
+class ViewTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { TheApplication(); }
+  void SetUp() override {
+    desk = std::make_unique<QtDesktop>("Tester", ORV_PROGRAM_FOLDER);
+    program = std::make_unique<TestProgram>(*desk);
+  }
+  void TearDown() override {
+    const bool ended = program->Ended();
+    program.reset();
+    desk.reset();
+    Settle();
+    if (ended) ForgetQuit();
+  }
+  void ShowA() {
+    program->Dispatch("A.Show", [&] { program->A.Show(); });
+    Settle();
+    view = desk->ViewOf(program->A);
+    ASSERT_NE(view, nullptr);
+  }
+  template <class W>
+  W* Widget(Control& c) {
+    return dynamic_cast<W*>(view->WidgetOf(c));
+  }
+  void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+  void Click(QWidget* w, QPoint at) {
+    Mouse(w, QEvent::MouseButtonPress, at);
+    Mouse(w, QEvent::MouseButtonRelease, at);
+    Settle();
+  }
+  void Key(QWidget* w, int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent e(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(w, &e);
+  }
+
+  std::unique_ptr<QtDesktop> desk;
+  std::unique_ptr<TestProgram> program;
+  FormView* view = nullptr;
+};
+
+TEST_F(ViewTest, WindowFollowsTheModel) {
+  ShowA();
+  TestForm& a = program->A;
+  EXPECT_TRUE(view->isVisible());
+  EXPECT_EQ(view->windowTitle(), "Test A");
+  EXPECT_EQ(view->pos(), QPoint(100, 100));
+  EXPECT_EQ(view->size(), QSize(static_cast<int>(6000 - a.FrameWidth()) / 15,
+                                static_cast<int>(4500 - a.FrameHeight()) / 15));
+  EXPECT_EQ(desk->ViewOf(program->B), nullptr);  // never shown: no widget
+
+  program->Dispatch("A.Move", [&] {
+    a.Caption("Moved");
+    a.Move(3000, 600);
+  });
+  Settle();
+  EXPECT_EQ(view->windowTitle(), "Moved");
+  EXPECT_EQ(view->pos(), QPoint(200, 40));
+
+  program->Dispatch("A.Hide", [&] { a.Hide(); });
+  Settle();
+  EXPECT_FALSE(view->isVisible());
+  EXPECT_EQ(desk->ViewOf(a), view);  // hidden windows keep their widget
+
+  program->Dispatch("A.Unload", [&] { a.Unload(); });
+  Settle();
+  EXPECT_EQ(desk->ViewOf(a), nullptr);
+}
+
+TEST_F(ViewTest, RenderedWindowShowsLabelColoursBordersAndText) {
+  ShowA();
+  const QImage image = qtview::RenderForm(program->A);
+  ASSERT_FALSE(image.isNull());
+  const int left = qtview::Px(program->A.FrameWidth()) / 2;
+  const int top = qtview::Px(program->A.FrameHeight()) - left;
+  // Label1: opaque red with a flat black border at (10, 10), 100 x 30 pixels.
+  EXPECT_EQ(image.pixelColor(left + 50, top + 25), QColor(255, 0, 0));
+  EXPECT_EQ(image.pixelColor(left + 10, top + 25), QColor(0, 0, 0));
+  // Label2 is transparent: the window's white shows through, and its blue text is drawn.
+  EXPECT_EQ(image.pixelColor(left + 215, top + 28), QColor(255, 255, 255));
+  bool blue = false;
+  for (int y = top + 10; y < top + 30 && !blue; ++y)
+    for (int x = left + 120; x < left + 220 && !blue; ++x) {
+      const QColor c = image.pixelColor(x, y);
+      blue = c.blue() > 200 && c.red() < 80 && c.green() < 80;
+    }
+  EXPECT_TRUE(blue);
+  EXPECT_EQ(image.size(), QSize(400, 300));
+}
+
+TEST_F(ViewTest, ClickOnAButtonReachesTheModel) {
+  ShowA();
+  auto* button = Widget<QPushButton>(program->A.Command1);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), "确定(&O)");
+  Click(button, QPoint(5, 5));
+  EXPECT_EQ(program->trace,
+            (Trace{"Command1.MouseDown 1", "Command1.MouseUp 1", "Command1.Click"}));
+  EXPECT_FALSE(button->isDown());
+
+  // The check box is ticked by the model, and the widget shows it.
+  auto* check = Widget<QCheckBox>(program->A.Check1);
+  ASSERT_NE(check, nullptr);
+  Click(check, QPoint(5, 5));
+  EXPECT_EQ(program->A.Check1.PeekValue(), 1);
+  EXPECT_TRUE(check->isChecked());
+  EXPECT_EQ(program->trace.back(), "Check1.Click");
+
+  // A right click is no click.
+  program->trace.clear();
+  Mouse(button, QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton);
+  Mouse(button, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::RightButton);
+  EXPECT_EQ(program->trace, (Trace{"Command1.MouseDown 2", "Command1.MouseUp 2"}));
+}
+
+TEST_F(ViewTest, MouseOnTheSurfaceGoesToTheWindowlessControlInTwips) {
+  ShowA();
+  Mouse(view, QEvent::MouseButtonPress, QPoint(20, 15));
+  Mouse(view, QEvent::MouseButtonRelease, QPoint(20, 15));
+  // Label1 lies at (150, 150) twips: the point (300, 225) is (150, 75) within it.
+  EXPECT_EQ(program->trace, (Trace{"Label1.MouseDown 1 150,75", "Label1.MouseUp"}));
+  // Its hourglass pointer shows over it, the default elsewhere.
+  QMouseEvent over(QEvent::MouseMove, QPointF(20, 15), QPointF(20, 15), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(view, &over);
+  EXPECT_EQ(view->cursor().shape(), Qt::WaitCursor);
+  QMouseEvent away(QEvent::MouseMove, QPointF(300, 250), QPointF(300, 250), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(view, &away);
+  EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(ViewTest, CustomPointerComesFromACursorFile) {
+  const std::string file = std::string(ORV_PROGRAM_FOLDER) + "\\cur&ico\\H_POINT.cur";
+  const PictureRef cursor = desk->LoadPictureFile(file);
+  if (!cursor) GTEST_SKIP() << "no cursor file in " << ORV_PROGRAM_FOLDER;
+  ShowA();
+  program->Dispatch("pointer", [&] {
+    program->A.Label2.MousePointer(MousePointer::Custom);
+    program->A.Label2.MouseIcon(cursor);
+  });
+  Settle();
+  QMouseEvent over(QEvent::MouseMove, QPointF(150, 20), QPointF(150, 20), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(view, &over);
+  EXPECT_EQ(view->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(view->cursor().hotSpot(), QPoint(cursor->hotX, cursor->hotY));
+  EXPECT_FALSE(view->cursor().pixmap().isNull());
+}
+
+TEST_F(ViewTest, WindowLevelOperationsKeepTheWindowWhereItIs) {
+  ShowA();
+  TestForm& a = program->A;
+  const QPoint where = view->pos();
+  program->Dispatch("top", [&] {
+    a.TopMost(true);
+    a.SetRegion(EllipseRegion{20, 40, 120, 100});
+  });
+  Settle();
+  EXPECT_TRUE(view->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(view->pos(), where);
+  EXPECT_TRUE(view->isVisible());
+  // The region is in window pixels: the client area starts below the title bar.
+  const QPoint client(qtview::Px(a.FrameWidth()) / 2,
+                      qtview::Px(a.FrameHeight()) - qtview::Px(a.FrameWidth()) / 2);
+  EXPECT_TRUE(view->mask().contains(QPoint(70, 70) - client));
+  EXPECT_FALSE(view->mask().contains(QPoint(22, 42) - client));
+  program->Dispatch("back", [&] {
+    a.TopMost(false);
+    a.SetRegion(std::nullopt);
+  });
+  Settle();
+  EXPECT_FALSE(view->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(view->mask().isEmpty());
+
+  program->Dispatch("min", [&] { a.WindowState(WindowState::Minimized); });
+  Settle();
+  EXPECT_TRUE(view->isMinimized());
+  const int resizes = a.resizes;
+  view->showNormal();  // the user restores it
+  Settle();
+  EXPECT_EQ(a.Peek().windowState, WindowState::Normal);
+  EXPECT_EQ(a.resizes, resizes + 1);
+}
+
+TEST_F(ViewTest, WindowWithoutControlBoxIgnoresTheCloseBox) {
+  program->A.controlBox = false;
+  ShowA();
+  EXPECT_FALSE(view->windowFlags() & Qt::WindowCloseButtonHint);
+  view->close();
+  Settle();
+  EXPECT_TRUE(program->A.unloadModes.empty());
+  EXPECT_TRUE(view->isVisible());
+}
+
+TEST_F(ViewTest, WindowFollowsTheMouseWhenMovedFromAControl) {
+  ShowA();
+  TestForm& a = program->A;
+  a.moveOnPress = true;
+  const QPoint start = view->pos();
+  const QPoint press = view->mapToGlobal(QPoint(20, 15));
+  QMouseEvent down(QEvent::MouseButtonPress, QPointF(20, 15), QPointF(press), Qt::LeftButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view, &down);
+  QMouseEvent drag(QEvent::MouseMove, QPointF(50, 55), QPointF(press + QPoint(30, 40)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view, &drag);
+  QMouseEvent up(QEvent::MouseButtonRelease, QPointF(50, 55), QPointF(press + QPoint(30, 40)),
+                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(view, &up);
+  Settle();
+  EXPECT_EQ(view->pos(), start + QPoint(30, 40));
+  EXPECT_EQ(a.Peek().left, (start.x() + 30) * 15.0f);
+  EXPECT_EQ(a.Peek().top, (start.y() + 40) * 15.0f);
+  // The press that started the move gets no MouseUp and no Click.
+  EXPECT_EQ(program->trace, Trace{"Label1.MouseDown 1 150,75"});
+}
+
+TEST_F(ViewTest, SoundWithoutADeviceIsSilent) {
+  desk->sound().Play(std::string(ORV_PROGRAM_FOLDER) + "\\Start.wav");
+  desk->sound().Play(std::string(ORV_PROGRAM_FOLDER) + "\\missing.wav");
+  desk->sound().Beep(1760, 200);
+  desk->sound().Beep(0, 200);
+  Settle();
+}
+
+TEST_F(ViewTest, DisabledWindowTakesNoInput) {
+  ShowA();
+  program->Dispatch("A.Enabled", [&] { program->A.Enabled(false); });
+  Settle();
+  auto* button = Widget<QPushButton>(program->A.Command1);
+  Click(button, QPoint(5, 5));
+  Key(Widget<QLineEdit>(program->A.Text1), Qt::Key_A, "a");
+  EXPECT_TRUE(program->trace.empty());
+  EXPECT_TRUE(button->isEnabled());  // its look stays
+}
+
+TEST_F(ViewTest, TypedCharactersPassTheKeyPressHandler) {
+  ShowA();
+  auto* edit = Widget<QLineEdit>(program->A.Text1);
+  ASSERT_NE(edit, nullptr);
+  program->Dispatch("focus", [&] { program->A.FocusTo(&program->A.Text1); });
+  Key(edit, Qt::Key_A, "a");
+  Key(edit, Qt::Key_NumberSign, "#", Qt::ShiftModifier);  // refused by the handler
+  Key(edit, Qt::Key_B, "b");
+  Key(edit, Qt::Key_Left, "");
+  Key(edit, Qt::Key_C, "c");
+  EXPECT_EQ(program->A.Text1.PeekText().text, "acb");
+  EXPECT_EQ(edit->text(), "acb");
+  EXPECT_EQ(edit->cursorPosition(), 2);
+  Key(edit, Qt::Key_Backspace, "\b");
+  EXPECT_EQ(program->A.Text1.PeekText().text, "ab");
+  EXPECT_EQ(edit->text(), "ab");
+  Key(edit, Qt::Key_Return, "\r");
+  EXPECT_EQ(program->trace,
+            (Trace{"Text1.KeyPress 97", "Text1.Change", "Text1.KeyPress 35", "Text1.KeyPress 98",
+                   "Text1.Change", "Text1.KeyPress 99", "Text1.Change", "Text1.KeyPress 8",
+                   "Text1.Change", "Text1.KeyPress 13"}));
+
+  // Text the line edit changes itself (a paste) comes back to the model with Change.
+  program->trace.clear();
+  edit->setCursorPosition(2);
+  edit->insert("xy");
+  emit edit->textEdited(edit->text());
+  EXPECT_EQ(program->A.Text1.PeekText().text, "abxy");
+  EXPECT_EQ(program->A.Text1.PeekText().selStart, 4);
+  EXPECT_EQ(program->trace, Trace{"Text1.Change"});
+
+  // Tab moves the focus by the model's tab order.
+  Key(edit, Qt::Key_Tab, "\t");
+  EXPECT_EQ(program->A.Focused(), &program->A.Text2);
+}
+
+TEST_F(ViewTest, PasswordBoxHidesItsTextAndTakesNoInputMethod) {
+  ShowA();
+  auto* edit = Widget<QLineEdit>(program->A.Text2);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+  EXPECT_FALSE(edit->testAttribute(Qt::WA_InputMethodEnabled));
+  EXPECT_TRUE(edit->inputMethodHints() & Qt::ImhHiddenText);
+  EXPECT_EQ(edit->maxLength(), 6);
+  EXPECT_EQ(edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit), '*');
+  auto* plain = Widget<QLineEdit>(program->A.Text1);
+  EXPECT_EQ(plain->echoMode(), QLineEdit::Normal);
+  EXPECT_TRUE(plain->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+TEST_F(ViewTest, ListChoiceAndCodeSelectionStayInStep) {
+  ShowA();
+  auto* combo = Widget<QComboBox>(program->A.Combo1);
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->count(), 3);
+  EXPECT_EQ(combo->currentIndex(), -1);
+  combo->setCurrentIndex(2);
+  emit combo->activated(2);  // the user's choice
+  EXPECT_EQ(program->A.Combo1.PeekListIndex(), 2);
+  EXPECT_EQ(program->trace, Trace{"Combo1.Click 2"});
+  EXPECT_EQ(program->A.Focused(), &program->A.Combo1);
+
+  program->Dispatch("code", [&] {
+    program->A.Combo1.AddItem("四");
+    program->A.Combo1.ListIndex(3);
+  });
+  Settle();
+  EXPECT_EQ(combo->count(), 4);
+  EXPECT_EQ(combo->currentText(), "四");
+  EXPECT_EQ(program->trace.back(), "Combo1.Click 3");
+}
+
+TEST_F(ViewTest, OnlyWhatChangedIsRepainted) {
+  ShowA();
+  program->Dispatch("B.Show", [&] { program->B.Show(); });
+  Settle();
+  FormView* viewB = desk->ViewOf(program->B);
+  ASSERT_NE(viewB, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return view->PaintCount() > 0 && viewB->PaintCount() > 0; }));
+  Settle();
+  const int paintsA = view->PaintCount(), paintsB = viewB->PaintCount();
+
+  program->Dispatch("B.Label2", [&] { program->B.Label2.Caption("新课表"); });
+  Settle();
+  EXPECT_EQ(view->PaintCount(), paintsA);
+  EXPECT_GT(viewB->PaintCount(), paintsB);
+  const QRect label = qtview::ControlRect(program->B.Label2);
+  EXPECT_TRUE(label.adjusted(-2, -2, 2, 2).contains(viewB->LastPaintRegion().boundingRect()))
+      << viewB->LastPaintRegion().boundingRect().x() << ","
+      << viewB->LastPaintRegion().boundingRect().y();
+
+  // Setting what is already there changes nothing and paints nothing.
+  const int after = viewB->PaintCount();
+  program->Dispatch("B.same", [&] {
+    program->B.Label2.Caption("新课表");
+    program->B.Label1.BackColor(RGB(255, 0, 0));
+  });
+  Settle();
+  EXPECT_EQ(viewB->PaintCount(), after);
+}
+
+TEST_F(ViewTest, CloseBoxAsksTheModel) {
+  ShowA();
+  program->A.cancelClose = 1;
+  view->close();
+  Settle();
+  EXPECT_EQ(program->A.unloadModes, std::vector<int>{vbFormControlMenu});
+  EXPECT_TRUE(program->A.IsLoaded());
+  EXPECT_TRUE(view->isVisible());
+  program->A.cancelClose = 0;
+  view->close();
+  Settle();
+  EXPECT_FALSE(program->A.IsLoaded());
+  EXPECT_EQ(desk->ViewOf(program->A), nullptr);
+}
+
+TEST_F(ViewTest, TooltipsLoseTheirLineEnd) {
+  EXPECT_EQ(qtview::TooltipText("提示\r\n"), "提示");
+  EXPECT_EQ(qtview::TooltipText("a\n\rb\r\n"), "a\nb");
+  EXPECT_EQ(qtview::CaptionText("1\r\n2\n\r3\r4\n5"), "1\n2\n3\n4\n5");
+}
+
+TEST_F(ViewTest, TimersTickNeverNestedAndStop) {
+  TestForm& a = program->A;
+  int ticks = 0, depth = 0, deepest = 0;
+  a.Timer1.Tick = [&] {
+    ++ticks;
+    deepest = std::max(deepest, ++depth);
+    if (ticks == 2) {
+      // A nested event loop inside the handler (as a message box runs one).
+      QEventLoop loop;
+      QTimer::singleShot(80, &loop, &QEventLoop::quit);
+      loop.exec();
+    }
+    --depth;
+    if (ticks == 4) a.Timer1.Enabled(false);
+  };
+  program->Dispatch("start", [&] {
+    a.Load();
+    a.Timer1.Enabled(true);
+  });
+  ASSERT_TRUE(RunUntil([&] { return ticks >= 4; }));
+  RunUntil([] { return false; }, 150);  // a while longer: the timer stays off
+  EXPECT_EQ(ticks, 4);
+  EXPECT_EQ(deepest, 1);
+}
+
+TEST_F(ViewTest, EndInsideANestedLoopUnwindsTheHandler) {
+  TestForm& a = program->A;
+  bool resumed = false;
+  a.Timer1.Tick = [&] { program->End(); };
+  program->Dispatch("outer", [&] {
+    a.Load();
+    a.Timer1.Enabled(true);
+    QEventLoop loop;  // left when the program ends
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+    qtview::UnwindIfEnded(program.get());
+    resumed = true;
+  });
+  EXPECT_TRUE(program->Ended());
+  EXPECT_FALSE(resumed);
+  EXPECT_FALSE(program->InDispatch());
+}
+
+TEST_F(ViewTest, WindowsAreFoundByCaptionAndClosedFromTheEventLoop) {
+  ShowA();
+  program->Dispatch("B.Load", [&] { program->B.Load(); });  // hidden windows count too
+  QtDesktop other("Velmora", ORV_PROGRAM_FOLDER);
+  const uint64_t a = other.windows().FindWindow("Test A");
+  const uint64_t b = other.windows().FindWindow("Test B");
+  EXPECT_NE(a, 0u);
+  EXPECT_NE(b, 0u);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(other.windows().FindWindow("Test"), 0u);
+  EXPECT_EQ(desk->windows().FindWindow("Test B"), b);
+
+  EXPECT_TRUE(desk->windows().PostClose(b));
+  EXPECT_TRUE(program->B.unloadModes.empty());  // it acts from the event loop
+  Settle();
+  EXPECT_EQ(program->B.unloadModes, std::vector<int>{vbFormControlMenu});
+  EXPECT_FALSE(program->B.IsLoaded());
+  EXPECT_FALSE(desk->windows().PostClose(b));
+}
+
+TEST_F(ViewTest, UnattendedMessageBoxAnswersWithItsDefaultButton) {
+  struct Case {
+    int style;
+    int answer;
+  };
+  for (const Case& c : {Case{16, desktop::vbOK}, Case{52, desktop::vbYes},
+                        Case{305, desktop::vbCancel}, Case{308, desktop::vbNo}}) {
+    testing::internal::CaptureStderr();
+    const int answer = desk->messageBoxes().Show("第一句。\n\r第二句。", c.style, "Orvenda v1.23");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(answer, c.answer) << c.style;
+    EXPECT_EQ(err, "MSGBOX|Orvenda v1.23|" + std::to_string(c.style) + "|第一句。\\n第二句。\n");
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(desk->fileDialog().Open("选择背景图片", "JPG|*.jpg", "/tmp"), std::nullopt);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "FILEDIALOG|选择背景图片\n");
+}
+
+TEST(DialogsTest, FiltersMatchWhateverTheCase) {
+  EXPECT_EQ(qtview::NameFilters("图片 (JPG)|*.jpg|动画|*.Gif|全部|*.jpg;*.GIF"),
+            (QStringList{"图片 (JPG) (*.jpg *.JPG)", "动画 (*.Gif *.gif *.GIF)",
+                         "全部 (*.jpg *.JPG *.GIF *.gif)"}));
+  EXPECT_EQ(qtview::NameFilters(""), QStringList{});
+  EXPECT_EQ(qtview::NameFilters("缺少模式"), QStringList{});
+}
+
+TEST(ClockTest, StartsAtTheGivenMomentAndRunsOn) {
+  const qtview::LocalClock clock(std::string("2026-09-07 08:59:59"));
+  const desktop::DateTime now = clock.Now();
+  EXPECT_EQ(now.date, (desktop::Date{2026, 9, 7}));
+  EXPECT_EQ(now.hour * 3600 + now.minute * 60 + now.second >= 8 * 3600 + 59 * 60 + 59, true);
+  for (const char* bad : {"2026-02-30 08:00:00", "2026-09-07", "2026-09-07 24:00:00",
+                          "2026-09-07 08:00:00x", "tomorrow"})
+    EXPECT_EQ(qtview::LocalClock::ParseStart(bad), std::nullopt) << bad;
+}
+
+TEST(FontsTest, ChineseFontNamesMapToInstalledFonts) {
+  TheApplication();
+  const std::vector<std::pair<std::string, QString>> cases = {{"宋体", "WenQuanYi Zen Hei Sharp"},
+                                                              {"黑体", "WenQuanYi Zen Hei"},
+                                                              {"幼圆", "WenQuanYi Micro Hei"}};
+  for (const auto& [name, family] : cases) {
+    Font f;
+    f.name = name;
+    EXPECT_EQ(QFontInfo(qtview::ToQFont(f)).family(), family) << name;
+  }
+  Font f;
+  f.size = 10.5;
+  EXPECT_EQ(qtview::ToQFont(f).pixelSize(), 14);
+  f.size = 9;
+  EXPECT_EQ(qtview::ToQFont(f).pixelSize(), 12);
+}
+
+TEST(ApplicationTest, SessionEndRunsItsHandlerFromTheEventLoop) {
+  qtview::Application& app = TheApplication();
+  Program program("Orvenda", app.desktop());
+  Trace trace;
+  TestForm form(program, "Main", trace);
+  program.Dispatch("Show", [&] { form.Show(); });
+  bool handled = false;
+  app.OnSessionEnd([&] {
+    handled = true;
+    form.RequestClose(vbAppWindows);
+  });
+  QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+  EXPECT_EQ(app.Exec(program), 0);
+  EXPECT_TRUE(handled);
+  EXPECT_EQ(form.unloadModes, std::vector<int>{vbAppWindows});
+  EXPECT_TRUE(program.Ended());
+  app.OnSessionEnd(nullptr);
+}
+
+}  // namespace
