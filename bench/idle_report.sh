@@ -6,10 +6,10 @@ set -euo pipefail
 folder=${1:-build/Orvenda}
 seconds=${2:-60}
 work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 cp -r "$folder" "$work/Orvenda"
 mkdir -m 700 "$work/rt"
-QT_QPA_PLATFORM=offscreen ORVENDA_UNATTENDED=1 ORVENDA_RUNTIME_DIR="$work/rt" \
+QT_NO_GLIB=${QT_NO_GLIB:-} QT_QPA_PLATFORM=offscreen ORVENDA_UNATTENDED=1 ORVENDA_RUNTIME_DIR="$work/rt" \
   XDG_RUNTIME_DIR="$work/rt" XDG_CONFIG_HOME="$work/config" \
   "$work/Orvenda/Orvenda.exe" 2>"$work/stderr" &
 pid=$!

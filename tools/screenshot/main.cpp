@@ -1,24 +1,31 @@
-// orv_screenshot [--folder <program folder>] [--out <folder>]
-// Renders the demonstration windows off screen into PNG files, pictures taken from the program
-// folder (by default the one the build assembles).
+// orv_screenshot [--folder <program folder>] [--out <folder>] [--demo]
+// Renders the main program's windows with a sample timetable (or, with --demo, the
+// demonstration windows) off screen into PNG files, in a copy of the program folder (by default
+// the one the build assembles).
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "demo.h"
+#include "headless/temp_folder.h"
+#include "orvenda_scene.h"
 #include "qtview/look.h"
 #include "screenshot.h"
 
 int main(int argc, char** argv) {
   std::string folder = ORV_PROGRAM_FOLDER;
   std::string out = ".";
+  bool demo = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--folder" || arg == "--out") && i + 1 < argc) {
+    if (arg == "--demo") {
+      demo = true;
+    } else if ((arg == "--folder" || arg == "--out") && i + 1 < argc) {
       (arg == "--folder" ? folder : out) = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: %s [--folder <program folder>] [--out <folder>]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--folder <program folder>] [--out <folder>] [--demo]\n",
+                   argv[0]);
       return 2;
     }
   }
@@ -26,7 +33,12 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qtview::InstallFontSubstitutions();
   qtview::InstallClassicLook();
-  const auto files = screenshot::RenderScene(folder, "Orvenda", out, screenshot::DemoScene);
+  // The program runs in a copy: it writes its store, and the folder given is left as it was.
+  headless::TempProgramFolder copy(folder);
+  if (!demo) screenshot::WriteSampleTimetable(copy.Path());
+  const auto files = screenshot::RenderScene(copy.Text(), "Orvenda", out,
+                                             demo ? screenshot::Builder(screenshot::DemoScene)
+                                                  : screenshot::Builder(screenshot::OrvendaScene));
   for (const std::string& f : files) std::printf("%s\n", f.c_str());
   return files.empty() ? 1 : 0;
 }

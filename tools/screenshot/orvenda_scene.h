@@ -1,0 +1,17 @@
+// The main program's windows for the README: a sample timetable on a Wednesday morning, the
+// main window and the course editor.
+#pragma once
+
+#include <filesystem>
+
+#include "screenshot.h"
+
+namespace screenshot {
+
+// Writes a sample timetable into the store files of a program folder (a copy, never the
+// user's).
+void WriteSampleTimetable(const std::filesystem::path& programFolder);
+
+Scene OrvendaScene(headless::VirtualDesktop& world, headless::Session& desk);
+
+}  // namespace screenshot
