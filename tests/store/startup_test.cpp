@@ -194,6 +194,31 @@ TEST_F(Startup, CountdownOneAloneIsTestedTrimmed) {
   EXPECT_TRUE(f.Timer6.Enabled());
 }
 
+TEST_F(Startup, MenuNamesAreKeptAsReadAndTrimmedIntoTheCaptions) {
+  auto names = FileItems("menu.dll");
+  names[1] = "  百合 ";
+  names[25] = " 爱情 ";
+  names.push_back("extra 1");
+  names.push_back("extra 2");
+  desktop::WriteLineList(folder.File("\\menu.dll"), names);
+  Start();
+  world.Advance(1000);
+  EXPECT_EQ(app->Form7().Combo2.ListCount(), 41);
+  EXPECT_EQ(app->Form7().Combo2.List(1), "  百合 ");
+  EXPECT_EQ(app->Form13().Label1.Caption(), " 百合");
+  EXPECT_EQ(app->Form12().Label4.Caption(), " 爱情    >>");
+}
+
+TEST_F(Startup, AShortMenuFileGivesEmptyCaptions) {
+  desktop::WriteLineList(folder.File("\\menu.dll"), {"花香", "百合"});
+  Start();
+  world.Advance(1000);
+  EXPECT_EQ(app->Form13().Label1.Caption(), " 百合");
+  EXPECT_EQ(app->Form13().Label2.Caption(), " ");
+  EXPECT_EQ(app->Form12().Label2.Caption(), "     >>");
+  EXPECT_EQ(app->Form16().Label13.Caption(), " ");
+}
+
 TEST_F(Startup, ASkinThatIsNoPictureKeepsTheWindowsOwnPicture) {
   SetText(orvenda::text::MenuSkinPicture, "\\nothing.jpg");
   StartAndRoute();
