@@ -24,8 +24,6 @@ namespace {
 // The window's client area; the design gives the outer size, the tool window's frame included.
 constexpr Twips kClientWidth = 7485;
 constexpr Twips kClientHeight = 3915;
-constexpr Twips kToolFrameWidth = 6 * kTwipsPerPixel;
-constexpr Twips kToolFrameHeight = 22 * kTwipsPerPixel;
 
 // The two-colour pointing hand of the links, stored with the window.
 constexpr const char* kLinkPointer = "\\cur&ico\\H_POINT.cur";
@@ -82,8 +80,8 @@ Form10::Form10(App& app) : Window(app, "Form10") {
 
 void Form10::Design() {
   DesignWindow({.caption = "Orvenda--课程属性",
-                .width = kClientWidth + kToolFrameWidth,
-                .height = kClientHeight + kToolFrameHeight,
+                .clientWidth = kClientWidth,
+                .clientHeight = kClientHeight,
                 .borderStyle = BorderStyle::FixedToolWindow,
                 .controlBox = true,
                 .minButton = false,

@@ -118,6 +118,8 @@ void Form::DesignWindow(const FormProps& p) {
   Take(look_.width, p.width);
   Take(look_.height, p.height);
   Take(look_.borderStyle, p.borderStyle);
+  if (p.clientWidth) look_.width = *p.clientWidth + FrameWidth();
+  if (p.clientHeight) look_.height = *p.clientHeight + FrameHeight();
   Take(look_.controlBox, p.controlBox);
   Take(look_.minButton, p.minButton);
   Take(look_.maxButton, p.maxButton);

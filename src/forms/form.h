@@ -19,6 +19,8 @@ class Program;
 struct FormProps {
   std::optional<std::string> caption;
   std::optional<Twips> left, top, width, height;  // outer size, as the window's design gives it
+  // Or the client area's size: the outer size then adds the frame of the border style.
+  std::optional<Twips> clientWidth, clientHeight;
   std::optional<BorderStyle> borderStyle;
   std::optional<bool> controlBox, minButton, maxButton, showInTaskbar;
   std::optional<StartUpPosition> startUpPosition;

@@ -11,7 +11,7 @@ namespace orvenda::ui {
 using namespace forms;
 
 namespace {
-constexpr Color kFrameIdle = 0xC0C000, kFrameHover = 0xFFFF80, kFrameReleased = 0xC000;
+constexpr Color kFrameHover = 0xFFFF80, kFrameReleased = 0xC000;
 constexpr const char* kCaptionHints[] = {"^_^ 上午", "^_^ 下午", "^_^ 晚上", "^_^ 本行为星期数",
                                          "^_^ 本列为时间相关项"};
 }  // namespace
@@ -25,16 +25,14 @@ void Form1::BindHandlers() {
   Image4.MouseMove = [this](int, int, float, float) {
     StatusHint(app(), "^_^请您按住鼠标左键拖动");
     HideMainMenu(app());
-    Label52.ForeColor(kFrameIdle);
-    Label91.ForeColor(kFrameIdle);
+    FrameLabelsIdle(*this);
   };
   Image2.MouseMove = [this](int, int, float, float) { HideMainMenu(app()); };
   Label89.MouseMove = [this](int, int, float, float) { HideMainMenu(app()); };
   Label93.MouseMove = [this](int, int, float, float) { HideAllMenus(app()); };
   Label94.MouseMove = [this](int, int, float, float) {
     HideAllMenus(app());
-    Label52.ForeColor(kFrameIdle);
-    Label91.ForeColor(kFrameIdle);
+    FrameLabelsIdle(*this);
   };
 
   // The background: the idle look, the main menu on a right press, a click hides it.

@@ -11,7 +11,7 @@ namespace orvenda::ui {
 
 namespace {
 
-constexpr forms::Color kHighlight = 0xFFFF, kGridIdle = 0x8000, kWeekNumberIdle = 0xFF00FF;
+constexpr forms::Color kHighlight = 0xFFFF;
 constexpr const char* kPeriods[] = {"1--2", "3--4", "5--6", "7--8", "9--10"};
 constexpr const char* kWeekdayWords[] = {"星期一", "星期二", "星期三", "星期四",
                                          "星期五", "星期六", "星期日"};

@@ -9,7 +9,6 @@
 namespace orvenda {
 
 namespace {
-constexpr forms::Color kGridIdle = 0x8000, kWeekNumberIdle = 0xFF00FF, kFrameLabelIdle = 0xC0C000;
 }  // namespace
 
 void ShowPressed(forms::Label& label) { label.BorderStyle(1); }
@@ -24,6 +23,11 @@ forms::Label& ClickableGridLabel(ui::Form1& window, int k) {
   return k < 35 ? window.GridCell(k) : window.PeriodTimeCell(k - 35);
 }
 
+void FrameLabelsIdle(ui::Form1& f) {
+  f.Label52.ForeColor(kFrameLabelIdle);
+  f.Label91.ForeColor(kFrameLabelIdle);
+}
+
 void WelcomeHint(App& app) { StatusHint(app, kWelcomeHint); }
 
 void ResetMainWindowLook(App& app) {
@@ -32,8 +36,7 @@ void ResetMainWindowLook(App& app) {
   f.Label41.ForeColor(kWeekNumberIdle);
   f.Label42.ForeColor(kWeekNumberIdle);
   for (int k = 0; k < 40; ++k) ClickableGridLabel(f, k).ForeColor(kGridIdle);
-  f.Label52.ForeColor(kFrameLabelIdle);
-  f.Label91.ForeColor(kFrameLabelIdle);
+  FrameLabelsIdle(f);
   HideSubmenus(app);
   f.Label95.Visible(false);
   ResetAllMenuItems(app);

@@ -19,6 +19,13 @@ class Form1;
 }
 
 // The hint written when the pointer is on the main window's background.
+// Idle text colours of the main window's clickable labels.
+inline constexpr forms::Color kGridIdle = 0x8000, kWeekNumberIdle = 0xFF00FF,
+                              kFrameLabelIdle = 0xC0C000;
+
+// The close label, then the minimise label, in their idle look.
+void FrameLabelsIdle(ui::Form1& f);
+
 inline constexpr const char* kWelcomeHint =
     "^_^欢迎您使用Orvenda v1.23，寻求帮助请您单击鼠标右键查看‘帮助’选项";
 

@@ -6,17 +6,12 @@ namespace orvenda::ui {
 
 using namespace forms;
 
-namespace {
-// A fixed tool window's frame around its client area of 4680 x 3195 twips.
-constexpr Twips kFrameWidth = 6 * kTwipsPerPixel, kFrameHeight = 22 * kTwipsPerPixel;
-}  // namespace
-
 Form4::Form4(App& app) : Window(app, "Form4") {}
 
 void Form4::Design() {
   DesignWindow({.caption = "Orvenda--加密设置",
-                .width = 4680 + kFrameWidth,
-                .height = 3195 + kFrameHeight,
+                .clientWidth = 4680,
+                .clientHeight = 3195,
                 .borderStyle = BorderStyle::FixedToolWindow,
                 .controlBox = false,
                 .minButton = false,

@@ -14,8 +14,6 @@ using namespace forms;
 
 namespace {
 
-// A fixed tool window's frame around its client area of 4680 x 3105 twips.
-constexpr Twips kFrameWidth = 6 * kTwipsPerPixel, kFrameHeight = 22 * kTwipsPerPixel;
 
 ComboBox& Flags(App& app) { return StoreList(app, 2); }
 
@@ -51,8 +49,8 @@ Form5::Form5(App& app) : Window(app, "Form5") {
 
 void Form5::Design() {
   DesignWindow({.caption = "Orvenda--管理员登录",
-                .width = 4680 + kFrameWidth,
-                .height = 3105 + kFrameHeight,
+                .clientWidth = 4680,
+                .clientHeight = 3105,
                 .borderStyle = BorderStyle::FixedToolWindow,
                 .controlBox = false,
                 .minButton = false,

@@ -6,17 +6,12 @@ namespace orvenda::ui {
 
 using namespace forms;
 
-namespace {
-// A fixed tool window's frame around its client area of 4695 x 3000 twips.
-constexpr Twips kFrameWidth = 6 * kTwipsPerPixel, kFrameHeight = 22 * kTwipsPerPixel;
-}  // namespace
-
 Form6::Form6(App& app) : Window(app, "Form6") {}
 
 void Form6::Design() {
   DesignWindow({.caption = "Orvenda--修改密码",
-                .width = 4695 + kFrameWidth,
-                .height = 3000 + kFrameHeight,
+                .clientWidth = 4695,
+                .clientHeight = 3000,
                 .borderStyle = BorderStyle::FixedToolWindow,
                 .controlBox = false,
                 .minButton = false,

@@ -6,17 +6,12 @@ namespace orvenda::ui {
 
 using namespace forms;
 
-namespace {
-// A fixed tool window's frame around its client area of 7575 x 3915 twips.
-constexpr Twips kFrameWidth = 6 * kTwipsPerPixel, kFrameHeight = 22 * kTwipsPerPixel;
-}  // namespace
-
 Form2::Form2(App& app) : Window(app, "Form2") {}
 
 void Form2::Design() {
   DesignWindow({.caption = "Orvenda--设置",
-                .width = 7575 + kFrameWidth,
-                .height = 3915 + kFrameHeight,
+                .clientWidth = 7575,
+                .clientHeight = 3915,
                 .borderStyle = BorderStyle::FixedToolWindow,
                 .controlBox = false,
                 .minButton = false,
