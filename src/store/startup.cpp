@@ -166,23 +166,21 @@ void MenuTextsAndSkins(App& app) {
   SetSkin(app, app.Form16().Image1, skin);
   SetSkin(app, app.Form17().Image1, skin);
 
+  // A collection item is its name between one blank and "    >>", a picture item its name after
+  // one blank; picture k of a collection is the name k items after the collection's.
   forms::ComboBox& names = app.Form7().Combo2;
-  ui::Form12& collections = app.Form12();
-  forms::Label* collectionItems[] = {&collections.Label1, &collections.Label2,
-                                     &collections.Label3, &collections.Label4};
   constexpr int kCollectionItem[] = {0, 11, 16, 25};
+  const auto& collections = app.Form12().Items();
   for (int k = 0; k < 4; ++k)
-    collectionItems[k]->Caption(" " + orv::Trim(names.List(kCollectionItem[k])) + "    >>");
-  const auto pictureItems = [&](forms::Form& menu, int collection, int count) {
-    for (int k = 1; k <= count; ++k) {
-      auto* item = static_cast<forms::Label*>(menu.FindControl("Label" + std::to_string(k)));
-      item->Caption(" " + orv::Trim(names.List(collection + k)));
-    }
+    collections[k]->Caption(" " + orv::Trim(names.List(kCollectionItem[k])) + "    >>");
+  const auto pictureItems = [&](const auto& items, int collection) {
+    for (size_t k = 0; k < items.size(); ++k)
+      items[k]->Caption(" " + orv::Trim(names.List(collection + 1 + static_cast<int>(k))));
   };
-  pictureItems(app.Form13(), 0, 10);
-  pictureItems(app.Form14(), 11, 4);
-  pictureItems(app.Form15(), 16, 8);
-  pictureItems(app.Form16(), 25, 13);
+  pictureItems(app.Form13().Items(), kCollectionItem[0]);
+  pictureItems(app.Form14().Items(), kCollectionItem[1]);
+  pictureItems(app.Form15().Items(), kCollectionItem[2]);
+  pictureItems(app.Form16().Items(), kCollectionItem[3]);
   splash.Timer1.Enabled(false);
   splash.Timer2.Enabled(true);
 }
