@@ -17,7 +17,7 @@ namespace {
 
 // The main program started in a copy of the assembled program folder, routed to its main window.
 struct RunningMainProgram {
-  RunningMainProgram() : folder(ORV_PROGRAM_FOLDER) {
+  RunningMainProgram() : folder(ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING) {
     // Normal mode: no password, no course reminder, no mini mode, no start-up message.
     const auto flags = folder.File("\\critical.bin");
     auto items = desktop::ReadLineList(flags);

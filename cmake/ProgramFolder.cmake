@@ -4,7 +4,6 @@
 # copies the staging folder into the program folder. Pictures, cursors, icons and sounds are
 # refreshed there; the user's data files (the eight store files, value.zor and menu.dll) are
 # only copied when they are missing, so what the programs have written is never overwritten.
-set(ORV_ASSETS_STAGING "${CMAKE_BINARY_DIR}/assets-staging")
 set(_orv_assets_stamp "${CMAKE_BINARY_DIR}/assets-staging.stamp")
 
 file(GLOB_RECURSE _orv_asset_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")

@@ -8,7 +8,8 @@
 
 namespace headless {
 
-TempProgramFolder::TempProgramFolder(const std::filesystem::path& from) {
+TempProgramFolder::TempProgramFolder(const std::filesystem::path& from,
+                                     const std::filesystem::path& over) {
   std::string templ = (std::filesystem::temp_directory_path() / "orvenda-test-XXXXXX").string();
   if (!::mkdtemp(templ.data())) throw std::runtime_error("cannot make a temporary folder");
   path_ = templ;
@@ -18,6 +19,10 @@ TempProgramFolder::TempProgramFolder(const std::filesystem::path& from) {
                                " (build the program_folder target first)");
     std::filesystem::copy(from, path_, std::filesystem::copy_options::recursive);
   }
+  if (!over.empty() && std::filesystem::is_directory(over))
+    std::filesystem::copy(over, path_,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
 }
 
 TempProgramFolder::~TempProgramFolder() {

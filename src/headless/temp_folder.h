@@ -9,9 +9,12 @@ namespace headless {
 
 class TempProgramFolder {
  public:
-  // Copies the assembled program folder `from` (pictures, cursors, sounds, first store files,
-  // executables) into a new temporary folder; with from empty the folder starts empty.
-  explicit TempProgramFolder(const std::filesystem::path& from = {});
+  // Copies the assembled program folder `from` (pictures, cursors, sounds, store files,
+  // executables) into a new temporary folder, then the files of `over` over it (the installation's
+  // first files, so that what a run wrote into `from` does not count); with from empty the folder
+  // starts empty.
+  explicit TempProgramFolder(const std::filesystem::path& from = {},
+                             const std::filesystem::path& over = {});
   ~TempProgramFolder();
   TempProgramFolder(const TempProgramFolder&) = delete;
   TempProgramFolder& operator=(const TempProgramFolder&) = delete;

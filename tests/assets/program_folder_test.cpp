@@ -1,4 +1,4 @@
-// The assembled program folder: every file the main program checks for at start (the three
+// What the installation ships: every file the main program checks for at start (the three
 // executables are built by their own targets and checked elsewhere), in a form the programs
 // can read: pictures as baseline JPEG at the size of the window they fill, cursors and icons
 // as ICO/CUR containers, sounds as PCM WAV, the data files as GBK line lists with CR LF.
@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Folder() { return fs::path(ORV_PROGRAM_FOLDER); }
+fs::path Folder() { return fs::path(ORV_ASSETS_STAGING); }
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

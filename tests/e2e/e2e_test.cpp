@@ -97,7 +97,7 @@ class EndToEnd : public ::testing::Test {
   std::vector<std::string> Items(const std::string& file) const {
     return desktop::ReadLineList(folder.File("\\" + file));
   }
-  headless::TempProgramFolder folder{ORV_PROGRAM_FOLDER};
+  headless::TempProgramFolder folder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
   headless::TempProgramFolder runtime;
 };
 

@@ -105,7 +105,7 @@ TEST_F(StartupChecks, AnInstanceThatHasEndedNoLongerCounts) {
 // The program folder the build assembles passes the check.
 class ShippedFolder : public ProgramTest {
  protected:
-  ShippedFolder() : ProgramTest(ORV_PROGRAM_FOLDER) {}
+  ShippedFolder() : ProgramTest(ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING) {}
 };
 
 TEST_F(ShippedFolder, HoldsEveryRequiredFile) {

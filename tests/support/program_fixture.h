@@ -29,7 +29,9 @@ inline void FillRequiredFiles(const headless::TempProgramFolder& folder) {
 // The main program started in a copy of the program folder the build assembles.
 class ProgramTest : public ::testing::Test {
  protected:
-  explicit ProgramTest(const std::filesystem::path& from = {}) : folder(from) {
+  explicit ProgramTest(const std::filesystem::path& from = {},
+                       const std::filesystem::path& firstFiles = {})
+      : folder(from, firstFiles) {
     world.SetNow({{2026, 9, 7}, 8, 0, 0, 0});  // a Monday
   }
   void TearDown() override {
@@ -72,7 +74,7 @@ class ProgramTest : public ::testing::Test {
 
 class StartedProgram : public ProgramTest {
  protected:
-  StartedProgram() : ProgramTest(ORV_PROGRAM_FOLDER) {}
+  StartedProgram() : ProgramTest(ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING) {}
   // Starts the program and lets start-up run to its routing.
   orvenda::App& StartAndRoute() {
     Start();

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   qtview::InstallFontSubstitutions();
   qtview::InstallClassicLook();
   // The program runs in a copy: it writes its store, and the folder given is left as it was.
-  headless::TempProgramFolder copy(folder);
+  headless::TempProgramFolder copy(folder, ORV_ASSETS_STAGING);
   if (!demo) screenshot::WriteSampleTimetable(copy.Path());
   const auto files = screenshot::RenderScene(copy.Text(), "Orvenda", out,
                                              demo ? screenshot::Builder(screenshot::DemoScene)
