@@ -37,8 +37,8 @@ bool JpegSize(const std::vector<uint8_t>& b, int& w, int& h) {
     }
     const int len = U16be(b, i + 2);
     if (len < 2) return false;
-    const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                     marker != 0xCC;
+    const bool sof =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (sof) {
       h = U16be(b, i + 5);
       w = U16be(b, i + 7);
@@ -97,7 +97,8 @@ forms::PictureRef ReadPictureFile(const std::string& pathText) {
   const auto native = NativePath(pathText);
   std::ifstream in(native, std::ios::binary);
   if (!in) return nullptr;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   if (in.bad()) return nullptr;
   return RecognisePicture(native.string(), std::move(bytes));
 }

@@ -42,12 +42,14 @@ bool LockFileInstance::PreviousInstanceRunning() {
   checked_ = true;
   const auto path = RuntimeFolder() / (name_ + ".lock");
   fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd_ < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + path.string());
+  if (fd_ < 0)
+    throw std::system_error(errno, std::generic_category(), "cannot open " + path.string());
   if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
     previous_ = (errno == EWOULDBLOCK);
     ::close(fd_);
     fd_ = -1;
-    if (!previous_) throw std::system_error(errno, std::generic_category(), "cannot lock " + path.string());
+    if (!previous_)
+      throw std::system_error(errno, std::generic_category(), "cannot lock " + path.string());
   }
   return previous_;
 }

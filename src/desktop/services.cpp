@@ -31,11 +31,21 @@ BoxStyle DecodeStyle(int style) {
       break;
   }
   switch (style & 0x70) {
-    case vbCritical: s.icon = BoxIcon::Critical; break;
-    case vbQuestion: s.icon = BoxIcon::Question; break;
-    case vbExclamation: s.icon = BoxIcon::Exclamation; break;
-    case vbInformation: s.icon = BoxIcon::Information; break;
-    default: s.icon = BoxIcon::None; break;
+    case vbCritical:
+      s.icon = BoxIcon::Critical;
+      break;
+    case vbQuestion:
+      s.icon = BoxIcon::Question;
+      break;
+    case vbExclamation:
+      s.icon = BoxIcon::Exclamation;
+      break;
+    case vbInformation:
+      s.icon = BoxIcon::Information;
+      break;
+    default:
+      s.icon = BoxIcon::None;
+      break;
   }
   const size_t which = static_cast<size_t>((style >> 8) & 0x03);
   s.defaultButton = s.buttons[which < s.buttons.size() ? which : 0];

@@ -95,7 +95,8 @@ class Control {
   void Width(Twips v);
   Twips Height() const;
   void Height(Twips v);
-  void Move(Twips left, Twips top, std::optional<Twips> width = {}, std::optional<Twips> height = {});
+  void Move(Twips left, Twips top, std::optional<Twips> width = {},
+            std::optional<Twips> height = {});
 
   bool Visible() const;
   void Visible(bool v);

@@ -74,7 +74,7 @@ class Form {
   void Height(Twips v);
   void Move(Twips left, std::optional<Twips> top = {}, std::optional<Twips> width = {},
             std::optional<Twips> height = {});
-  Twips ScaleWidth() const;   // client area
+  Twips ScaleWidth() const;  // client area
   Twips ScaleHeight() const;
   forms::MousePointer MousePointer() const;
   void MousePointer(forms::MousePointer v);

@@ -11,7 +11,9 @@ namespace forms {
 // Positions and sizes are in twips: 1/1440 inch, 15 twips to the pixel on this desktop.
 using Twips = float;
 inline constexpr int kTwipsPerPixel = 15;
-inline int TwipsToPixels(double twips) { return static_cast<int>(twips / kTwipsPerPixel + (twips >= 0 ? 0.5 : -0.5)); }
+inline int TwipsToPixels(double twips) {
+  return static_cast<int>(twips / kTwipsPerPixel + (twips >= 0 ? 0.5 : -0.5));
+}
 inline Twips PixelsToTwips(double pixels) { return static_cast<Twips>(pixels * kTwipsPerPixel); }
 
 // Colours are 0x00BBGGRR, or a system colour 0x800000nn.
@@ -66,7 +68,14 @@ struct Font {
   bool operator==(const Font&) const = default;
 };
 
-enum class MousePointer { Default = 0, Arrow = 1, Cross = 2, IBeam = 3, Hourglass = 11, Custom = 99 };
+enum class MousePointer {
+  Default = 0,
+  Arrow = 1,
+  Cross = 2,
+  IBeam = 3,
+  Hourglass = 11,
+  Custom = 99
+};
 enum class Alignment { Left = 0, Right = 1, Center = 2 };
 enum class Appearance { Flat = 0, ThreeD = 1 };
 enum class BorderStyle {
@@ -79,7 +88,14 @@ enum class BorderStyle {
 };
 enum class StartUpPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2, WindowsDefault = 3 };
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
-enum class ShapeKind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
+enum class ShapeKind {
+  Rectangle = 0,
+  Square = 1,
+  Oval = 2,
+  Circle = 3,
+  RoundedRectangle = 4,
+  RoundedSquare = 5
+};
 
 // Mouse buttons and shift state as the handlers receive them.
 inline constexpr int vbLeftButton = 1;

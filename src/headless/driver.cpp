@@ -124,9 +124,12 @@ void Driver::Type(const std::string& name, const std::string& text) {
         break;
       default: {
         int code = 0;
-        if (ch >= 'a' && ch <= 'z') code = static_cast<int>(ch - 'a' + 'A');
-        else if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == ' ') code = static_cast<int>(ch);
-        else if (ch >= 0x80) code = 229;  // composed by the input method
+        if (ch >= 'a' && ch <= 'z')
+          code = static_cast<int>(ch - 'a' + 'A');
+        else if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == ' ')
+          code = static_cast<int>(ch);
+        else if (ch >= 0x80)
+          code = 229;  // composed by the input method
         if (code == 0 || !f.InputKeyDown(code, 0)) f.InputChar(ch);
       }
     }

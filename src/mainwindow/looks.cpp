@@ -8,8 +8,7 @@
 
 namespace orvenda {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void ShowPressed(forms::Label& label) { label.BorderStyle(1); }
 void ShowReleased(forms::Label& label) { label.BorderStyle(0); }

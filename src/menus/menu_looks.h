@@ -3,13 +3,11 @@
 // fills the window.
 #pragma once
 
-#include "forms/form.h"
-
 #include <optional>
-
 #include <span>
 
 #include "forms/control.h"
+#include "forms/form.h"
 
 namespace orvenda {
 

@@ -14,7 +14,6 @@ using namespace forms;
 
 namespace {
 
-
 ComboBox& Flags(App& app) { return StoreList(app, 2); }
 
 // The login's own form of the password items' sync: a PasswordSet that is neither "1" nor "0"

@@ -35,7 +35,6 @@ App::App(desktop::Desktop& desktop) : forms::Program(kProgramName, desktop), des
 
 App::~App() = default;
 
-
 void App::Start() {
   Dispatch("frmSplash.Show", [&] { frmsplash_->Show(); });
 }

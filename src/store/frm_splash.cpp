@@ -23,7 +23,8 @@ const std::array<std::vector<std::string_view>, 7> kRequiredFileGroups = {{
      "\\bg\\hill&water\\04.jpg", "\\Velmora.exe", "\\menu.dll"},
     {"\\Tindrel.exe", "\\bg\\background\\01.jpg", "\\bg\\background\\02.jpg"},
     {"\\bg\\animal\\01.jpg", "\\bg\\animal\\02.jpg", "\\bg\\animal\\03.jpg", "\\bg\\animal\\04.jpg",
-     "\\bg\\animal\\05.jpg", "\\bg\\animal\\06.jpg", "\\bg\\animal\\07.jpg", "\\bg\\animal\\08.jpg"},
+     "\\bg\\animal\\05.jpg", "\\bg\\animal\\06.jpg", "\\bg\\animal\\07.jpg",
+     "\\bg\\animal\\08.jpg"},
     {"\\cur&ico\\CNFNOT.ico", "\\cur&ico\\FOLDER02.ico", "\\cur&ico\\FOLDRS02.ico",
      "\\cur&ico\\H_POINT.cur", "\\cur&ico\\MALET.cur", "\\cur&ico\\point.cur"},
     {"\\class1.dat", "\\class2.dat", "\\critical.bin", "\\12text.dll", "\\zordz1.dat",
@@ -45,15 +46,16 @@ frmSplash::frmSplash(App& app) : Window(app, "frmSplash") {
 
 void frmSplash::Design() {
   DesignWindow({.caption = "",
-          .width = 6930,
-          .height = 4140,
-          .borderStyle = BorderStyle::FixedDialog,
-          .controlBox = false,
-          .minButton = false,
-          .maxButton = false,
-          .showInTaskbar = true,
-          .startUpPosition = StartUpPosition::CenterScreen,
-          .backColor = 0xFFFFFF});
+                .width = 6930,
+                .height = 4140,
+                .borderStyle = BorderStyle::FixedDialog,
+                .controlBox = false,
+                .minButton = false,
+                .maxButton = false,
+                .showInTaskbar = true,
+                .startUpPosition = StartUpPosition::CenterScreen,
+                .backColor = 0xFFFFFF});
+  // clang-format off
   Place(Image1, {.left = 0, .top = 0, .width = 6930, .height = 4140, .picture = "\\bg\\background\\01.jpg", .stretch = true});
   Place(Label8, {.left = 480, .top = 600, .width = 5000, .height = 900, .caption = "Orvenda",
                  .foreColor = 0x800000, .backStyle = 0, .fontName = "黑体", .fontSize = 36, .fontBold = true});
@@ -65,6 +67,7 @@ void frmSplash::Design() {
                  .foreColor = 0x000000, .backStyle = 0, .fontSize = 10.5});
   Place(Timer1, {.enabled = true, .interval = 1000});
   Place(Timer2, {.enabled = false, .interval = 500});
+  // clang-format on
 }
 
 // Only one instance of the program may run.

@@ -11,8 +11,10 @@ std::filesystem::path FileOf(desktop::Desktop& desktop, const std::string& name)
 }
 }  // namespace
 
-void ReadLineListFile(desktop::Desktop& desktop, const std::string& name, forms::ListControl& list) {
-  for (std::string& item : desktop::ReadLineList(FileOf(desktop, name))) list.AddItem(std::move(item));
+void ReadLineListFile(desktop::Desktop& desktop, const std::string& name,
+                      forms::ListControl& list) {
+  for (std::string& item : desktop::ReadLineList(FileOf(desktop, name)))
+    list.AddItem(std::move(item));
 }
 
 void WriteLineListFile(desktop::Desktop& desktop, const std::string& name,

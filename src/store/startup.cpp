@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "common/text.h"
-#include "store/all_windows.h"
 #include "password/password.h"
+#include "store/all_windows.h"
 #include "store/settings_store.h"
 
 namespace orvenda {
@@ -32,8 +32,8 @@ std::optional<int> DayNumber(App& app) {
   const std::optional<desktop::Date> anchor =
       desktop::ParseDate(Texts(app).List(text::TermAnchorDate));
   if (!anchor) return std::nullopt;
-  const double days = static_cast<double>(
-      desktop::DateDiffDays(*anchor, app.desk().clock().Now().date));
+  const double days =
+      static_cast<double>(desktop::DateDiffDays(*anchor, app.desk().clock().Now().date));
   const double d = orv::RoundHalfEven(orv::Val(Texts(app).List(text::TermAnchorDayOffset)) + days);
   if (d < std::numeric_limits<int16_t>::min() || d > std::numeric_limits<int16_t>::max())
     return std::nullopt;

@@ -19,8 +19,9 @@ std::vector<uint8_t> Bytes(std::initializer_list<int> b) {
 
 TEST(Pictures, RecognisedByTheirHeadersWithTheirSize) {
   // A JPEG: SOI, an APP0 segment, then SOF0 with height 480 and width 640.
-  auto jpeg = Bytes({0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xC0, 0x00, 0x11, 0x08,
-                     0x01, 0xE0, 0x02, 0x80, 0x03, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  auto jpeg = Bytes({0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xC0,
+                     0x00, 0x11, 0x08, 0x01, 0xE0, 0x02, 0x80, 0x03, 0,    0,
+                     0,    0,    0,    0,    0,    0,    0,    0,    0,    0});
   auto p = desktop::RecognisePicture("x.jpg", jpeg);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->kind, forms::Picture::Kind::Jpeg);
@@ -34,7 +35,8 @@ TEST(Pictures, RecognisedByTheirHeadersWithTheirSize) {
   EXPECT_EQ(p->heightPx, 16);
 
   // A cursor: type 2, one image 32x32, hot spot (5, 7), 4 bytes of image data at offset 22.
-  auto cur = Bytes({0, 0, 2, 0, 1, 0, 32, 32, 0, 0, 5, 0, 7, 0, 4, 0, 0, 0, 22, 0, 0, 0, 1, 2, 3, 4});
+  auto cur =
+      Bytes({0, 0, 2, 0, 1, 0, 32, 32, 0, 0, 5, 0, 7, 0, 4, 0, 0, 0, 22, 0, 0, 0, 1, 2, 3, 4});
   p = desktop::RecognisePicture("x.cur", cur);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->kind, forms::Picture::Kind::Cursor);

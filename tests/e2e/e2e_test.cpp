@@ -1,5 +1,6 @@
 // The real Orvenda.exe in a temporary copy of the program folder, on the offscreen platform,
 // unattended: every message box is written to standard error and answered with its default.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -7,7 +8,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -25,14 +25,16 @@ using namespace std::chrono_literals;
 class Running {
  public:
   Running(const std::filesystem::path& folder, const std::filesystem::path& runtime,
-      const std::string& clock)
+          const std::string& clock)
       : err_(runtime / ("stderr-" + std::to_string(++count_))) {
     const std::string exe = (folder / "Orvenda.exe").string();
-    std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "ORVENDA_UNATTENDED=1",
+    std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen",
+                                    "ORVENDA_UNATTENDED=1",
                                     "ORVENDA_RUNTIME_DIR=" + runtime.string(),
                                     "ORVENDA_CLOCK_START=" + clock,
                                     "XDG_CONFIG_HOME=" + (runtime / "config").string(),
-                                    "XDG_RUNTIME_DIR=" + runtime.string(), "HOME=" + runtime.string()};
+                                    "XDG_RUNTIME_DIR=" + runtime.string(),
+                                    "HOME=" + runtime.string()};
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);

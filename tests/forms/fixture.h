@@ -43,7 +43,10 @@ class TraceForm : public Form {
       Note("Text1.KeyPress " + std::to_string(k));
       if (k == '#') k = 0;  // a handler may refuse a character
     };
-    Timer1.Tick = [this] { Note("Timer1"); if (onTimer1) onTimer1(); };
+    Timer1.Tick = [this] {
+      Note("Timer1");
+      if (onTimer1) onTimer1();
+    };
     Timer2.Tick = [this] { Note("Timer2"); };
   }
 
@@ -75,8 +78,13 @@ class TraceForm : public Form {
 
  protected:
   void Design() override {
-    DesignWindow({.caption = Name() + " caption", .left = 0, .top = 0, .width = 9000,
-                  .height = 7000, .borderStyle = BorderStyle::FixedSingle});
+    DesignWindow({.caption = Name() + " caption",
+                  .left = 0,
+                  .top = 0,
+                  .width = 9000,
+                  .height = 7000,
+                  .borderStyle = BorderStyle::FixedSingle});
+    // clang-format off
     // Label2 lies over the right half of Label1; the shape and the line over Label1's left.
     Place(Label1, {.left = 100, .top = 100, .width = 2000, .height = 300, .caption = "one"});
     Place(Label2, {.left = 1100, .top = 100, .width = 2000, .height = 300, .caption = "two"});
@@ -109,6 +117,7 @@ class TraceForm : public Form {
                    .container = &Frame1});
     Place(Timer1, {.enabled = false, .interval = 1000});
     Place(Timer2, {.enabled = false, .interval = 1000});
+    // clang-format on
   }
   void Form_Initialize() override {
     Note("Initialize");

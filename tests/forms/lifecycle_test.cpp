@@ -20,8 +20,8 @@ TEST_F(FormsTest, CreationIsNestedInTheToucher) {
     app.A.Note("after");
   };
   app.A.Load();
-  EXPECT_EQ(Take(), (Trace{"A.Initialize", "A.Load", "A.before", "B.Initialize", "B.Load",
-                           "A.after"}));
+  EXPECT_EQ(Take(),
+            (Trace{"A.Initialize", "A.Load", "A.before", "B.Initialize", "B.Load", "A.after"}));
 }
 
 TEST_F(FormsTest, ATouchInsideInitializeLoadsTheWindowThere) {
@@ -68,7 +68,8 @@ TEST_F(FormsTest, CentredWindowsAreCentredAgainWhenCreatedAgain) {
    public:
     using Form::Form;
     void Design() override {
-      DesignWindow({.width = 3000, .height = 1500, .startUpPosition = StartUpPosition::CenterScreen});
+      DesignWindow(
+          {.width = 3000, .height = 1500, .startUpPosition = StartUpPosition::CenterScreen});
     }
   };
   Centred c(app, "C");
@@ -108,10 +109,10 @@ TEST_P(UnloadRules, QueryUnloadDecides) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnloadRules,
-    ::testing::Values(
-        UnloadCase{"plain", 0, true, {"A.QueryUnload 1", "A.Unload"}},
-        UnloadCase{"cancelled", 1, false, {"A.QueryUnload 1"}},
-        UnloadCase{"itself", 2, true, {"A.QueryUnload 1", "A.QueryUnload 1", "A.Unload"}}),
+    ::testing::Values(UnloadCase{"plain", 0, true, {"A.QueryUnload 1", "A.Unload"}},
+                      UnloadCase{"cancelled", 1, false, {"A.QueryUnload 1"}},
+                      UnloadCase{
+                          "itself", 2, true, {"A.QueryUnload 1", "A.QueryUnload 1", "A.Unload"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormsTest, TheCloseBoxAsksWithItsOwnUnloadMode) {

@@ -32,8 +32,8 @@ TEST_P(HitTesting, TheTopmostVisibleControlTakesThePress) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HitTesting,
-    ::testing::Values(HitCase{"LabelAlone", 150, 150, "Label1"},            // under the shape
-                      HitCase{"LaterLabelOnTop", 1500, 150, "Label2"},      // Label2 over Label1
+    ::testing::Values(HitCase{"LabelAlone", 150, 150, "Label1"},             // under the shape
+                      HitCase{"LaterLabelOnTop", 1500, 150, "Label2"},       // Label2 over Label1
                       HitCase{"WindowedOverWindowless", 700, 700, "Text1"},  // text box over image
                       HitCase{"ImageBesideTheTextBox", 300, 700, "Image1"},
                       HitCase{"ChildOfAFrame", 4200, 500, "Option3"},
@@ -113,7 +113,7 @@ TEST_F(MouseTest, UserClicksOnButtonsBehaveAsButtons) {
 TEST_F(MouseTest, TheDriverRefusesWindowsThatAreNotShown) {
   EXPECT_THROW(drive.Click("B.Label1"), std::logic_error);
   EXPECT_THROW(drive.Click("A.Command3"), std::logic_error);  // invisible
-  EXPECT_FALSE(app.B.IsLoaded());  // asking created nothing
+  EXPECT_FALSE(app.B.IsLoaded());                             // asking created nothing
 }
 
 }  // namespace

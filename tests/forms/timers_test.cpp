@@ -39,7 +39,9 @@ TEST_F(FormsTest, SwitchingOnARunningTimerChangesNothingButANewIntervalRestartsI
 TEST_F(FormsTest, TimersStopWithTheirWindowAndStartFromTheDesignWhenCreatedAgain) {
   class Ticking : public Form {
    public:
-    Ticking(Program& p, int& n) : Form(p, "T"), ticks(n) { Timer1.Tick = [this] { ++ticks; }; }
+    Ticking(Program& p, int& n) : Form(p, "T"), ticks(n) {
+      Timer1.Tick = [this] { ++ticks; };
+    }
     Timer Timer1{*this, "Timer1"};
     int& ticks;
     void Design() override { Place(Timer1, {.enabled = true, .interval = 500}); }

@@ -1,9 +1,10 @@
+#include "headless/virtual_desktop.h"
+
 #include <gtest/gtest.h>
 
 #include "desktop/services.h"
 #include "forms/form.h"
 #include "forms/program.h"
-#include "headless/virtual_desktop.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ class Win : public Form {
 
 struct Prog : Program {
   Prog(desktop::Desktop& d, const std::string& name, const std::string& caption)
-      : Program(name, d), main(*this, "Form1", caption, log), other(*this, "Form2", name + " other", log) {}
+      : Program(name, d),
+        main(*this, "Form1", caption, log),
+        other(*this, "Form2", name + " other", log) {}
   std::vector<std::string> log;
   Win main, other;
 };
@@ -142,13 +145,24 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Styles,
     ::testing::Values(
         StyleCase{16, {desktop::vbOK}, BoxIcon::Critical, desktop::vbOK, desktop::vbOK},
-        StyleCase{20, {desktop::vbYes, desktop::vbNo}, BoxIcon::Critical, desktop::vbYes, desktop::vbNo},
+        StyleCase{
+            20, {desktop::vbYes, desktop::vbNo}, BoxIcon::Critical, desktop::vbYes, desktop::vbNo},
         StyleCase{48, {desktop::vbOK}, BoxIcon::Exclamation, desktop::vbOK, desktop::vbOK},
-        StyleCase{52, {desktop::vbYes, desktop::vbNo}, BoxIcon::Exclamation, desktop::vbYes, desktop::vbNo},
+        StyleCase{52,
+                  {desktop::vbYes, desktop::vbNo},
+                  BoxIcon::Exclamation,
+                  desktop::vbYes,
+                  desktop::vbNo},
         StyleCase{64, {desktop::vbOK}, BoxIcon::Information, desktop::vbOK, desktop::vbOK},
-        StyleCase{305, {desktop::vbOK, desktop::vbCancel}, BoxIcon::Exclamation, desktop::vbCancel,
+        StyleCase{305,
+                  {desktop::vbOK, desktop::vbCancel},
+                  BoxIcon::Exclamation,
+                  desktop::vbCancel,
                   desktop::vbCancel},
-        StyleCase{308, {desktop::vbYes, desktop::vbNo}, BoxIcon::Exclamation, desktop::vbNo,
+        StyleCase{308,
+                  {desktop::vbYes, desktop::vbNo},
+                  BoxIcon::Exclamation,
+                  desktop::vbNo,
                   desktop::vbNo}));
 
 TEST(BoxText, LineJoinsBreakOnce) {

@@ -7,8 +7,8 @@
 #include "password/form17.h"
 #include "password/form5.h"
 #include "password/password.h"
-#include "support/running_program.h"
 #include "reminders/form3.h"
+#include "support/running_program.h"
 
 namespace ownedtest {
 namespace {

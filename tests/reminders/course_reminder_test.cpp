@@ -1,7 +1,7 @@
 #include "mainwindow/form1.h"
-#include "support/running_program.h"
 #include "reminders/form2.h"
 #include "reminders/form3.h"
+#include "support/running_program.h"
 
 namespace ownedtest {
 namespace {

@@ -8,8 +8,8 @@ using orvenda::text::WeeksOfTerm;
 
 struct WeekCase {
   const char* name;
-  std::string offset;       // TermAnchorDayOffset
-  std::string anchor;       // TermAnchorDate
+  std::string offset;  // TermAnchorDayOffset
+  std::string anchor;  // TermAnchorDate
   desktop::Date today;
   std::string weeks;        // WeeksOfTerm
   std::string rule;         // WeekOverflowRule
@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         WeekCase{"StepBack", "140", "2026-9-7", {2026, 9, 7}, "20", "1", "20", " 20", "20"},
         WeekCase{"StepBackWeek22", "147", "2026-9-7", {2026, 9, 7}, "20", "1", "21", " 21", "20"},
         WeekCase{"NoStepBackWhenOff", "140", "2026-9-7", {2026, 9, 7}, "20", "0", "21", "21", "20"},
-        WeekCase{"RuleWithBlankIsOff", "140", "2026-9-7", {2026, 9, 7}, "20", "1 ", "21", "21", "20"},
+        WeekCase{
+            "RuleWithBlankIsOff", "140", "2026-9-7", {2026, 9, 7}, "20", "1 ", "21", "21", "20"},
         WeekCase{"NoWeeksOfTerm", "0", "2026-9-7", {2026, 9, 7}, "", "1", "0", " 0", ""},
         WeekCase{"BeforeTheAnchor", "0", "2026-9-8", {2026, 9, 7}, "18", "1", "0", "0", "18"},
         WeekCase{"UnreadableAnchor", "0", "someday", {2026, 9, 7}, "18", "1", "", "", "18"},

@@ -1,6 +1,6 @@
+#include "help/tindrel.h"
 #include "mainwindow/shared.h"
 #include "menueditor/velmora.h"
-#include "help/tindrel.h"
 #include "support/program_fixture.h"
 
 namespace orvtest {

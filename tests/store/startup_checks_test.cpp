@@ -32,8 +32,8 @@ TEST_F(StartupChecks, TheFileListHasItsFiftyEightFilesAndNoUninstaller) {
 
 struct MissingCase {
   const char* name;
-  std::vector<std::string> remove;  // files removed
-  std::vector<std::string> folders; // replaced by a folder of the same name
+  std::vector<std::string> remove;   // files removed
+  std::vector<std::string> folders;  // replaced by a folder of the same name
 };
 
 class MissingFiles : public StartupChecks, public ::testing::WithParamInterface<MissingCase> {};

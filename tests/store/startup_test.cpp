@@ -17,8 +17,9 @@ TEST_F(Startup, RunsFromTheSplashToTheMainWindowInItsOrder) {
   EXPECT_TRUE(app->frmSplash().Peek().visible);
   EXPECT_EQ(app->frmSplash().Label1.Caption(), "正在初始化，请稍侯．．．");
   EXPECT_EQ(app->frmSplash().MousePointer(), forms::MousePointer::Hourglass);
-  for (forms::Form* f : {static_cast<forms::Form*>(&app->Form1()), static_cast<forms::Form*>(&app->Form7()),
-                         static_cast<forms::Form*>(&app->Form10()), static_cast<forms::Form*>(&app->Form17())}) {
+  for (forms::Form* f :
+       {static_cast<forms::Form*>(&app->Form1()), static_cast<forms::Form*>(&app->Form7()),
+        static_cast<forms::Form*>(&app->Form10()), static_cast<forms::Form*>(&app->Form17())}) {
     EXPECT_TRUE(f->IsLoaded()) << f->Name();
     EXPECT_FALSE(f->Peek().visible) << f->Name();
   }
@@ -28,12 +29,14 @@ TEST_F(Startup, RunsFromTheSplashToTheMainWindowInItsOrder) {
   EXPECT_FALSE(app->Form11().IsLoaded());
   world.Advance(1);  // one second: skins and captions
   EXPECT_EQ(app->frmSplash().Label1.Caption(), "正在加载设置，请稍候．．．");
-  for (forms::Form* f : {static_cast<forms::Form*>(&app->Form3()), static_cast<forms::Form*>(&app->Form11()),
-                         static_cast<forms::Form*>(&app->Form12()), static_cast<forms::Form*>(&app->Form16())}) {
+  for (forms::Form* f :
+       {static_cast<forms::Form*>(&app->Form3()), static_cast<forms::Form*>(&app->Form11()),
+        static_cast<forms::Form*>(&app->Form12()), static_cast<forms::Form*>(&app->Form16())}) {
     EXPECT_TRUE(f->IsLoaded()) << f->Name();
     EXPECT_FALSE(f->Peek().visible) << f->Name();
   }
-  EXPECT_EQ(app->Form12().Label1.Caption(), " " + orv::Trim(app->Form7().Combo2.List(0)) + "    >>");
+  EXPECT_EQ(app->Form12().Label1.Caption(),
+            " " + orv::Trim(app->Form7().Combo2.List(0)) + "    >>");
   EXPECT_FALSE(app->Form1().Peek().visible);
   world.Advance(499);
   EXPECT_TRUE(app->frmSplash().IsLoaded());
@@ -88,7 +91,8 @@ struct PasswordItemsCase {
   bool addEnabled;
 };
 
-class PasswordItems : public StartedProgram, public ::testing::WithParamInterface<PasswordItemsCase> {};
+class PasswordItems : public StartedProgram,
+                      public ::testing::WithParamInterface<PasswordItemsCase> {};
 
 TEST_P(PasswordItems, FollowThePasswordFlagAsStored) {
   SetFlag(PasswordSet, GetParam().passwordSet);
@@ -98,8 +102,10 @@ TEST_P(PasswordItems, FollowThePasswordFlagAsStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PasswordItems,
-                         ::testing::Values(PasswordItemsCase{"1", false}, PasswordItemsCase{"", true},
-                                           PasswordItemsCase{" 1", true}, PasswordItemsCase{"0", true}));
+                         ::testing::Values(PasswordItemsCase{"1", false},
+                                           PasswordItemsCase{"", true},
+                                           PasswordItemsCase{" 1", true},
+                                           PasswordItemsCase{"0", true}));
 
 struct RouteCase {
   const char* name;

@@ -1,9 +1,9 @@
 #include <unistd.h>
 
 #include "desktop/linelist.h"
-#include "support/program_fixture.h"
 #include "store/line_list_file.h"
 #include "store/settings_store.h"
+#include "support/program_fixture.h"
 
 namespace orvtest {
 namespace {
@@ -54,17 +54,20 @@ TEST_P(LineListFiles, LoadAndSave) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineListFiles,
-    ::testing::Values(
-        LineCase{"CrLf", "a\r\nb\r\n", {"a", "b"}, "a\r\nb\r\n"},
-        LineCase{"NoFinalLineEnd", "a\r\nb", {"a", "b"}, "a\r\nb\r\n"},
-        LineCase{"LoneCr", "a\rb\r", {"a", "b"}, "a\r\nb\r\n"},
-        LineCase{"LoneLf", "a\nb\n", {"a", "b"}, "a\r\nb\r\n"},
-        LineCase{"Empty", "", {}, ""},
-        LineCase{"TrailingBlankLine", "a\r\n\r\n", {"a", ""}, "a\r\n\r\n"},
-        LineCase{"BlanksKept", "  a \r\n\r\n        \r\n", {"  a ", "", "        "},
-                 "  a \r\n\r\n        \r\n"},
-        LineCase{"GbkRoundTrip", kGbkTimetable + "\r\n" + kGbkMonday + " 1\r\n",
-                 {"课程表", "星期一 1"}, kGbkTimetable + "\r\n" + kGbkMonday + " 1\r\n"}),
+    ::testing::Values(LineCase{"CrLf", "a\r\nb\r\n", {"a", "b"}, "a\r\nb\r\n"},
+                      LineCase{"NoFinalLineEnd", "a\r\nb", {"a", "b"}, "a\r\nb\r\n"},
+                      LineCase{"LoneCr", "a\rb\r", {"a", "b"}, "a\r\nb\r\n"},
+                      LineCase{"LoneLf", "a\nb\n", {"a", "b"}, "a\r\nb\r\n"},
+                      LineCase{"Empty", "", {}, ""},
+                      LineCase{"TrailingBlankLine", "a\r\n\r\n", {"a", ""}, "a\r\n\r\n"},
+                      LineCase{"BlanksKept",
+                               "  a \r\n\r\n        \r\n",
+                               {"  a ", "", "        "},
+                               "  a \r\n\r\n        \r\n"},
+                      LineCase{"GbkRoundTrip",
+                               kGbkTimetable + "\r\n" + kGbkMonday + " 1\r\n",
+                               {"课程表", "星期一 1"},
+                               kGbkTimetable + "\r\n" + kGbkMonday + " 1\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ListFile, ReadingAppendsToWhatTheListHolds) {
@@ -77,7 +80,8 @@ TEST_F(ListFile, ReadingAppendsToWhatTheListHolds) {
 TEST_F(Store, LoadingTwiceLeavesExactlyTheLinesOfEachFile) {
   for (size_t k = 0; k < orvenda::kStoreFiles.size(); ++k) {
     std::string bytes;
-    for (int line = 0; line < 60; ++line) bytes += std::to_string(k) + ":" + std::to_string(line) + "\r\n";
+    for (int line = 0; line < 60; ++line)
+      bytes += std::to_string(k) + ":" + std::to_string(line) + "\r\n";
     WriteFile(folder.File("\\" + std::string(orvenda::kStoreFiles[k])), bytes);
   }
   orvenda::LoadStore(*app);
@@ -90,7 +94,8 @@ TEST_F(Store, LoadingTwiceLeavesExactlyTheLinesOfEachFile) {
 }
 
 TEST_F(Store, SavingWritesEveryListToItsOwnFileWhole) {
-  for (const auto name : orvenda::kStoreFiles) WriteFile(folder.File("\\" + std::string(name)), "old\r\n");
+  for (const auto name : orvenda::kStoreFiles)
+    WriteFile(folder.File("\\" + std::string(name)), "old\r\n");
   orvenda::LoadStore(*app);
   const auto before = folder.Snapshot();
   List(2).List(orvenda::flag::RunningFlag, "1");  // past the end of a short list: padded

@@ -7,11 +7,11 @@
 
 #include "desktop/linelist.h"
 #include "desktop/programfolder.h"
-#include "store/all_windows.h"
-#include "store/settings_store.h"
 #include "headless/driver.h"
 #include "headless/temp_folder.h"
 #include "headless/virtual_desktop.h"
+#include "store/all_windows.h"
+#include "store/settings_store.h"
 
 namespace orvtest {
 
@@ -23,7 +23,8 @@ inline void WriteFile(const std::filesystem::path& p, const std::string& bytes) 
 // A program folder that holds every required file, each with a few bytes of its own.
 inline void FillRequiredFiles(const headless::TempProgramFolder& folder) {
   for (const auto& group : orvenda::ui::kRequiredFileGroups)
-    for (std::string_view name : group) WriteFile(folder.File(std::string(name)), std::string(name) + "\r\n");
+    for (std::string_view name : group)
+      WriteFile(folder.File(std::string(name)), std::string(name) + "\r\n");
 }
 
 // The main program started in a copy of the program folder the build assembles.

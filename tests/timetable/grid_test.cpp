@@ -1,5 +1,6 @@
-#include "support/program_fixture.h"
 #include "timetable/grid.h"
+
+#include "support/program_fixture.h"
 
 namespace orvtest {
 namespace {
@@ -142,13 +143,17 @@ struct ParityCase {
 
 class Parity : public ::testing::TestWithParam<ParityCase> {};
 
-TEST_P(Parity, ByTheNearestWholeWeek) { EXPECT_EQ(orvenda::WeekIsOdd(GetParam().week), GetParam().odd); }
+TEST_P(Parity, ByTheNearestWholeWeek) {
+  EXPECT_EQ(orvenda::WeekIsOdd(GetParam().week), GetParam().odd);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, Parity,
-                         ::testing::Values(ParityCase{"1", true}, ParityCase{"3", true}, ParityCase{"25", true},
-                                           ParityCase{" 3 ", true}, ParityCase{"3a", true}, ParityCase{"2.6", true},
-                                           ParityCase{"-1", true}, ParityCase{"2", false}, ParityCase{"0", false},
-                                           ParityCase{"", false}, ParityCase{"周", false}, ParityCase{"1.5", false},
+                         ::testing::Values(ParityCase{"1", true}, ParityCase{"3", true},
+                                           ParityCase{"25", true}, ParityCase{" 3 ", true},
+                                           ParityCase{"3a", true}, ParityCase{"2.6", true},
+                                           ParityCase{"-1", true}, ParityCase{"2", false},
+                                           ParityCase{"0", false}, ParityCase{"", false},
+                                           ParityCase{"周", false}, ParityCase{"1.5", false},
                                            ParityCase{"2.5", false}, ParityCase{"3.5", false},
                                            ParityCase{"99999999999", false}));
 

@@ -7,7 +7,8 @@
 namespace screenshot {
 
 namespace {
-void SetItems(const std::filesystem::path& file, const std::vector<std::pair<int, std::string>>& items) {
+void SetItems(const std::filesystem::path& file,
+              const std::vector<std::pair<int, std::string>>& items) {
   auto list = desktop::ReadLineList(file);
   for (const auto& [i, v] : items) {
     if (i >= static_cast<int>(list.size())) list.resize(i + 1);
@@ -20,13 +21,13 @@ void SetItems(const std::filesystem::path& file, const std::vector<std::pair<int
 void WriteSampleTimetable(const std::filesystem::path& folder) {
   // Cell i = 5 * weekday + period.
   const std::vector<std::pair<int, std::string>> odd = {
-      {0, "高等数学"}, {1, "大学英语"}, {3, "程序设计"}, {5, "线性代数"}, {6, "大学物理"},
-      {8, "体育"},     {10, "高等数学"}, {11, "思想政治"}, {13, "物理实验"}, {15, "大学英语"},
+      {0, "高等数学"},  {1, "大学英语"},  {3, "程序设计"},  {5, "线性代数"},   {6, "大学物理"},
+      {8, "体育"},      {10, "高等数学"}, {11, "思想政治"}, {13, "物理实验"},  {15, "大学英语"},
       {16, "程序设计"}, {20, "线性代数"}, {22, "电路原理"}, {24, "选修：书法"}};
   const std::vector<std::pair<int, std::string>> even = {
-      {0, "高等数学"}, {1, "大学英语"}, {3, "程序设计"}, {5, "线性代数"}, {6, "大学物理"},
-      {10, "高等数学"}, {11, "思想政治"}, {15, "大学英语"}, {16, "程序设计"}, {20, "线性代数"},
-      {22, "电路原理"}};
+      {0, "高等数学"},  {1, "大学英语"},  {3, "程序设计"},  {5, "线性代数"},
+      {6, "大学物理"},  {10, "高等数学"}, {11, "思想政治"}, {15, "大学英语"},
+      {16, "程序设计"}, {20, "线性代数"}, {22, "电路原理"}};
   SetItems(folder / "class1.dat", odd);
   SetItems(folder / "class2.dat", even);
   std::vector<std::pair<int, std::string>> ends;
