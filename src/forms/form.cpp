@@ -349,13 +349,12 @@ Control* Form::HitTest(float x, float y) const { return HitIn(nullptr, x, y); }
 
 // ---------------------------------------------------------------- input
 
-bool Form::DispatchToTarget(Control* target, const std::function<void(Control&)>& onControl,
+void Form::DispatchToTarget(Control* target, const std::function<void(Control&)>& onControl,
                             const std::function<void()>& onForm) {
   if (target)
     onControl(*target);
   else
     onForm();
-  return true;
 }
 
 void Form::InputMouseDown(int button, int shift, float x, float y) {
@@ -469,8 +468,6 @@ CommandButton* Form::FindButton(bool wantDefault) const {
   return nullptr;
 }
 
-void Form::ActivateButton(CommandButton& b) { b.UserClick(); }
-
 bool Form::InputKeyDown(int keyCode, int shift) {
   bool consumed = false;
   program_->Dispatch(name_ + ".KeyDown", [&] {
@@ -521,13 +518,13 @@ bool Form::InputKeyDown(int keyCode, int shift) {
           target->UserClick();
           consumed = true;
         } else if (CommandButton* b = FindButton(true)) {
-          ActivateButton(*b);
+          b->UserClick();
           consumed = true;
         }
         return;
       case vbKeyEscape:
         if (CommandButton* b = FindButton(false)) {
-          ActivateButton(*b);
+          b->UserClick();
           consumed = true;
         }
         return;

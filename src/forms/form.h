@@ -186,11 +186,10 @@ class Form {
   void ResetDesign();
   void CentreIfAsked();
   Control* HitIn(const Frame* container, float x, float y) const;
-  bool DispatchToTarget(Control* target, const std::function<void(Control&)>& onControl,
+  void DispatchToTarget(Control* target, const std::function<void(Control&)>& onControl,
                         const std::function<void()>& onForm);
   std::vector<Control*> TabOrder() const;
   CommandButton* FindButton(bool wantDefault) const;
-  void ActivateButton(CommandButton& b);
 
   Program* program_;
   std::string name_;

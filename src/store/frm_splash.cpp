@@ -98,9 +98,9 @@ void frmSplash::Form_Load() {
   App& a = app();
   try {
     a.Form1().Load();  // its creation reads the store and renders the grid
-    for (int k = 1; k <= 8; ++k) StoreList(a, k).Clear();
+    ClearStore(a);
     a.Form7().Combo2.Clear();
-    LoadStore(a);
+    ReadStoreFiles(a);
     ReadLineListFile(desk(), "menu.dll", a.Form7().Combo2);
   } catch (const std::exception&) {
     // A file that vanished or became unreadable since the check ends the start as a missing

@@ -13,10 +13,18 @@ forms::ComboBox& StoreList(App& app, int k) {
   return *lists[k - 1];
 }
 
-void LoadStore(App& app) {
+void ClearStore(App& app) {
   for (int k = 1; k <= 8; ++k) StoreList(app, k).Clear();
+}
+
+void ReadStoreFiles(App& app) {
   for (int k = 1; k <= 8; ++k)
     ReadLineListFile(app.desk(), std::string(kStoreFiles[k - 1]), StoreList(app, k));
+}
+
+void LoadStore(App& app) {
+  ClearStore(app);
+  ReadStoreFiles(app);
 }
 
 void SaveStore(App& app) {

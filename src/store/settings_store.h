@@ -22,6 +22,9 @@ forms::ComboBox& StoreList(App& app, int k);
 
 // Clears the eight lists, then reads the eight files into them in store order.
 void LoadStore(App& app);
+void ClearStore(App& app);
+// Appends the eight files to the eight lists, in store order.
+void ReadStoreFiles(App& app);
 // Writes the eight lists to their files in store order.
 void SaveStore(App& app);
 
