@@ -218,4 +218,28 @@ int64_t DateDiffMonths(Date from, Date to) {
   return (static_cast<int64_t>(to.year) - from.year) * 12 + to.month - from.month;
 }
 
+namespace {
+constexpr int64_t kDayMs = 86'400'000;
+}  // namespace
+
+int64_t MillisecondSerial(const DateTime& t) {
+  return DaySerial(t.date) * kDayMs +
+         ((t.hour * 60 + t.minute) * 60 + t.second) * int64_t{1000} + t.millisecond;
+}
+
+DateTime FromMillisecondSerial(int64_t ms) {
+  int64_t day = ms / kDayMs, rest = ms % kDayMs;
+  if (rest < 0) {
+    rest += kDayMs;
+    --day;
+  }
+  DateTime t;
+  t.date = FromDaySerial(day);
+  t.hour = static_cast<int>(rest / 3'600'000);
+  t.minute = static_cast<int>(rest / 60'000 % 60);
+  t.second = static_cast<int>(rest / 1000 % 60);
+  t.millisecond = static_cast<int>(rest % 1000);
+  return t;
+}
+
 }  // namespace desktop

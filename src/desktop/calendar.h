@@ -32,6 +32,10 @@ Date FromDaySerial(int64_t serial);
 Date AddDays(Date date, int64_t days);
 
 // Monday 0 .. Sunday 6.
+// A date and time as milliseconds since day serial 0, and back.
+int64_t MillisecondSerial(const DateTime& value);
+DateTime FromMillisecondSerial(int64_t ms);
+
 int WeekdayMonday0(Date date);
 // "星期一" .. "星期日".
 std::string LongWeekdayName(Date date);

@@ -9,10 +9,6 @@
 
 namespace headless {
 
-namespace {
-constexpr int64_t kDayMs = 86'400'000;
-}
-
 VirtualDesktop::VirtualDesktop() { SetNow({{2026, 9, 7}, 8, 0, 0, 0}); }
 
 VirtualDesktop::~VirtualDesktop() {
@@ -27,26 +23,9 @@ Session& VirtualDesktop::Attach(const std::string& programName, const std::strin
 
 // ---------------------------------------------------------------- clock and timers
 
-void VirtualDesktop::SetNow(const desktop::DateTime& t) {
-  nowMs_ = desktop::DaySerial(t.date) * kDayMs +
-           ((t.hour * 60 + t.minute) * 60 + t.second) * int64_t{1000} + t.millisecond;
-}
+void VirtualDesktop::SetNow(const desktop::DateTime& t) { nowMs_ = desktop::MillisecondSerial(t); }
 
-desktop::DateTime VirtualDesktop::Now() const {
-  int64_t day = nowMs_ / kDayMs;
-  int64_t ms = nowMs_ % kDayMs;
-  if (ms < 0) {
-    ms += kDayMs;
-    --day;
-  }
-  desktop::DateTime t;
-  t.date = desktop::FromDaySerial(day);
-  t.hour = static_cast<int>(ms / 3'600'000);
-  t.minute = static_cast<int>(ms / 60'000 % 60);
-  t.second = static_cast<int>(ms / 1000 % 60);
-  t.millisecond = static_cast<int>(ms % 1000);
-  return t;
-}
+desktop::DateTime VirtualDesktop::Now() const { return desktop::FromMillisecondSerial(nowMs_); }
 
 void VirtualDesktop::ArmTimer(Session& s, forms::Timer& t, int intervalMs) {
   DisarmTimer(t);

@@ -5,30 +5,6 @@
 
 namespace qtview {
 
-namespace {
-constexpr int64_t kDayMs = 86'400'000;
-
-int64_t ToMs(const desktop::DateTime& t) {
-  return desktop::DaySerial(t.date) * kDayMs +
-         ((t.hour * 60 + t.minute) * 60 + t.second) * int64_t{1000} + t.millisecond;
-}
-
-desktop::DateTime FromMs(int64_t ms) {
-  int64_t day = ms / kDayMs, rest = ms % kDayMs;
-  if (rest < 0) {
-    rest += kDayMs;
-    --day;
-  }
-  desktop::DateTime t;
-  t.date = desktop::FromDaySerial(day);
-  t.hour = static_cast<int>(rest / 3'600'000);
-  t.minute = static_cast<int>(rest / 60'000 % 60);
-  t.second = static_cast<int>(rest / 1000 % 60);
-  t.millisecond = static_cast<int>(rest % 1000);
-  return t;
-}
-}  // namespace
-
 std::optional<desktop::DateTime> LocalClock::ParseStart(const std::string& text) {
   int y, mo, d, h, mi, s;
   char tail;
@@ -48,7 +24,7 @@ LocalClock::LocalClock(std::optional<std::string> start)
     : startedAt_(std::chrono::steady_clock::now()) {
   if (!start) return;
   if (const auto t = ParseStart(*start))
-    startMs_ = ToMs(*t);
+    startMs_ = desktop::MillisecondSerial(*t);
   else
     std::fprintf(stderr,
                  "ORVENDA_CLOCK_START \"%s\" is not yyyy-mm-dd hh:mm:ss; using the local time\n",
@@ -60,7 +36,7 @@ desktop::DateTime LocalClock::Now() const {
     const auto passed = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now() - startedAt_)
                             .count();
-    return FromMs(*startMs_ + passed);
+    return desktop::FromMillisecondSerial(*startMs_ + passed);
   }
   const auto now = std::chrono::system_clock::now();
   const std::time_t secs = std::chrono::system_clock::to_time_t(now);
