@@ -13,6 +13,8 @@
 #include "store/all_windows.h"
 #include "store/settings_store.h"
 
+using namespace orvenda;
+
 namespace {
 
 // The main program started in a copy of the assembled program folder, routed to its main window.

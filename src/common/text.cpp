@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace orv {
+namespace orvenda::common {
 
 std::string Trim(std::string_view text) {
   const size_t first = text.find_first_not_of(' ');
@@ -242,4 +242,4 @@ std::string Right(std::string_view text, size_t n) {
   return std::string(text.substr(ByteOffset(text, length - n)));
 }
 
-}  // namespace orv
+}  // namespace orvenda::common

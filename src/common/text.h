@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace orv {
+namespace orvenda::common {
 
 // Removes leading and trailing blanks (U+0020 only; tabs and full-width blanks stay).
 std::string Trim(std::string_view text);
@@ -49,4 +49,4 @@ std::string Mid(std::string_view text, size_t start1, size_t n = std::string_vie
 // The last n characters (the whole text when it is shorter).
 std::string Right(std::string_view text, size_t n);
 
-}  // namespace orv
+}  // namespace orvenda::common

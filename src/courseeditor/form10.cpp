@@ -42,7 +42,7 @@ std::vector<std::string> Numbers(int from, int to) {
 // The list index of week w: w - 1 rounded to the nearest whole number, a half to the even
 // neighbour. An index no list can hold selects nothing.
 int WeekIndex(double week) {
-  const double index = orv::RoundHalfEven(week - 1);
+  const double index = common::RoundHalfEven(week - 1);
   if (!(index >= std::numeric_limits<int>::min() && index <= std::numeric_limits<int>::max()))
     return -1;
   return static_cast<int>(index);
@@ -506,7 +506,7 @@ void Form10::Form_Load() {
   main.Enabled(true);
   // Weeks of term as the main window shows them; a caption that is no count from 1 to 25 selects
   // nothing.
-  Combo2.ListIndex(WeekIndex(orv::Val(orv::Trim(main.Label41.Caption()))));
+  Combo2.ListIndex(WeekIndex(common::Val(common::Trim(main.Label41.Caption()))));
   TextBox* timeBoxes[] = {&Text11, &Text12, &Text13, &Text14, &Text15};
   for (int p = 0; p < 5; ++p) timeBoxes[p]->Text(StoreList(a, 1).List(35 + p));
   Text16.Text(texts.List(text::TimetableName));
@@ -545,43 +545,43 @@ void Form10::Combo2_Click() {
   forms::ComboBox& evenEnds = StoreList(a, 8);
 
   StatusHint(a, "^_^您正在修改本学期总周数");
-  const std::string weeks = orv::Trim(Combo2.Text());
-  const double n = orv::Val(weeks);
+  const std::string weeks = common::Trim(Combo2.Text());
+  const double n = common::Val(weeks);
 
   for (int k = 0; k < 35; ++k) {
-    if (n < orv::Val(oddEnds.List(k))) oddEnds.List(k, weeks);
-    if (n < orv::Val(evenEnds.List(k))) evenEnds.List(k, weeks);
+    if (n < common::Val(oddEnds.List(k))) oddEnds.List(k, weeks);
+    if (n < common::Val(evenEnds.List(k))) evenEnds.List(k, weeks);
   }
   for (int k = 0; k < 35; ++k) {
-    if (orv::Val(oddEnds.List(k)) < orv::Val(oddStarts.List(k))) oddStarts.List(k, "1");
-    if (orv::Val(evenEnds.List(k)) < orv::Val(evenStarts.List(k))) evenStarts.List(k, "1");
+    if (common::Val(oddEnds.List(k)) < common::Val(oddStarts.List(k))) oddStarts.List(k, "1");
+    if (common::Val(evenEnds.List(k)) < common::Val(evenStarts.List(k))) evenStarts.List(k, "1");
   }
 
   Combo3.Clear();
   Combo6.Clear();
   Combo7.Clear();
   texts.List(text::WeeksOfTerm, weeks);
-  main.Label41.Caption(orv::Trim(texts.List(text::WeeksOfTerm)));
+  main.Label41.Caption(common::Trim(texts.List(text::WeeksOfTerm)));
   for (int i = 1; i <= n; ++i) {
     Combo3.AddItem(std::to_string(i));
     Combo6.AddItem(std::to_string(i));
     Combo7.AddItem(std::to_string(i));
   }
 
-  if (n < orv::Val(orv::Trim(texts.List(text::CurrentWeek)))) texts.List(text::CurrentWeek, "1");
-  Combo3.ListIndex(WeekIndex(orv::Val(orv::Trim(texts.List(text::CurrentWeek)))));
-  main.Label42.Caption(orv::Trim(texts.List(text::CurrentWeek)));
+  if (n < common::Val(common::Trim(texts.List(text::CurrentWeek)))) texts.List(text::CurrentWeek, "1");
+  Combo3.ListIndex(WeekIndex(common::Val(common::Trim(texts.List(text::CurrentWeek)))));
+  main.Label42.Caption(common::Trim(texts.List(text::CurrentWeek)));
 
   // The cell being edited, when the weekday, period and odd or even week name one.
-  const std::optional<int> weekday = IndexAmong(orv::Trim(Combo1.Text()), kWeekdays);
-  const std::optional<int> period = IndexAmong(orv::Trim(Combo4.Text()), kPeriods);
-  const std::string parity = orv::Trim(Combo5.Text());
+  const std::optional<int> weekday = IndexAmong(common::Trim(Combo1.Text()), kWeekdays);
+  const std::optional<int> period = IndexAmong(common::Trim(Combo4.Text()), kPeriods);
+  const std::string parity = common::Trim(Combo5.Text());
   if (!weekday || !period || (parity != "单" && parity != "双")) return;
   const int k = 5 * *weekday + *period;
   forms::ComboBox& starts = parity == "单" ? oddStarts : evenStarts;
   forms::ComboBox& ends = parity == "单" ? oddEnds : evenEnds;
-  Combo6.ListIndex(WeekIndex(orv::Val(starts.List(k))));
-  Combo7.ListIndex(WeekIndex(orv::Val(ends.List(k))));
+  Combo6.ListIndex(WeekIndex(common::Val(starts.List(k))));
+  Combo7.ListIndex(WeekIndex(common::Val(ends.List(k))));
 }
 
 // Current week: shown and stored, and the term anchored on today so that today lies in the
@@ -591,8 +591,8 @@ void Form10::Combo3_Click() {
   forms::ComboBox& texts = StoreList(a, 3);
   StatusHint(a, "^_^您修改了本周在本学期中的位置");
   const std::string week = Combo3.Text();
-  a.Form1().Label42.Caption(orv::Trim(week));
-  texts.List(text::CurrentWeek, orv::Trim(week));
+  a.Form1().Label42.Caption(common::Trim(week));
+  texts.List(text::CurrentWeek, common::Trim(week));
   texts.List(text::TermAnchorDate, desktop::ShortDate(a.desk().clock().Now().date));
   int w = 0;
   for (int i = 1; i <= 25 && w == 0; ++i)

@@ -12,7 +12,7 @@
 
 #include "desktop/programfolder.h"
 
-namespace desktop {
+namespace orvenda::desktop {
 
 namespace fs = std::filesystem;
 
@@ -139,4 +139,4 @@ void XdgAutostart::Delete(const std::string& name) {
                  entry.c_str(), std::strerror(errno));
 }
 
-}  // namespace desktop
+}  // namespace orvenda::desktop

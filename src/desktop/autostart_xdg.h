@@ -10,7 +10,7 @@
 
 #include "desktop/services.h"
 
-namespace desktop {
+namespace orvenda::desktop {
 
 class XdgAutostart : public Autostart {
  public:
@@ -39,4 +39,4 @@ std::string QuoteExecArgument(std::string_view arg);
 // tab as "\n", "\r", "\t", a leading blank as "\s".
 std::string EscapeStringValue(std::string_view value);
 
-}  // namespace desktop
+}  // namespace orvenda::desktop

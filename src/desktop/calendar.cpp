@@ -4,7 +4,7 @@
 #include <cctype>
 #include <vector>
 
-namespace desktop {
+namespace orvenda::desktop {
 
 namespace {
 
@@ -242,4 +242,4 @@ DateTime FromMillisecondSerial(int64_t ms) {
   return t;
 }
 
-}  // namespace desktop
+}  // namespace orvenda::desktop

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace desktop {
+namespace orvenda::desktop {
 
 struct Date {
   int year = 1899;
@@ -65,4 +65,4 @@ int64_t DateDiffWeeks(Date from, Date to);
 // Calendar month boundaries crossed: (to.year - from.year) * 12 + to.month - from.month.
 int64_t DateDiffMonths(Date from, Date to);
 
-}  // namespace desktop
+}  // namespace orvenda::desktop

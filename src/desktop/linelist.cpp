@@ -12,7 +12,7 @@
 
 #include "common/text.h"
 
-namespace desktop {
+namespace orvenda::desktop {
 
 namespace {
 
@@ -145,7 +145,7 @@ std::string Utf8ToGbk(std::string_view utf8) {
       if (Encoder().Convert(in, out) == 0) break;
       // Not representable in GBK, or not UTF-8: one '?' for the character.
       out.push_back('?');
-      in.remove_prefix(std::max<size_t>(1, orv::Left(in, 1).size()));
+      in.remove_prefix(std::max<size_t>(1, common::Left(in, 1).size()));
     }
     if (end < utf8.size()) {
       const auto b1 = static_cast<unsigned char>(utf8[end + 1]);
@@ -268,4 +268,4 @@ void WriteLineList(const fs::path& file, const std::vector<std::string>& items) 
   }
 }
 
-}  // namespace desktop
+}  // namespace orvenda::desktop

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace desktop {
+namespace orvenda::desktop {
 
 // GBK bytes to UTF-8. A byte that does not begin a GBK character becomes the private-use
 // character U+F700 + byte, so that writing the text back gives the same bytes.
@@ -30,4 +30,4 @@ std::vector<std::string> ReadLineList(const std::filesystem::path& file);
 // std::system_error naming the file on failure.
 void WriteLineList(const std::filesystem::path& file, const std::vector<std::string>& items);
 
-}  // namespace desktop
+}  // namespace orvenda::desktop

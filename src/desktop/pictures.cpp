@@ -6,7 +6,7 @@
 #include "desktop/programfolder.h"
 #include "desktop/services.h"
 
-namespace desktop {
+namespace orvenda::desktop {
 
 namespace {
 
@@ -109,4 +109,4 @@ forms::PictureRef LoadPicture(Desktop& desktop, const std::string& pathText) {
   return p;
 }
 
-}  // namespace desktop
+}  // namespace orvenda::desktop

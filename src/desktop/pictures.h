@@ -6,7 +6,7 @@
 
 #include "forms/types.h"
 
-namespace desktop {
+namespace orvenda::desktop {
 
 // A picture's bytes recognised by their header, with its size in pixels; nullptr when the bytes
 // are no picture of a known kind.
@@ -24,4 +24,4 @@ class Desktop;
 // Loads a picture through the desktop, throwing PictureLoadError when it fails.
 forms::PictureRef LoadPicture(Desktop& desktop, const std::string& pathText);
 
-}  // namespace desktop
+}  // namespace orvenda::desktop

@@ -16,7 +16,7 @@
 
 extern char** environ;
 
-namespace desktop {
+namespace orvenda::desktop {
 
 PosixProcesses::PosixProcesses(std::string programName) : name_(std::move(programName)) {}
 
@@ -69,4 +69,4 @@ size_t PosixProcesses::Reap() {
   return children_.size();
 }
 
-}  // namespace desktop
+}  // namespace orvenda::desktop

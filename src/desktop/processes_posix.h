@@ -10,7 +10,7 @@
 
 #include "desktop/services.h"
 
-namespace desktop {
+namespace orvenda::desktop {
 
 class PosixProcesses : public Processes {
  public:
@@ -33,4 +33,4 @@ class PosixProcesses : public Processes {
   std::vector<pid_t> children_;
 };
 
-}  // namespace desktop
+}  // namespace orvenda::desktop

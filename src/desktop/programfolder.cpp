@@ -4,7 +4,7 @@
 #include <system_error>
 #include <utility>
 
-namespace desktop {
+namespace orvenda::desktop {
 
 std::filesystem::path NativePath(std::string_view text) {
   std::string native(text);
@@ -37,4 +37,4 @@ bool FileExists(std::string_view text) noexcept {
   }
 }
 
-}  // namespace desktop
+}  // namespace orvenda::desktop

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace desktop {
+namespace orvenda::desktop {
 
 // A file name as the programs write it, every backslash turned into '/':
 // "/home/u/Orvenda\bg\flower\01.jpg" -> /home/u/Orvenda/bg/flower/01.jpg.
@@ -32,4 +32,4 @@ class ProgramFolder {
 // a folder, a missing file or a broken link gives false. Never throws.
 bool FileExists(std::string_view text) noexcept;
 
-}  // namespace desktop
+}  // namespace orvenda::desktop

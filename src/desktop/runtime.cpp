@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <system_error>
 
-namespace desktop {
+namespace orvenda::desktop {
 
 std::filesystem::path RuntimeFolder() {
   std::filesystem::path dir;
@@ -54,4 +54,4 @@ bool LockFileInstance::PreviousInstanceRunning() {
   return previous_;
 }
 
-}  // namespace desktop
+}  // namespace orvenda::desktop

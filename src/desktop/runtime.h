@@ -6,7 +6,7 @@
 
 #include "desktop/services.h"
 
-namespace desktop {
+namespace orvenda::desktop {
 
 // ORVENDA_RUNTIME_DIR when set (tests use it), else $XDG_RUNTIME_DIR/orvenda, else
 // /tmp/orvenda-<uid>. Created with mode 0700; a folder owned by someone else or open to others
@@ -28,4 +28,4 @@ class LockFileInstance : public SingleInstance {
   bool previous_ = false;
 };
 
-}  // namespace desktop
+}  // namespace orvenda::desktop

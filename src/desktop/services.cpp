@@ -1,6 +1,6 @@
 #include "desktop/services.h"
 
-namespace desktop {
+namespace orvenda::desktop {
 
 BoxStyle DecodeStyle(int style) {
   BoxStyle s;
@@ -67,4 +67,4 @@ std::vector<std::string> BoxLines(const std::string& text) {
   return lines;
 }
 
-}  // namespace desktop
+}  // namespace orvenda::desktop

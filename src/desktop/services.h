@@ -10,7 +10,7 @@
 #include "desktop/calendar.h"
 #include "forms/platform.h"
 
-namespace desktop {
+namespace orvenda::desktop {
 
 // The clock of the desktop: the local date and time.
 class Clock {
@@ -126,4 +126,4 @@ inline int MsgBox(Desktop& d, const std::string& text, int style, const std::str
   return d.messageBoxes().Show(text, style, title);
 }
 
-}  // namespace desktop
+}  // namespace orvenda::desktop

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <vector>
 
-namespace desktop {
+namespace orvenda::desktop {
 
 namespace {
 
@@ -264,4 +264,4 @@ bool SocketWindowDirectory::PostClose(uint64_t window) {
   return false;
 }
 
-}  // namespace desktop
+}  // namespace orvenda::desktop

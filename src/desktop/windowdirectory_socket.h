@@ -23,7 +23,7 @@
 
 #include "desktop/services.h"
 
-namespace desktop {
+namespace orvenda::desktop {
 
 class SocketWindowDirectory : public WindowDirectory {
  public:
@@ -83,4 +83,4 @@ class SocketWindowDirectory : public WindowDirectory {
   std::string error_;
 };
 
-}  // namespace desktop
+}  // namespace orvenda::desktop

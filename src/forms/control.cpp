@@ -7,7 +7,7 @@
 #include "forms/form.h"
 #include "forms/program.h"
 
-namespace forms {
+namespace orvenda::forms {
 
 namespace {
 
@@ -290,7 +290,7 @@ void TextBox::Text(std::string v) {
 int TextBox::SelStart() const { Touch(); return s_.selStart; }
 void TextBox::SelStart(int v) {
   Touch();
-  const int len = static_cast<int>(orv::Len(s_.text));
+  const int len = static_cast<int>(common::Len(s_.text));
   s_.selStart = std::clamp(v, 0, len);
   s_.selLength = 0;
   Changed();
@@ -298,13 +298,13 @@ void TextBox::SelStart(int v) {
 int TextBox::SelLength() const { Touch(); return s_.selLength; }
 void TextBox::SelLength(int v) {
   Touch();
-  const int len = static_cast<int>(orv::Len(s_.text));
+  const int len = static_cast<int>(common::Len(s_.text));
   s_.selLength = std::clamp(v, 0, len - s_.selStart);
   Changed();
 }
 std::string TextBox::SelText() const {
   Touch();
-  return orv::Mid(s_.text, s_.selStart + 1, s_.selLength);
+  return common::Mid(s_.text, s_.selStart + 1, s_.selLength);
 }
 const std::string& TextBox::PasswordChar() const { Touch(); return s_.passwordChar; }
 void TextBox::PasswordChar(std::string v) { Set(s_.passwordChar, std::move(v)); }
@@ -314,10 +314,10 @@ bool TextBox::Locked() const { Touch(); return s_.locked; }
 void TextBox::Locked(bool v) { Set(s_.locked, v); }
 
 void TextBox::ReplaceSelection(const std::string& with) {
-  const std::string before = orv::Left(s_.text, s_.selStart);
-  const std::string after = orv::Mid(s_.text, s_.selStart + s_.selLength + 1);
+  const std::string before = common::Left(s_.text, s_.selStart);
+  const std::string after = common::Mid(s_.text, s_.selStart + s_.selLength + 1);
   s_.text = before + with + after;
-  s_.selStart += static_cast<int>(orv::Len(with));
+  s_.selStart += static_cast<int>(common::Len(with));
   s_.selLength = 0;
   Changed();
   Raise(Change);
@@ -335,13 +335,13 @@ void TextBox::UserChar(char32_t ch) {
     return;
   }
   if (ch < 32) return;
-  const int len = static_cast<int>(orv::Len(s_.text));
+  const int len = static_cast<int>(common::Len(s_.text));
   if (s_.maxLength > 0 && len - s_.selLength + 1 > s_.maxLength) return;
   ReplaceSelection(Utf8Of(ch));
 }
 
 bool TextBox::UserKey(int keyCode, int shift) {
-  const int len = static_cast<int>(orv::Len(s_.text));
+  const int len = static_cast<int>(common::Len(s_.text));
   switch (keyCode) {
     case vbKeyLeft:
       s_.selStart = std::max(0, s_.selStart - 1);
@@ -374,7 +374,7 @@ void TextBox::UserEdited(std::string text, int caret) {
     return;
   }
   s_.text = std::move(text);
-  s_.selStart = std::clamp(caret, 0, static_cast<int>(orv::Len(s_.text)));
+  s_.selStart = std::clamp(caret, 0, static_cast<int>(common::Len(s_.text)));
   s_.selLength = 0;
   Changed();
   Raise(Change);
@@ -883,4 +883,4 @@ void CommonDialog::ResetToDefaults() {
   title_.clear();
 }
 
-}  // namespace forms
+}  // namespace orvenda::forms

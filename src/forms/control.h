@@ -10,7 +10,7 @@
 
 #include "forms/types.h"
 
-namespace forms {
+namespace orvenda::forms {
 
 class Form;
 class Frame;
@@ -594,4 +594,4 @@ class CommonDialog : public Control {
   std::string filter_, initDir_, fileName_, title_;
 };
 
-}  // namespace forms
+}  // namespace orvenda::forms

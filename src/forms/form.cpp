@@ -4,7 +4,7 @@
 
 #include "forms/program.h"
 
-namespace forms {
+namespace orvenda::forms {
 
 namespace {
 template <class T>
@@ -579,4 +579,4 @@ void Form::InputActivated() {
   });
 }
 
-}  // namespace forms
+}  // namespace orvenda::forms

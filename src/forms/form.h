@@ -11,7 +11,7 @@
 #include "forms/platform.h"
 #include "forms/types.h"
 
-namespace forms {
+namespace orvenda::forms {
 
 class Program;
 
@@ -209,4 +209,4 @@ class Form {
   bool afterDblClick_ = false;
 };
 
-}  // namespace forms
+}  // namespace orvenda::forms

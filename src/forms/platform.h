@@ -8,7 +8,7 @@
 
 #include "forms/types.h"
 
-namespace forms {
+namespace orvenda::forms {
 
 class Form;
 class Timer;
@@ -56,4 +56,4 @@ class Platform {
   virtual void ProgramEnded(Program&) {}
 };
 
-}  // namespace forms
+}  // namespace orvenda::forms

@@ -4,7 +4,7 @@
 
 #include "forms/form.h"
 
-namespace forms {
+namespace orvenda::forms {
 
 Program::Program(std::string name, Platform& platform)
     : name_(std::move(name)), platform_(&platform) {}
@@ -59,4 +59,4 @@ void Program::FormUnloaded(Form& f) {
   if (loaded_.empty() || &f == main_) MarkEnded();
 }
 
-}  // namespace forms
+}  // namespace orvenda::forms

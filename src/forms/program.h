@@ -8,7 +8,7 @@
 
 #include "forms/platform.h"
 
-namespace forms {
+namespace orvenda::forms {
 
 class Form;
 
@@ -65,4 +65,4 @@ class Program {
   uint64_t handles_ = 0;
 };
 
-}  // namespace forms
+}  // namespace orvenda::forms

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace forms {
+namespace orvenda::forms {
 
 namespace {
 // The desktop's system colours (0x00BBGGRR), in the classic grey scheme.
@@ -41,4 +41,4 @@ Color ResolveColor(Color c) {
   return index < kSystemColors.size() ? kSystemColors[index] : 0;
 }
 
-}  // namespace forms
+}  // namespace orvenda::forms

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace forms {
+namespace orvenda::forms {
 
 // Positions and sizes are in twips: 1/1440 inch, 15 twips to the pixel on this desktop.
 using Twips = float;
@@ -139,4 +139,4 @@ struct Picture {
 };
 using PictureRef = std::shared_ptr<const Picture>;
 
-}  // namespace forms
+}  // namespace orvenda::forms

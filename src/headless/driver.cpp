@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace headless {
+namespace orvenda::headless {
 
 namespace {
 std::vector<char32_t> CodePoints(const std::string& s) {
@@ -170,4 +170,4 @@ void Driver::CloseBox(const std::string& formName) {
   f.RequestClose(forms::vbFormControlMenu);
 }
 
-}  // namespace headless
+}  // namespace orvenda::headless

@@ -9,7 +9,7 @@
 #include "forms/form.h"
 #include "forms/program.h"
 
-namespace headless {
+namespace orvenda::headless {
 
 class Driver {
  public:
@@ -49,4 +49,4 @@ class Driver {
   forms::Program* program_;
 };
 
-}  // namespace headless
+}  // namespace orvenda::headless

@@ -6,7 +6,7 @@
 
 #include "desktop/programfolder.h"
 
-namespace headless {
+namespace orvenda::headless {
 
 TempProgramFolder::TempProgramFolder(const std::filesystem::path& from,
                                      const std::filesystem::path& over) {
@@ -50,4 +50,4 @@ std::map<std::string, std::string> TempProgramFolder::Snapshot() const {
   return files;
 }
 
-}  // namespace headless
+}  // namespace orvenda::headless

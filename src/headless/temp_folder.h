@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-namespace headless {
+namespace orvenda::headless {
 
 class TempProgramFolder {
  public:
@@ -33,4 +33,4 @@ class TempProgramFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace headless
+}  // namespace orvenda::headless

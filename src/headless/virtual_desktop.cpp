@@ -7,7 +7,7 @@
 #include "forms/control.h"
 #include "forms/form.h"
 
-namespace headless {
+namespace orvenda::headless {
 
 VirtualDesktop::VirtualDesktop() { SetNow({{2026, 9, 7}, 8, 0, 0, 0}); }
 
@@ -270,4 +270,4 @@ void Session::Beep(int frequencyHz, int durationMs) {
   Record("beep", std::to_string(frequencyHz) + "," + std::to_string(durationMs));
 }
 
-}  // namespace headless
+}  // namespace orvenda::headless

@@ -14,7 +14,7 @@
 #include "desktop/services.h"
 #include "forms/program.h"
 
-namespace headless {
+namespace orvenda::headless {
 
 class Session;
 
@@ -196,4 +196,4 @@ class Session : public desktop::Desktop,
   bool previous_ = false;
 };
 
-}  // namespace headless
+}  // namespace orvenda::headless

@@ -1,6 +1,6 @@
 #include "help/tindrel.h"
 
-namespace tindrel {
+namespace orvenda::tindrel {
 
 using namespace forms;
 
@@ -23,4 +23,4 @@ void App::Start() {
   Dispatch("Form1.Show", [&] { form1_.Show(); });
 }
 
-}  // namespace tindrel
+}  // namespace orvenda::tindrel

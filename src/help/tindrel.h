@@ -6,7 +6,7 @@
 #include "forms/form.h"
 #include "forms/program.h"
 
-namespace tindrel {
+namespace orvenda::tindrel {
 
 class App;
 
@@ -28,4 +28,4 @@ class App : public forms::Program {
   tindrel::Form1 form1_;
 };
 
-}  // namespace tindrel
+}  // namespace orvenda::tindrel

@@ -56,7 +56,7 @@ std::optional<DayClassList> TodayClasses(App& app) {
 
 bool NoClasses(std::span<const std::string> subjects) {
   for (const std::string& s : subjects)
-    if (!orv::Trim(s).empty()) return false;
+    if (!common::Trim(s).empty()) return false;
   return true;
 }
 

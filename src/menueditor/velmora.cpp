@@ -1,6 +1,6 @@
 #include "menueditor/velmora.h"
 
-namespace velmora {
+namespace orvenda::velmora {
 
 using namespace forms;
 
@@ -23,4 +23,4 @@ void App::Start() {
   Dispatch("Form1.Show", [&] { form1_.Show(); });
 }
 
-}  // namespace velmora
+}  // namespace orvenda::velmora

@@ -6,7 +6,7 @@
 #include "forms/form.h"
 #include "forms/program.h"
 
-namespace velmora {
+namespace orvenda::velmora {
 
 class App;
 
@@ -28,4 +28,4 @@ class App : public forms::Program {
   velmora::Form1 form1_;
 };
 
-}  // namespace velmora
+}  // namespace orvenda::velmora

@@ -99,7 +99,7 @@ void Form8::Form_Load() {
   ComboBox& texts = StoreList(a, 3);
   flags.List(flag::MiniModeActive, "1");
 
-  const std::string corner = orv::Trim(texts.List(text::MiniStartCorner));
+  const std::string corner = common::Trim(texts.List(text::MiniStartCorner));
   const Twips right = desk().ScreenWidth() - Width();
   const Twips bottom = desk().ScreenHeight() - Height();
   if (corner == "左上角") Move(0, 0);
@@ -116,10 +116,10 @@ void Form8::Form_Load() {
                      &Label6, &Label7, &Label8, &Label9};
   for (Label* l : labels) l->ToolTipText(tip);
 
-  TopMost(orv::Trim(flags.List(flag::MiniAlwaysOnTop)) == "1");
+  TopMost(common::Trim(flags.List(flag::MiniAlwaysOnTop)) == "1");
 
   const double alignment =
-      orv::RoundHalfEven(orv::Val(orv::Trim(texts.List(text::MiniSubjectAlignment))));
+      common::RoundHalfEven(common::Val(common::Trim(texts.List(text::MiniSubjectAlignment))));
   const Alignment subjects = alignment == 1   ? Alignment::Right
                              : alignment == 2 ? Alignment::Center
                                               : Alignment::Left;

@@ -155,7 +155,7 @@ void Form5::Command1_Click() {
   App& a = app();
   MousePointer(MousePointer::Hourglass);
   PlaySound(a, "\\Start.wav");
-  if (orv::Trim(Text1.Text()) != orv::Trim(StoreList(a, 3).List(text::Password))) {
+  if (common::Trim(Text1.Text()) != common::Trim(StoreList(a, 3).List(text::Password))) {
     a.MsgBox("您输入的密码不正确，请重新输入！", 16, kTitle);
     MousePointer(MousePointer::Default);
     return;

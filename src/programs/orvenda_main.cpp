@@ -3,6 +3,8 @@
 #include "qtview/application.h"
 #include "store/app.h"
 
+using namespace orvenda;
+
 int main(int argc, char** argv) {
   qtview::Application qt(argc, argv, orvenda::kProgramName);
   orvenda::App app(qt.desktop());

@@ -1,6 +1,8 @@
 #include "help/tindrel.h"
 #include "qtview/application.h"
 
+using namespace orvenda;
+
 int main(int argc, char** argv) {
   qtview::Application qt(argc, argv, "Tindrel");
   tindrel::App app(qt.desktop());

@@ -1,6 +1,8 @@
 #include "menueditor/velmora.h"
 #include "qtview/application.h"
 
+using namespace orvenda;
+
 int main(int argc, char** argv) {
   qtview::Application qt(argc, argv, "Velmora");
   velmora::App app(qt.desktop());

@@ -15,7 +15,7 @@
 #include "qtview/look.h"
 #include "qtview/qt_desktop.h"
 
-namespace qtview {
+namespace orvenda::qtview {
 
 namespace {
 
@@ -105,4 +105,4 @@ int Application::Exec(forms::Program& program) {
   return QApplication::exec();
 }
 
-}  // namespace qtview
+}  // namespace orvenda::qtview

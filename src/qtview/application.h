@@ -20,7 +20,7 @@
 class QApplication;
 class QSocketNotifier;
 
-namespace qtview {
+namespace orvenda::qtview {
 
 class QtDesktop;
 
@@ -55,4 +55,4 @@ class Application {
   int pipe_[2] = {-1, -1};
 };
 
-}  // namespace qtview
+}  // namespace orvenda::qtview

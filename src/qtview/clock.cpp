@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
-namespace qtview {
+namespace orvenda::qtview {
 
 std::optional<desktop::DateTime> LocalClock::ParseStart(const std::string& text) {
   int y, mo, d, h, mi, s;
@@ -52,4 +52,4 @@ desktop::DateTime LocalClock::Now() const {
   return t;
 }
 
-}  // namespace qtview
+}  // namespace orvenda::qtview

@@ -9,7 +9,7 @@
 
 #include "desktop/services.h"
 
-namespace qtview {
+namespace orvenda::qtview {
 
 class LocalClock : public desktop::Clock {
  public:
@@ -26,4 +26,4 @@ class LocalClock : public desktop::Clock {
   std::chrono::steady_clock::time_point startedAt_;
 };
 
-}  // namespace qtview
+}  // namespace orvenda::qtview

@@ -11,7 +11,7 @@
 #include "desktop/programfolder.h"
 #include "qtview/look.h"
 
-namespace qtview {
+namespace orvenda::qtview {
 
 bool Unattended() {
   const char* v = std::getenv("ORVENDA_UNATTENDED");
@@ -145,4 +145,4 @@ std::optional<std::string> QtFileDialog::Open(const std::string& title, const st
   return S(chosen);
 }
 
-}  // namespace qtview
+}  // namespace orvenda::qtview

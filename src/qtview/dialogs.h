@@ -16,7 +16,7 @@
 #include "desktop/services.h"
 #include "forms/program.h"
 
-namespace qtview {
+namespace orvenda::qtview {
 
 bool Unattended();
 
@@ -53,4 +53,4 @@ class QtFileDialog : public desktop::FileDialog {
 // After a nested event loop: when the program ended meanwhile, End unwinds the handler.
 void UnwindIfEnded(forms::Program* program);
 
-}  // namespace qtview
+}  // namespace orvenda::qtview

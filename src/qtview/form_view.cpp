@@ -30,7 +30,7 @@
 #include "qtview/look.h"
 #include "qtview/paint.h"
 
-namespace qtview {
+namespace orvenda::qtview {
 
 void Guarded(const std::function<void()>& call) {
   try {
@@ -1120,4 +1120,4 @@ void FormView::changeEvent(QEvent* e) {
   if (s != form_->Peek().windowState) Guarded([&] { form_->InputWindowState(s); });
 }
 
-}  // namespace qtview
+}  // namespace orvenda::qtview

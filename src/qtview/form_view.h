@@ -46,7 +46,7 @@ class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
 
-namespace qtview {
+namespace orvenda::qtview {
 
 class FormView : public QWidget {
  public:
@@ -179,4 +179,4 @@ class FormView : public QWidget {
 // inside a nested event loop (a message box); nothing is ever thrown through Qt.
 void Guarded(const std::function<void()>& call);
 
-}  // namespace qtview
+}  // namespace orvenda::qtview

@@ -11,7 +11,7 @@
 #include <map>
 #include <memory>
 
-namespace qtview {
+namespace orvenda::qtview {
 
 std::string S(const QString& s) {
   const QByteArray bytes = s.toUtf8();
@@ -371,4 +371,4 @@ int UnitsToCodePoints(const QString& text, int units) {
   return cps;
 }
 
-}  // namespace qtview
+}  // namespace orvenda::qtview

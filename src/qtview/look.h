@@ -16,7 +16,7 @@
 
 class QKeyEvent;
 
-namespace qtview {
+namespace orvenda::qtview {
 
 inline QString Q(const std::string& s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -65,4 +65,4 @@ std::optional<QCursor> PointerCursor(forms::MousePointer pointer, const forms::P
 int CodePointsToUnits(const QString& text, int codePoints);
 int UnitsToCodePoints(const QString& text, int units);
 
-}  // namespace qtview
+}  // namespace orvenda::qtview

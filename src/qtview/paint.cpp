@@ -6,7 +6,7 @@
 
 #include "qtview/look.h"
 
-namespace qtview {
+namespace orvenda::qtview {
 
 namespace {
 
@@ -300,4 +300,4 @@ void DrawSunkenEdge(QPainter& p, const QRect& r) {
   p.restore();
 }
 
-}  // namespace qtview
+}  // namespace orvenda::qtview

@@ -8,7 +8,7 @@
 #include "forms/control.h"
 #include "forms/form.h"
 
-namespace qtview {
+namespace orvenda::qtview {
 
 // Whether a control is painted by its container rather than being a widget of its own.
 bool IsWindowless(const forms::Control& c);
@@ -32,4 +32,4 @@ void PaintFrameSurface(QPainter& p, const forms::Frame& frame, const QRect& boun
 // The classic sunken edge, two pixels wide.
 void DrawSunkenEdge(QPainter& p, const QRect& r);
 
-}  // namespace qtview
+}  // namespace orvenda::qtview

@@ -13,7 +13,7 @@
 #include "forms/form.h"
 #include "qtview/form_view.h"
 
-namespace qtview {
+namespace orvenda::qtview {
 
 namespace {
 
@@ -292,4 +292,4 @@ void QtDesktop::ProgramEnded(forms::Program&) {
   QCoreApplication::exit(0);
 }
 
-}  // namespace qtview
+}  // namespace orvenda::qtview

@@ -27,7 +27,7 @@
 
 class QSocketNotifier;
 
-namespace qtview {
+namespace orvenda::qtview {
 
 class FormView;
 
@@ -137,4 +137,4 @@ class QtDesktop : public desktop::Desktop {
   QtSound sound_;
 };
 
-}  // namespace qtview
+}  // namespace orvenda::qtview

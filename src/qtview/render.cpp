@@ -9,7 +9,7 @@
 #include "qtview/look.h"
 #include "qtview/paint.h"
 
-namespace qtview {
+namespace orvenda::qtview {
 
 namespace {
 
@@ -119,4 +119,4 @@ bool RenderFormToPng(forms::Form& form, const std::string& pngPath) {
   return !image.isNull() && image.save(Q(pngPath), "PNG");
 }
 
-}  // namespace qtview
+}  // namespace orvenda::qtview

@@ -8,7 +8,7 @@
 
 #include "forms/form.h"
 
-namespace qtview {
+namespace orvenda::qtview {
 
 // The window's client area under a title bar in the desktop's classic look (windows without a
 // border: the client area alone), at the window's size. A null image when the window is not
@@ -18,4 +18,4 @@ QImage RenderForm(forms::Form& form);
 // RenderForm written as a PNG file; false when nothing could be rendered or written.
 bool RenderFormToPng(forms::Form& form, const std::string& pngPath);
 
-}  // namespace qtview
+}  // namespace orvenda::qtview

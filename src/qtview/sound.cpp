@@ -14,7 +14,7 @@
 #include "desktop/programfolder.h"
 #include "qtview/look.h"
 
-namespace qtview {
+namespace orvenda::qtview {
 
 namespace {
 
@@ -103,4 +103,4 @@ void QtSound::Beep(int frequencyHz, int durationMs) {
   sink_->start(tone_.get());
 }
 
-}  // namespace qtview
+}  // namespace orvenda::qtview

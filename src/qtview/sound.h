@@ -13,7 +13,7 @@ class QSoundEffect;
 class QAudioSink;
 class QBuffer;
 
-namespace qtview {
+namespace orvenda::qtview {
 
 class QtSound : public desktop::Sound {
  public:
@@ -29,4 +29,4 @@ class QtSound : public desktop::Sound {
   QByteArray toneBytes_;
 };
 
-}  // namespace qtview
+}  // namespace orvenda::qtview

@@ -64,7 +64,7 @@ void Form1::Form_Load() {
   Label92.Caption(texts.List(text::TimetableName));
   // A background that cannot be loaded leaves the window without one; start-up goes on.
   Image1.Picture(
-      desk().LoadPictureFile(a.Path() + "\\bg" + orv::Trim(texts.List(text::BackgroundPicture))));
+      desk().LoadPictureFile(a.Path() + "\\bg" + common::Trim(texts.List(text::BackgroundPicture))));
   ComputeCurrentWeekAtLoad(a);
   RefreshGrid(a);
   Label90.Caption(" Orvenda v1.23(Kaldor)");

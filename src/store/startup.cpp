@@ -16,7 +16,7 @@ forms::ComboBox& Texts(App& app) { return StoreList(app, 3); }
 
 // Loads a skin picture; a name that is no loadable picture keeps the window's present one.
 void SetSkin(App& app, forms::Image& image, const std::string& name) {
-  if (forms::PictureRef p = app.desk().LoadPictureFile(app.Path() + orv::Trim(name)))
+  if (forms::PictureRef p = app.desk().LoadPictureFile(app.Path() + common::Trim(name)))
     image.Picture(std::move(p));
 }
 
@@ -34,7 +34,7 @@ std::optional<int> DayNumber(App& app) {
   if (!anchor) return std::nullopt;
   const double days =
       static_cast<double>(desktop::DateDiffDays(*anchor, app.desk().clock().Now().date));
-  const double d = orv::RoundHalfEven(orv::Val(Texts(app).List(text::TermAnchorDayOffset)) + days);
+  const double d = common::RoundHalfEven(common::Val(Texts(app).List(text::TermAnchorDayOffset)) + days);
   if (d < std::numeric_limits<int16_t>::min() || d > std::numeric_limits<int16_t>::max())
     return std::nullopt;
   return static_cast<int>(d);
@@ -46,14 +46,14 @@ std::optional<int> WeekFromTable(App& app) {
   const std::optional<int> d = DayNumber(app);
   const std::string week = d ? app.Form7().Combo1.List(*d) : std::string();
   f.Label42.Caption(week);
-  Texts(app).List(text::CurrentWeek, orv::Trim(week));
+  Texts(app).List(text::CurrentWeek, common::Trim(week));
   // One week back when the week is past the weeks of term and the overflow rule is on.
-  if (orv::Val(f.Label42.Caption()) > orv::Val(f.Label41.Caption()) &&
+  if (common::Val(f.Label42.Caption()) > common::Val(f.Label41.Caption()) &&
       Flags(app).List(flag::WeekOverflowRule) == "1") {
     Texts(app).List(text::WeeksOfTerm, f.Label41.Caption());
-    Texts(app).List(text::CurrentWeek, orv::Str(orv::Val(orv::Trim(f.Label42.Caption())) - 1));
-    f.Label41.Caption(orv::Trim(Texts(app).List(text::WeeksOfTerm)));
-    f.Label42.Caption(orv::Trim(Texts(app).List(text::CurrentWeek)));
+    Texts(app).List(text::CurrentWeek, common::Str(common::Val(common::Trim(f.Label42.Caption())) - 1));
+    f.Label41.Caption(common::Trim(Texts(app).List(text::WeeksOfTerm)));
+    f.Label42.Caption(common::Trim(Texts(app).List(text::CurrentWeek)));
   }
   return d;
 }
@@ -71,7 +71,7 @@ void ComputeCurrentWeek(App& app) {
 }
 
 void ComputeCurrentWeekAtLoad(App& app) {
-  app.Form1().Label41.Caption(orv::Trim(Texts(app).List(text::WeeksOfTerm)));
+  app.Form1().Label41.Caption(common::Trim(Texts(app).List(text::WeeksOfTerm)));
   WeekFromTable(app);
 }
 
@@ -80,7 +80,7 @@ void CountdownLine(App& app, int c) {
   const int base = (c - 1) * 3;  // text, interval code, unit word
   const int dateBase = text::Countdown1Year + (c - 1) * 3;
   for (int k = 0; k < 3; ++k) f.CountdownLabel(c, k).Visible(true);
-  f.CountdownLabel(c, 0).Caption(orv::Trim(Texts(app).List(base)));
+  f.CountdownLabel(c, 0).Caption(common::Trim(Texts(app).List(base)));
 
   // The target date, month first; a countdown whose date or interval cannot be read shows no
   // count.
@@ -88,7 +88,7 @@ void CountdownLine(App& app, int c) {
                              "/" + Texts(app).List(dateBase);
   const std::optional<desktop::Date> date = desktop::ParseDate(target);
   const desktop::Date today = app.desk().clock().Now().date;
-  const std::string interval = orv::Trim(Texts(app).List(base + 1));
+  const std::string interval = common::Trim(Texts(app).List(base + 1));
   std::string count;
   if (date) {
     if (interval == "d") count = std::to_string(desktop::DateDiffDays(today, *date));
@@ -97,7 +97,7 @@ void CountdownLine(App& app, int c) {
   }
   f.CountdownLabel(c, 1).Caption(count);
 
-  const std::string unit = orv::Trim(Texts(app).List(base + 2));
+  const std::string unit = common::Trim(Texts(app).List(base + 2));
   f.CountdownLabel(c, 2).Caption(unit == "月" ? "个月！" : unit + "！");
 }
 
@@ -107,7 +107,7 @@ void ArmMainWindow(App& app, const std::function<void()>& beforeShowing) {
   for (int c = 1; c <= 3; ++c) {
     const std::string on = Flags(app).List(flag::Countdown1On + c - 1);
     // Countdown 1 alone is tested trimmed.
-    if ((c == 1 ? orv::Trim(on) : on) == "1") {
+    if ((c == 1 ? common::Trim(on) : on) == "1") {
       CountdownLine(app, c);
       f.CountdownTimer(c).Enabled(true);
     } else {
@@ -116,7 +116,7 @@ void ArmMainWindow(App& app, const std::function<void()>& beforeShowing) {
     }
   }
   for (int r = 1; r <= 3; ++r)
-    f.TimeReminderTimer(r).Enabled(orv::IsOne(Flags(app).List(flag::TimeReminder1On + r - 1)));
+    f.TimeReminderTimer(r).Enabled(common::IsOne(Flags(app).List(flag::TimeReminder1On + r - 1)));
   if (beforeShowing) beforeShowing();
   if (Flags(app).List(flag::StartInMiniMode) != "0") {
     app.Form8().Show();
@@ -127,7 +127,7 @@ void ArmMainWindow(App& app, const std::function<void()>& beforeShowing) {
 }
 
 void CourseReminderTest(App& app, bool atStartup, const std::function<void()>& beforeShowing) {
-  if (orv::IsOne(Flags(app).List(flag::CourseReminderOn))) {
+  if (common::IsOne(Flags(app).List(flag::CourseReminderOn))) {
     app.Form3().Show();
     app.Form1().Hide();
     if (atStartup) StopDueChecks(app);
@@ -140,7 +140,7 @@ void StartupRouting(App& app) {
   ui::frmSplash& splash = app.frmSplash();
   splash.MousePointer(forms::MousePointer::Hourglass);
   splash.Label1.Caption("正在启动应用程序,请稍候．．．");
-  if (orv::IsOne(Flags(app).List(flag::PasswordSet))) {
+  if (common::IsOne(Flags(app).List(flag::PasswordSet))) {
     app.Form1().Hide();
     StopDueChecks(app);
     ShowAdminLogin(app);
@@ -172,10 +172,10 @@ void MenuTextsAndSkins(App& app) {
   constexpr int kCollectionItem[] = {0, 11, 16, 25};
   const auto& collections = app.Form12().Items();
   for (int k = 0; k < 4; ++k)
-    collections[k]->Caption(" " + orv::Trim(names.List(kCollectionItem[k])) + "    >>");
+    collections[k]->Caption(" " + common::Trim(names.List(kCollectionItem[k])) + "    >>");
   const auto pictureItems = [&](const auto& items, int collection) {
     for (size_t k = 0; k < items.size(); ++k)
-      items[k]->Caption(" " + orv::Trim(names.List(collection + 1 + static_cast<int>(k))));
+      items[k]->Caption(" " + common::Trim(names.List(collection + 1 + static_cast<int>(k))));
   };
   pictureItems(app.Form13().Items(), kCollectionItem[0]);
   pictureItems(app.Form14().Items(), kCollectionItem[1]);

@@ -39,7 +39,7 @@ void FillWeekRangeLines(App& app, const WeekLists& lists) {
   ui::Form1& f = app.Form1();
   for (int i = 0; i < kCells; ++i) {
     forms::Label& line = f.WeekRangeLine(i);
-    if (orv::Trim(f.GridCell(i).Caption()).empty()) {
+    if (common::Trim(f.GridCell(i).Caption()).empty()) {
       line.Visible(false);
     } else {
       line.Visible(true);
@@ -51,7 +51,7 @@ void FillWeekRangeLines(App& app, const WeekLists& lists) {
 }  // namespace
 
 bool WeekIsOdd(std::string_view weekText) {
-  const double w = orv::RoundHalfEven(orv::Val(orv::Trim(weekText)));
+  const double w = common::RoundHalfEven(common::Val(common::Trim(weekText)));
   // A week beyond the range of the week numbers counts as even.
   if (!(std::fabs(w) <= std::numeric_limits<int32_t>::max())) return false;
   return static_cast<int64_t>(w) % 2 != 0;
@@ -60,10 +60,10 @@ bool WeekIsOdd(std::string_view weekText) {
 void FillGridThisWeek(App& app) {
   ui::Form1& f = app.Form1();
   const WeekLists lists = ListsOfCurrentWeek(app);
-  const double c = orv::Val(orv::Trim(StoreList(app, 3).List(text::CurrentWeek)));
+  const double c = common::Val(common::Trim(StoreList(app, 3).List(text::CurrentWeek)));
   for (int i = 0; i < kCells; ++i) {
-    const double s = orv::Val(orv::Trim(lists.starts.List(i)));
-    const double e = orv::Val(orv::Trim(lists.ends.List(i)));
+    const double s = common::Val(common::Trim(lists.starts.List(i)));
+    const double e = common::Val(common::Trim(lists.ends.List(i)));
     if (s > c || e < c)
       f.GridCell(i).Caption(std::string(kHiddenCellText));
     else
@@ -74,7 +74,7 @@ void FillGridThisWeek(App& app) {
 }
 
 void FillNameAndWeekRanges(App& app) {
-  const std::string name = orv::Trim(app.Form10().Text16.Text());
+  const std::string name = common::Trim(app.Form10().Text16.Text());
   app.Form1().Label92.Caption(name);
   StoreList(app, 3).List(text::TimetableName, name);
   FillWeekRangeLines(app, ListsOfCurrentWeek(app));
@@ -92,10 +92,10 @@ void AnnotateWeekRanges(App& app) {
   const WeekLists lists = ListsOfCurrentWeek(app);
   for (int i = 0; i < kCells; ++i) {
     forms::Label& line = f.WeekRangeLine(i);
-    if (orv::Trim(f.GridCell(i).Caption()).empty())
+    if (common::Trim(f.GridCell(i).Caption()).empty())
       line.Visible(false);
     else
-      line.Caption(orv::Trim(lists.starts.List(i)) + "--" + orv::Trim(lists.ends.List(i)));
+      line.Caption(common::Trim(lists.starts.List(i)) + "--" + common::Trim(lists.ends.List(i)));
   }
 }
 

@@ -8,10 +8,12 @@
 
 #include "common/text.h"
 
+using namespace orvenda;
+
 namespace {
 
-using orv::CInt;
-using orv::CLng;
+using common::CInt;
+using common::CLng;
 
 TEST(TrimTest, RemovesOnlyPlainBlanksAtBothEnds) {
   struct Case {
@@ -27,7 +29,7 @@ TEST(TrimTest, RemovesOnlyPlainBlanksAtBothEnds) {
       {" \t x \n ", "\t x \n"},
       {"        ", ""},  // the empty-cell text
   };
-  for (const Case& c : cases) EXPECT_EQ(orv::Trim(c.in), c.out) << "[" << c.in << "]";
+  for (const Case& c : cases) EXPECT_EQ(common::Trim(c.in), c.out) << "[" << c.in << "]";
 }
 
 TEST(ValTest, TakesTheLeadingDecimalNumber) {
@@ -48,13 +50,13 @@ TEST(ValTest, TakesTheLeadingDecimalNumber) {
       {"&H10", 0},     {"0x10", 0},   {"00025", 25},
       {"0.000", 0},    {"1e-400", 0}, {"\xEF\xBC\x93", 0},  // a full-width digit is no digit
   };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(orv::Val(c.in), c.out) << "[" << c.in << "]";
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(common::Val(c.in), c.out) << "[" << c.in << "]";
 }
 
 TEST(ValTest, NumberTooLargeOverflows) {
-  EXPECT_EQ(orv::Val("1e400"), HUGE_VAL);
-  EXPECT_EQ(orv::Val("-9e99999999999"), -HUGE_VAL);
-  EXPECT_DOUBLE_EQ(orv::Val("1e308"), 1e308);
+  EXPECT_EQ(common::Val("1e400"), HUGE_VAL);
+  EXPECT_EQ(common::Val("-9e99999999999"), -HUGE_VAL);
+  EXPECT_DOUBLE_EQ(common::Val("1e308"), 1e308);
 }
 
 TEST(RoundingTest, HalfGoesToTheEvenNeighbour) {
@@ -65,9 +67,9 @@ TEST(RoundingTest, HalfGoesToTheEvenNeighbour) {
       {0.5, 0},   {1.5, 2},    {2.5, 2},       {3.5, 4},   {-0.5, 0}, {-1.5, -2},
       {-2.5, -2}, {2.4999, 2}, {2.5000001, 3}, {-2.6, -3}, {7, 7},    {0.49999999999999994, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(orv::RoundHalfEven(c.in), c.out) << c.in;
+  for (const Case& c : cases) EXPECT_EQ(common::RoundHalfEven(c.in), c.out) << c.in;
   for (const Case& c : cases) EXPECT_EQ(CLng(c.in), static_cast<int32_t>(c.out)) << c.in;
-  EXPECT_EQ(orv::RoundHalfEven(1e16 + 2), 1e16 + 2);
+  EXPECT_EQ(common::RoundHalfEven(1e16 + 2), 1e16 + 2);
 }
 
 TEST(RoundingTest, CIntRangeIsSixteenBits) {
@@ -115,7 +117,7 @@ TEST(StrTest, BlankInPlaceOfThePlusSign) {
       {2.5e-7, " 2.5E-07"},
       {1234.5678, " 1234.5678"},
   };
-  for (const Case& c : cases) EXPECT_EQ(orv::Str(c.in), c.out) << c.in;
+  for (const Case& c : cases) EXPECT_EQ(common::Str(c.in), c.out) << c.in;
 }
 
 TEST(FlagTest, TheTwoTestFormsDifferOnEmptyAndOddTexts) {
@@ -128,54 +130,54 @@ TEST(FlagTest, TheTwoTestFormsDifferOnEmptyAndOddTexts) {
       {"1 ", false, true}, {" 0", false, true}, {"2", false, true},  {"01", false, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(orv::IsOne(c.flag), c.isOne) << "[" << c.flag << "]";
-    EXPECT_EQ(orv::IsNotZero(c.flag), c.isNotZero) << "[" << c.flag << "]";
+    EXPECT_EQ(common::IsOne(c.flag), c.isOne) << "[" << c.flag << "]";
+    EXPECT_EQ(common::IsNotZero(c.flag), c.isNotZero) << "[" << c.flag << "]";
   }
 }
 
 TEST(CharactersTest, CountAndCutByCodePoints) {
   const std::string text = "星期一abc";
-  EXPECT_EQ(orv::Len(text), 6u);
-  EXPECT_EQ(orv::Len(""), 0u);
-  EXPECT_EQ(orv::Len("\xF0\x9F\x98\x80"), 1u);  // one character outside the BMP
+  EXPECT_EQ(common::Len(text), 6u);
+  EXPECT_EQ(common::Len(""), 0u);
+  EXPECT_EQ(common::Len("\xF0\x9F\x98\x80"), 1u);  // one character outside the BMP
 
-  EXPECT_EQ(orv::Left(text, 0), "");
-  EXPECT_EQ(orv::Left(text, 2), "星期");
-  EXPECT_EQ(orv::Left(text, 4), "星期一a");
-  EXPECT_EQ(orv::Left(text, 100), text);
+  EXPECT_EQ(common::Left(text, 0), "");
+  EXPECT_EQ(common::Left(text, 2), "星期");
+  EXPECT_EQ(common::Left(text, 4), "星期一a");
+  EXPECT_EQ(common::Left(text, 100), text);
 
-  EXPECT_EQ(orv::Mid(text, 1), text);
-  EXPECT_EQ(orv::Mid(text, 3, 2), "一a");
-  EXPECT_EQ(orv::Mid(text, 5), "bc");
-  EXPECT_EQ(orv::Mid(text, 6, 10), "c");
-  EXPECT_EQ(orv::Mid(text, 7), "");
-  EXPECT_EQ(orv::Mid(text, 2, 0), "");
-  EXPECT_THROW(orv::Mid(text, 0), std::invalid_argument);
+  EXPECT_EQ(common::Mid(text, 1), text);
+  EXPECT_EQ(common::Mid(text, 3, 2), "一a");
+  EXPECT_EQ(common::Mid(text, 5), "bc");
+  EXPECT_EQ(common::Mid(text, 6, 10), "c");
+  EXPECT_EQ(common::Mid(text, 7), "");
+  EXPECT_EQ(common::Mid(text, 2, 0), "");
+  EXPECT_THROW(common::Mid(text, 0), std::invalid_argument);
 
-  EXPECT_EQ(orv::Right(text, 0), "");
-  EXPECT_EQ(orv::Right(text, 4), "一abc");
-  EXPECT_EQ(orv::Right(text, 6), text);
-  EXPECT_EQ(orv::Right(text, 100), text);
+  EXPECT_EQ(common::Right(text, 0), "");
+  EXPECT_EQ(common::Right(text, 4), "一abc");
+  EXPECT_EQ(common::Right(text, 6), text);
+  EXPECT_EQ(common::Right(text, 100), text);
 }
 
 TEST(CharactersTest, MalformedBytesCountOneEach) {
   // A stray byte, a cut-off sequence and an overlong form are never merged with their neighbours.
-  EXPECT_EQ(orv::Len("a\xFF"
+  EXPECT_EQ(common::Len("a\xFF"
                      "b"),
             3u);
-  EXPECT_EQ(orv::Len("\xE6\x98"), 2u);
-  EXPECT_EQ(orv::Len("\xC0\xAF"), 2u);
-  EXPECT_EQ(orv::Left("\xE6\x98"
+  EXPECT_EQ(common::Len("\xE6\x98"), 2u);
+  EXPECT_EQ(common::Len("\xC0\xAF"), 2u);
+  EXPECT_EQ(common::Left("\xE6\x98"
                       "期",
                       2),
             "\xE6\x98");
-  EXPECT_EQ(orv::Right("x\xFF"
+  EXPECT_EQ(common::Right("x\xFF"
                        "期",
                        2),
             "\xFF"
             "期");
   // A private-use character (how odd file bytes travel) is one character.
-  EXPECT_EQ(orv::Len("\xEF\x9F\xBF"
+  EXPECT_EQ(common::Len("\xEF\x9F\xBF"
                      "a"),
             2u);
 }

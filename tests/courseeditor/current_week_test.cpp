@@ -2,7 +2,7 @@
 #include "editor_fixture.h"
 #include "store/startup.h"
 
-namespace orvtest {
+namespace orvenda::test {
 namespace {
 
 struct AnchorCase {
@@ -77,4 +77,4 @@ TEST_F(CourseEditor, ChoosingTheCurrentWeekAgainOnlyMovesTheAnchor) {
 }
 
 }  // namespace
-}  // namespace orvtest
+}  // namespace orvenda::test

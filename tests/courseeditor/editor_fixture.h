@@ -10,7 +10,7 @@
 #include "support/program_fixture.h"
 #include "timetable/grid.h"
 
-namespace orvtest {
+namespace orvenda::test {
 
 using orvenda::StoreList;
 namespace flag = orvenda::flag;
@@ -65,4 +65,4 @@ class CourseEditor : public StartedProgram {
   std::vector<std::string> trace;
 };
 
-}  // namespace orvtest
+}  // namespace orvenda::test

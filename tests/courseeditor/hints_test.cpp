@@ -1,7 +1,7 @@
 // The status hints of the editor's own controls and the areas that put its links back to idle.
 #include "editor_fixture.h"
 
-namespace orvtest {
+namespace orvenda::test {
 namespace {
 
 constexpr forms::Color kRed = 0xFF, kBlue = 0xFF0000, kBlack = 0x0;
@@ -84,4 +84,4 @@ TEST_F(Hints, FramesAndTheNoteLinePutBackOnlyTheirOwnLinks) {
 }
 
 }  // namespace
-}  // namespace orvtest
+}  // namespace orvenda::test

@@ -1,7 +1,7 @@
 // The course editor's creation: its design, its load at start-up and after a close box, Close.
 #include "editor_fixture.h"
 
-namespace orvtest {
+namespace orvenda::test {
 namespace {
 
 using forms::ComboBox;
@@ -254,4 +254,4 @@ TEST_F(CourseEditor, LoadRunsItsStepsInOrder) {
 }
 
 }  // namespace
-}  // namespace orvtest
+}  // namespace orvenda::test

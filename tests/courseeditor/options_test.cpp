@@ -1,7 +1,7 @@
 // The display and start-up options: each box stores its flag and acts the moment it is clicked.
 #include "editor_fixture.h"
 
-namespace orvtest {
+namespace orvenda::test {
 namespace {
 
 class Options : public CourseEditor {
@@ -93,4 +93,4 @@ TEST_F(CourseEditor, StartWithTheSessionOnRewritesTheEntryAtStart) {
 }
 
 }  // namespace
-}  // namespace orvtest
+}  // namespace orvenda::test

@@ -2,7 +2,7 @@
 // current week kept or set back to week 1, the edited cell's weeks selected again.
 #include "editor_fixture.h"
 
-namespace orvtest {
+namespace orvenda::test {
 namespace {
 
 // Start and end week of one cell, as stored.
@@ -120,7 +120,7 @@ TEST_P(TermWeeksCurrent, KeepsTheCurrentWeekOrSetsItBackToWeekOne) {
   ChooseWeeks(16);
   EXPECT_EQ(List(3).List(text::CurrentWeek), c.current);
   EXPECT_EQ(Editor().Combo3.Text(), c.selected);
-  EXPECT_EQ(Main().Label42.Caption(), orv::Trim(c.current));
+  EXPECT_EQ(Main().Label42.Caption(), common::Trim(c.current));
   EXPECT_EQ(List(3).List(text::TermAnchorDayOffset), c.offset);
   EXPECT_EQ(Status(), c.status);
 }
@@ -172,4 +172,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, TermWeeksEditedCell,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace orvtest
+}  // namespace orvenda::test

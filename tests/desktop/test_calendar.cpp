@@ -6,6 +6,8 @@
 
 #include "desktop/calendar.h"
 
+using namespace orvenda;
+
 namespace {
 
 using desktop::Date;

@@ -15,6 +15,8 @@
 
 #include "desktop/linelist.h"
 
+using namespace orvenda;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -9,6 +9,8 @@
 #include "desktop/runtime.h"
 #include "headless/temp_folder.h"
 
+using namespace orvenda;
+
 namespace {
 
 std::vector<uint8_t> Bytes(std::initializer_list<int> b) {

@@ -23,6 +23,8 @@
 #include "desktop/runtime.h"
 #include "desktop/windowdirectory_socket.h"
 
+using namespace orvenda;
+
 namespace {
 
 namespace fs = std::filesystem;

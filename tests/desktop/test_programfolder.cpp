@@ -10,6 +10,8 @@
 
 #include "desktop/programfolder.h"
 
+using namespace orvenda;
+
 namespace {
 
 namespace fs = std::filesystem;

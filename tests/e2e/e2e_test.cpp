@@ -15,6 +15,8 @@
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
 
+using namespace orvenda;
+
 extern char** environ;
 
 namespace {

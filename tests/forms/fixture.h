@@ -13,7 +13,7 @@
 #include "headless/driver.h"
 #include "headless/virtual_desktop.h"
 
-namespace formstest {
+namespace orvenda::forms_test {
 
 using namespace forms;
 
@@ -181,4 +181,4 @@ class FormsTest : public ::testing::Test {
   headless::Driver drive;
 };
 
-}  // namespace formstest
+}  // namespace orvenda::forms_test

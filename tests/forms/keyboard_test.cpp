@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-namespace formstest {
+namespace orvenda::forms_test {
 namespace {
 
 class KeyboardTest : public FormsTest {
@@ -66,4 +66,4 @@ TEST_F(KeyboardTest, ChoosingAndScrollingAsAUser) {
 }
 
 }  // namespace
-}  // namespace formstest
+}  // namespace orvenda::forms_test

@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-namespace formstest {
+namespace orvenda::forms_test {
 namespace {
 
 TEST_F(FormsTest, FirstTouchOfAControlCreatesTheWindowBeforeTheTouchActs) {
@@ -175,4 +175,4 @@ TEST_F(FormsTest, AnExceptionOfANestedHandlerReachesItsCaller) {
 }
 
 }  // namespace
-}  // namespace formstest
+}  // namespace orvenda::forms_test

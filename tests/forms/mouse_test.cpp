@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-namespace formstest {
+namespace orvenda::forms_test {
 namespace {
 
 class MouseTest : public FormsTest {
@@ -117,4 +117,4 @@ TEST_F(MouseTest, TheDriverRefusesWindowsThatAreNotShown) {
 }
 
 }  // namespace
-}  // namespace formstest
+}  // namespace orvenda::forms_test

@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-namespace formstest {
+namespace orvenda::forms_test {
 namespace {
 
 // Which setters run which handlers, at once and nested in the setter, and when they do not.
@@ -153,4 +153,4 @@ TEST_F(FormsTest, ColoursAndTwips) {
 }
 
 }  // namespace
-}  // namespace formstest
+}  // namespace orvenda::forms_test

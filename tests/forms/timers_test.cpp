@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-namespace formstest {
+namespace orvenda::forms_test {
 namespace {
 
 int Count(const Trace& t, const std::string& what) {
@@ -117,4 +117,4 @@ TEST_F(FormsTest, ATimerFiringDuringLoadDoesNotLoadTheWindowAgain) {
 }
 
 }  // namespace
-}  // namespace formstest
+}  // namespace orvenda::forms_test

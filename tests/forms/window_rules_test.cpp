@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-namespace formstest {
+namespace orvenda::forms_test {
 namespace {
 
 TEST_F(FormsTest, AHiddenFrameHidesItsChildrenFromThePointer) {
@@ -79,4 +79,4 @@ TEST_F(FormsTest, TheFileDialogKeepsTheFileNameOnCancel) {
 }
 
 }  // namespace
-}  // namespace formstest
+}  // namespace orvenda::forms_test

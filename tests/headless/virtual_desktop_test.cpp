@@ -6,6 +6,8 @@
 #include "forms/form.h"
 #include "forms/program.h"
 
+using namespace orvenda;
+
 namespace {
 
 using namespace forms;

@@ -7,7 +7,7 @@
 #include "password/form17.h"
 #include "store/form7.h"
 
-namespace orvtest {
+namespace orvenda::test {
 namespace {
 
 using forms::vbLeftButton;
@@ -216,4 +216,4 @@ TEST_F(PressedLook, AHighlightedCellKeepsItsColourAndOtherWeekRangeLinesShowNoth
 }
 
 }  // namespace
-}  // namespace orvtest
+}  // namespace orvenda::test

@@ -8,7 +8,7 @@
 #include "menus/menu_looks.h"
 #include "password/form17.h"
 
-namespace orvtest {
+namespace orvenda::test {
 namespace {
 
 constexpr forms::Color kYellow = 0xFFFF, kGreen = 0x8000, kMagenta = 0xFF00FF;
@@ -227,4 +227,4 @@ TEST_F(Hover, TheDaySummaryFollowsThePointerAndHidesWhenReached) {
 }
 
 }  // namespace
-}  // namespace orvtest
+}  // namespace orvenda::test

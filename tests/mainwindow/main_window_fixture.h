@@ -4,7 +4,7 @@
 #include "mainwindow/form1.h"
 #include "support/program_fixture.h"
 
-namespace orvtest {
+namespace orvenda::test {
 
 class MainWindow : public StartedProgram {
  protected:
@@ -36,4 +36,4 @@ class MainWindow : public StartedProgram {
   void Do(const std::function<void()>& code) { app->Dispatch("test", code); }
 };
 
-}  // namespace orvtest
+}  // namespace orvenda::test

@@ -2,7 +2,7 @@
 #include "mainwindow/main_window_fixture.h"
 #include "reminders/form3.h"
 
-namespace orvtest {
+namespace orvenda::test {
 namespace {
 
 const std::string kHidden(orvenda::kHiddenCellText);
@@ -124,4 +124,4 @@ TEST_F(SecondTick, WritesTheClockTextsOnlyWhenTheyChange) {
 }
 
 }  // namespace
-}  // namespace orvtest
+}  // namespace orvenda::test

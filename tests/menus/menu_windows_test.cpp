@@ -9,7 +9,7 @@
 #include "menus/form16.h"
 #include "support/running_program.h"
 
-namespace ownedtest {
+namespace orvenda::owned_test {
 namespace {
 
 using orvenda::flag::MenuPasswordSet;
@@ -173,7 +173,7 @@ TEST_F(RefreshTimers, TheNormalRefreshStopsTheMiniOneAndRendersByTheOption) {
   EXPECT_EQ(FirstCell(), "语文");
   Flags().List(ShowAllCourses, "0");
   ASSERT_TRUE(m.Timer3.Fire());
-  EXPECT_EQ(orv::Trim(FirstCell()), "");
+  EXPECT_EQ(common::Trim(FirstCell()), "");
 }
 
 TEST_F(RefreshTimers, TheMiniRefreshStopsTheNormalOneAndLeavesThisWeeksCourses) {
@@ -182,8 +182,8 @@ TEST_F(RefreshTimers, TheMiniRefreshStopsTheNormalOneAndLeavesThisWeeksCourses) 
   ASSERT_TRUE(m.Timer2.Fire());
   EXPECT_FALSE(m.Timer3.PeekEnabled());
   EXPECT_TRUE(m.Timer2.PeekEnabled());
-  EXPECT_EQ(orv::Trim(FirstCell()), "");
+  EXPECT_EQ(common::Trim(FirstCell()), "");
 }
 
 }  // namespace
-}  // namespace ownedtest
+}  // namespace orvenda::owned_test

@@ -2,7 +2,7 @@
 #include "minimode/form8.h"
 #include "support/running_program.h"
 
-namespace ownedtest {
+namespace orvenda::owned_test {
 namespace {
 
 using orvenda::flag::MiniAlwaysOnTop;
@@ -84,4 +84,4 @@ TEST_F(MiniWindow, ClosingItClearsTheMiniModeFlag) {
 }
 
 }  // namespace
-}  // namespace ownedtest
+}  // namespace orvenda::owned_test

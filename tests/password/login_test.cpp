@@ -10,7 +10,7 @@
 #include "reminders/form3.h"
 #include "support/running_program.h"
 
-namespace ownedtest {
+namespace orvenda::owned_test {
 namespace {
 
 using orvenda::flag::CourseReminderOn;
@@ -308,4 +308,4 @@ TEST_F(LoginDuringTheRun, ApplyModifyModeSetsOnlyItsItems) {
 }
 
 }  // namespace
-}  // namespace ownedtest
+}  // namespace orvenda::owned_test

@@ -8,7 +8,7 @@
 #include "password/form6.h"
 #include "support/running_program.h"
 
-namespace ownedtest {
+namespace orvenda::owned_test {
 namespace {
 
 class PasswordMenu : public RunningProgram {
@@ -133,4 +133,4 @@ TEST_F(PasswordMenu, TheSetUpDialogRefusesTheUsersClose) {
 }
 
 }  // namespace
-}  // namespace ownedtest
+}  // namespace orvenda::owned_test

@@ -33,6 +33,8 @@
 #include "qtview/qt_desktop.h"
 #include "qtview/render.h"
 
+using namespace orvenda;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include "reminders/form3.h"
 #include "support/running_program.h"
 
-namespace ownedtest {
+namespace orvenda::owned_test {
 namespace {
 
 using forms::WindowState;
@@ -100,4 +100,4 @@ TEST_F(CourseReminder, ClosingTheSettingsWindowEnablesTheMainWindow) {
 }
 
 }  // namespace
-}  // namespace ownedtest
+}  // namespace orvenda::owned_test

@@ -1,6 +1,6 @@
 #include "support/program_fixture.h"
 
-namespace orvtest {
+namespace orvenda::test {
 namespace {
 
 using orvenda::text::CurrentWeek;
@@ -61,4 +61,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace orvtest
+}  // namespace orvenda::test

@@ -3,7 +3,7 @@
 #include "menueditor/velmora.h"
 #include "support/program_fixture.h"
 
-namespace orvtest {
+namespace orvenda::test {
 namespace {
 
 class Exit : public StartedProgram {
@@ -83,4 +83,4 @@ TEST_F(Exit, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
 }
 
 }  // namespace
-}  // namespace orvtest
+}  // namespace orvenda::test

@@ -1,6 +1,6 @@
 #include "support/program_fixture.h"
 
-namespace orvtest {
+namespace orvenda::test {
 namespace {
 
 const std::string kFailure =
@@ -118,4 +118,4 @@ TEST_F(ShippedFolder, HoldsEveryRequiredFile) {
 }
 
 }  // namespace
-}  // namespace orvtest
+}  // namespace orvenda::test

@@ -1,7 +1,7 @@
 #include "common/text.h"
 #include "support/program_fixture.h"
 
-namespace orvtest {
+namespace orvenda::test {
 namespace {
 
 using orvenda::flag::CourseReminderOn;
@@ -36,7 +36,7 @@ TEST_F(Startup, RunsFromTheSplashToTheMainWindowInItsOrder) {
     EXPECT_FALSE(f->Peek().visible) << f->Name();
   }
   EXPECT_EQ(app->Form12().Label1.Caption(),
-            " " + orv::Trim(app->Form7().Combo2.List(0)) + "    >>");
+            " " + common::Trim(app->Form7().Combo2.List(0)) + "    >>");
   EXPECT_FALSE(app->Form1().Peek().visible);
   world.Advance(499);
   EXPECT_TRUE(app->frmSplash().IsLoaded());
@@ -131,7 +131,7 @@ TEST_P(Routing, ChoosesTheFirstWindow) {
   const bool armed = c.shown == "Form1" || c.shown == "Form8";
   EXPECT_EQ(app->Form1().Timer2.Enabled(), armed);
   if (armed) {
-    EXPECT_EQ(app->Form1().Label43.Caption(), orv::Trim(Text(0)));
+    EXPECT_EQ(app->Form1().Label43.Caption(), common::Trim(Text(0)));
   }
 }
 
@@ -232,4 +232,4 @@ TEST_F(Startup, ASkinThatIsNoPictureKeepsTheWindowsOwnPicture) {
 }
 
 }  // namespace
-}  // namespace orvtest
+}  // namespace orvenda::test

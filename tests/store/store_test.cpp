@@ -5,7 +5,7 @@
 #include "store/settings_store.h"
 #include "support/program_fixture.h"
 
-namespace orvtest {
+namespace orvenda::test {
 namespace {
 
 // GBK bytes of "课程表" and "星期一".
@@ -116,4 +116,4 @@ TEST_F(ListFile, AMissingFileIsAnErrorNotAnEmptyList) {
 }
 
 }  // namespace
-}  // namespace orvtest
+}  // namespace orvenda::test

@@ -13,7 +13,7 @@
 #include "store/all_windows.h"
 #include "store/settings_store.h"
 
-namespace orvtest {
+namespace orvenda::test {
 
 inline void WriteFile(const std::filesystem::path& p, const std::string& bytes) {
   std::filesystem::create_directories(p.parent_path());
@@ -84,4 +84,4 @@ class StartedProgram : public ProgramTest {
   }
 };
 
-}  // namespace orvtest
+}  // namespace orvenda::test

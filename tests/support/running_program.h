@@ -11,9 +11,9 @@
 #include "store/settings_store.h"
 #include "support/program_fixture.h"
 
-namespace ownedtest {
+namespace orvenda::owned_test {
 
-class RunningProgram : public orvtest::StartedProgram {
+class RunningProgram : public test::StartedProgram {
  protected:
   // Starts on Monday 2026-12-7 at 10:00, the first day of the shipped term (week 1), and lets
   // the splash run to the first window (skins at one second, routing at one and a half).
@@ -40,4 +40,4 @@ class RunningProgram : public orvtest::StartedProgram {
   std::unique_ptr<headless::Driver> drive;
 };
 
-}  // namespace ownedtest
+}  // namespace orvenda::owned_test

@@ -2,7 +2,7 @@
 
 #include "support/program_fixture.h"
 
-namespace orvtest {
+namespace orvenda::test {
 namespace {
 
 using orvenda::StoreList;
@@ -199,4 +199,4 @@ TEST(TodayWeekday, IndexesMondayToSunday) {
 }
 
 }  // namespace
-}  // namespace orvtest
+}  // namespace orvenda::test

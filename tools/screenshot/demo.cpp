@@ -3,7 +3,7 @@
 #include "forms/control.h"
 #include "forms/program.h"
 
-namespace screenshot {
+namespace orvenda::screenshot {
 
 namespace {
 
@@ -233,4 +233,4 @@ Scene DemoScene(headless::VirtualDesktop&, headless::Session& desk) {
   return {program, {{&program->window, "demo-window.png"}, {&program->dialog, "demo-dialog.png"}}};
 }
 
-}  // namespace screenshot
+}  // namespace orvenda::screenshot

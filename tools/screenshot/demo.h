@@ -5,8 +5,8 @@
 
 #include "screenshot.h"
 
-namespace screenshot {
+namespace orvenda::screenshot {
 
 Scene DemoScene(headless::VirtualDesktop& world, headless::Session& desk);
 
-}  // namespace screenshot
+}  // namespace orvenda::screenshot

@@ -13,6 +13,8 @@
 #include "qtview/look.h"
 #include "screenshot.h"
 
+using namespace orvenda;
+
 int main(int argc, char** argv) {
   std::string folder = ORV_PROGRAM_FOLDER;
   std::string out = ".";

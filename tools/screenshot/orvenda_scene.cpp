@@ -4,7 +4,7 @@
 #include "store/all_windows.h"
 #include "store/settings_store.h"
 
-namespace screenshot {
+namespace orvenda::screenshot {
 
 namespace {
 void SetItems(const std::filesystem::path& file,
@@ -53,4 +53,4 @@ Scene OrvendaScene(headless::VirtualDesktop& world, headless::Session& desk) {
   return scene;
 }
 
-}  // namespace screenshot
+}  // namespace orvenda::screenshot

@@ -6,7 +6,7 @@
 
 #include "screenshot.h"
 
-namespace screenshot {
+namespace orvenda::screenshot {
 
 // Writes a sample timetable into the store files of a program folder (a copy, never the
 // user's).
@@ -14,4 +14,4 @@ void WriteSampleTimetable(const std::filesystem::path& programFolder);
 
 Scene OrvendaScene(headless::VirtualDesktop& world, headless::Session& desk);
 
-}  // namespace screenshot
+}  // namespace orvenda::screenshot

@@ -5,7 +5,7 @@
 
 #include "qtview/render.h"
 
-namespace screenshot {
+namespace orvenda::screenshot {
 
 std::vector<std::string> RenderScene(const std::string& programFolder,
                                      const std::string& programName, const std::string& outDir,
@@ -28,4 +28,4 @@ std::vector<std::string> RenderScene(const std::string& programFolder,
   return written;
 }
 
-}  // namespace screenshot
+}  // namespace orvenda::screenshot

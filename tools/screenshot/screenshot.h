@@ -11,7 +11,7 @@
 #include "forms/form.h"
 #include "headless/virtual_desktop.h"
 
-namespace screenshot {
+namespace orvenda::screenshot {
 
 struct Shot {
   forms::Form* form;
@@ -35,4 +35,4 @@ std::vector<std::string> RenderScene(const std::string& programFolder,
                                      const std::string& programName, const std::string& outDir,
                                      const Builder& build);
 
-}  // namespace screenshot
+}  // namespace orvenda::screenshot
