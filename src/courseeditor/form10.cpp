@@ -568,7 +568,8 @@ void Form10::Combo2_Click() {
     Combo7.AddItem(std::to_string(i));
   }
 
-  if (n < common::Val(common::Trim(texts.List(text::CurrentWeek)))) texts.List(text::CurrentWeek, "1");
+  if (n < common::Val(common::Trim(texts.List(text::CurrentWeek))))
+    texts.List(text::CurrentWeek, "1");
   Combo3.ListIndex(WeekIndex(common::Val(common::Trim(texts.List(text::CurrentWeek)))));
   main.Label42.Caption(common::Trim(texts.List(text::CurrentWeek)));
 

@@ -223,8 +223,8 @@ constexpr int64_t kDayMs = 86'400'000;
 }  // namespace
 
 int64_t MillisecondSerial(const DateTime& t) {
-  return DaySerial(t.date) * kDayMs +
-         ((t.hour * 60 + t.minute) * 60 + t.second) * int64_t{1000} + t.millisecond;
+  return DaySerial(t.date) * kDayMs + ((t.hour * 60 + t.minute) * 60 + t.second) * int64_t{1000} +
+         t.millisecond;
 }
 
 DateTime FromMillisecondSerial(int64_t ms) {

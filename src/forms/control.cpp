@@ -60,13 +60,25 @@ void Control::Raise(const std::function<void()>& handler) {
   handler();
 }
 
-Twips Control::Left() const { Touch(); return c_.left; }
+Twips Control::Left() const {
+  Touch();
+  return c_.left;
+}
 void Control::Left(Twips v) { Set(c_.left, v); }
-Twips Control::Top() const { Touch(); return c_.top; }
+Twips Control::Top() const {
+  Touch();
+  return c_.top;
+}
 void Control::Top(Twips v) { Set(c_.top, v); }
-Twips Control::Width() const { Touch(); return c_.width; }
+Twips Control::Width() const {
+  Touch();
+  return c_.width;
+}
 void Control::Width(Twips v) { Set(c_.width, std::max<Twips>(0, v)); }
-Twips Control::Height() const { Touch(); return c_.height; }
+Twips Control::Height() const {
+  Touch();
+  return c_.height;
+}
 void Control::Height(Twips v) { Set(c_.height, std::max<Twips>(0, v)); }
 void Control::Move(Twips left, Twips top, std::optional<Twips> width, std::optional<Twips> height) {
   Left(left);
@@ -75,33 +87,90 @@ void Control::Move(Twips left, Twips top, std::optional<Twips> width, std::optio
   if (height) Height(*height);
 }
 
-bool Control::Visible() const { Touch(); return c_.visible; }
+bool Control::Visible() const {
+  Touch();
+  return c_.visible;
+}
 void Control::Visible(bool v) { Set(c_.visible, v); }
-bool Control::Enabled() const { Touch(); return c_.enabled; }
+bool Control::Enabled() const {
+  Touch();
+  return c_.enabled;
+}
 void Control::Enabled(bool v) { Set(c_.enabled, v); }
-const std::string& Control::ToolTipText() const { Touch(); return c_.toolTip; }
+const std::string& Control::ToolTipText() const {
+  Touch();
+  return c_.toolTip;
+}
 void Control::ToolTipText(std::string v) { Set(c_.toolTip, std::move(v)); }
-MousePointer Control::MousePointer() const { Touch(); return c_.pointer; }
+MousePointer Control::MousePointer() const {
+  Touch();
+  return c_.pointer;
+}
 void Control::MousePointer(forms::MousePointer v) { Set(c_.pointer, v); }
-PictureRef Control::MouseIcon() const { Touch(); return c_.mouseIcon; }
+PictureRef Control::MouseIcon() const {
+  Touch();
+  return c_.mouseIcon;
+}
 void Control::MouseIcon(PictureRef v) { Set(c_.mouseIcon, std::move(v)); }
-Color Control::ForeColor() const { Touch(); return c_.foreColor; }
+Color Control::ForeColor() const {
+  Touch();
+  return c_.foreColor;
+}
 void Control::ForeColor(Color v) { Set(c_.foreColor, v); }
-Color Control::BackColor() const { Touch(); return c_.backColor; }
+Color Control::BackColor() const {
+  Touch();
+  return c_.backColor;
+}
 void Control::BackColor(Color v) { Set(c_.backColor, v); }
-const Font& Control::Font() const { Touch(); return c_.font; }
+const Font& Control::Font() const {
+  Touch();
+  return c_.font;
+}
 void Control::Font(const forms::Font& f) { Set(c_.font, f); }
-void Control::FontName(std::string v) { auto f = c_.font; f.name = std::move(v); Font(f); }
-void Control::FontSize(double v) { auto f = c_.font; f.size = v; Font(f); }
-void Control::FontBold(bool v) { auto f = c_.font; f.bold = v; Font(f); }
-void Control::FontItalic(bool v) { auto f = c_.font; f.italic = v; Font(f); }
-void Control::FontUnderline(bool v) { auto f = c_.font; f.underline = v; Font(f); }
-void Control::FontStrikethrough(bool v) { auto f = c_.font; f.strikethrough = v; Font(f); }
-int Control::TabIndex() const { Touch(); return c_.tabIndex; }
+void Control::FontName(std::string v) {
+  auto f = c_.font;
+  f.name = std::move(v);
+  Font(f);
+}
+void Control::FontSize(double v) {
+  auto f = c_.font;
+  f.size = v;
+  Font(f);
+}
+void Control::FontBold(bool v) {
+  auto f = c_.font;
+  f.bold = v;
+  Font(f);
+}
+void Control::FontItalic(bool v) {
+  auto f = c_.font;
+  f.italic = v;
+  Font(f);
+}
+void Control::FontUnderline(bool v) {
+  auto f = c_.font;
+  f.underline = v;
+  Font(f);
+}
+void Control::FontStrikethrough(bool v) {
+  auto f = c_.font;
+  f.strikethrough = v;
+  Font(f);
+}
+int Control::TabIndex() const {
+  Touch();
+  return c_.tabIndex;
+}
 void Control::TabIndex(int v) { Set(c_.tabIndex, v); }
-bool Control::TabStop() const { Touch(); return c_.tabStop; }
+bool Control::TabStop() const {
+  Touch();
+  return c_.tabStop;
+}
 void Control::TabStop(bool v) { Set(c_.tabStop, v); }
-Frame* Control::Container() const { Touch(); return c_.container; }
+Frame* Control::Container() const {
+  Touch();
+  return c_.container;
+}
 
 void Control::ZOrder(int position) {
   Touch();
@@ -202,7 +271,10 @@ void Control::UserChar(char32_t) {}
 
 Label::Label(Form& f, std::string name) : Control(f, std::move(name), ControlKind::Label) {}
 
-const std::string& Label::Caption() const { Touch(); return s_.caption; }
+const std::string& Label::Caption() const {
+  Touch();
+  return s_.caption;
+}
 void Label::Caption(std::string v) {
   Touch();
   if (s_.caption == v) return;
@@ -210,20 +282,38 @@ void Label::Caption(std::string v) {
   FitText();
   Changed();
 }
-int Label::BackStyle() const { Touch(); return s_.backStyle; }
+int Label::BackStyle() const {
+  Touch();
+  return s_.backStyle;
+}
 void Label::BackStyle(int v) { Set(s_.backStyle, v); }
-int Label::BorderStyle() const { Touch(); return s_.borderStyle; }
+int Label::BorderStyle() const {
+  Touch();
+  return s_.borderStyle;
+}
 void Label::BorderStyle(int v) { Set(s_.borderStyle, v); }
-Appearance Label::Appearance() const { Touch(); return s_.appearance; }
+Appearance Label::Appearance() const {
+  Touch();
+  return s_.appearance;
+}
 void Label::Appearance(forms::Appearance v) { Set(s_.appearance, v); }
-Alignment Label::Alignment() const { Touch(); return s_.alignment; }
+Alignment Label::Alignment() const {
+  Touch();
+  return s_.alignment;
+}
 void Label::Alignment(forms::Alignment v) { Set(s_.alignment, v); }
-bool Label::AutoSize() const { Touch(); return s_.autoSize; }
+bool Label::AutoSize() const {
+  Touch();
+  return s_.autoSize;
+}
 void Label::AutoSize(bool v) {
   Set(s_.autoSize, v);
   FitText();
 }
-bool Label::WordWrap() const { Touch(); return s_.wordWrap; }
+bool Label::WordWrap() const {
+  Touch();
+  return s_.wordWrap;
+}
 void Label::WordWrap(bool v) { Set(s_.wordWrap, v); }
 
 // An auto-sized label takes the width and height of its text; the top-left corner stays. The
@@ -277,7 +367,10 @@ void Label::ApplyDesign(const Props& p) {
 
 TextBox::TextBox(Form& f, std::string name) : Control(f, std::move(name), ControlKind::TextBox) {}
 
-const std::string& TextBox::Text() const { Touch(); return s_.text; }
+const std::string& TextBox::Text() const {
+  Touch();
+  return s_.text;
+}
 void TextBox::Text(std::string v) {
   Touch();
   if (s_.text == v) return;
@@ -287,7 +380,10 @@ void TextBox::Text(std::string v) {
   Changed();
   Raise(Change);
 }
-int TextBox::SelStart() const { Touch(); return s_.selStart; }
+int TextBox::SelStart() const {
+  Touch();
+  return s_.selStart;
+}
 void TextBox::SelStart(int v) {
   Touch();
   const int len = static_cast<int>(common::Len(s_.text));
@@ -295,7 +391,10 @@ void TextBox::SelStart(int v) {
   s_.selLength = 0;
   Changed();
 }
-int TextBox::SelLength() const { Touch(); return s_.selLength; }
+int TextBox::SelLength() const {
+  Touch();
+  return s_.selLength;
+}
 void TextBox::SelLength(int v) {
   Touch();
   const int len = static_cast<int>(common::Len(s_.text));
@@ -306,11 +405,20 @@ std::string TextBox::SelText() const {
   Touch();
   return common::Mid(s_.text, s_.selStart + 1, s_.selLength);
 }
-const std::string& TextBox::PasswordChar() const { Touch(); return s_.passwordChar; }
+const std::string& TextBox::PasswordChar() const {
+  Touch();
+  return s_.passwordChar;
+}
 void TextBox::PasswordChar(std::string v) { Set(s_.passwordChar, std::move(v)); }
-int TextBox::MaxLength() const { Touch(); return s_.maxLength; }
+int TextBox::MaxLength() const {
+  Touch();
+  return s_.maxLength;
+}
 void TextBox::MaxLength(int v) { Set(s_.maxLength, std::max(0, v)); }
-bool TextBox::Locked() const { Touch(); return s_.locked; }
+bool TextBox::Locked() const {
+  Touch();
+  return s_.locked;
+}
 void TextBox::Locked(bool v) { Set(s_.locked, v); }
 
 void TextBox::ReplaceSelection(const std::string& with) {
@@ -441,8 +549,14 @@ void ListControl::List(int index, std::string v) {
   Changed();
 }
 
-int ListControl::ListCount() const { Touch(); return static_cast<int>(items_.size()); }
-int ListControl::ListIndex() const { Touch(); return listIndex_; }
+int ListControl::ListCount() const {
+  Touch();
+  return static_cast<int>(items_.size());
+}
+int ListControl::ListIndex() const {
+  Touch();
+  return listIndex_;
+}
 
 void ListControl::ListIndex(int k) {
   Touch();
@@ -466,7 +580,10 @@ std::string ListControl::Text() const {
                                                                          : std::string{};
 }
 
-const std::vector<std::string>& ListControl::Items() const { Touch(); return items_; }
+const std::vector<std::string>& ListControl::Items() const {
+  Touch();
+  return items_;
+}
 
 void ListControl::UserChoose(int k) {
   if (k < 0 || k >= static_cast<int>(items_.size())) return;
@@ -502,7 +619,10 @@ void ListControl::ApplyDesign(const Props& p) {
 ButtonBase::ButtonBase(Form& f, std::string name, ControlKind kind)
     : Control(f, std::move(name), kind) {}
 
-const std::string& ButtonBase::Caption() const { Touch(); return caption_; }
+const std::string& ButtonBase::Caption() const {
+  Touch();
+  return caption_;
+}
 void ButtonBase::Caption(std::string v) { Set(caption_, std::move(v)); }
 
 char32_t ButtonBase::AccessKey() const {
@@ -533,7 +653,10 @@ void ButtonBase::ApplyDesign(const Props& p) {
 CheckBox::CheckBox(Form& f, std::string name)
     : ButtonBase(f, std::move(name), ControlKind::CheckBox) {}
 
-int CheckBox::Value() const { Touch(); return value_; }
+int CheckBox::Value() const {
+  Touch();
+  return value_;
+}
 void CheckBox::Value(int v) {
   Touch();
   if (value_ == v) return;
@@ -559,7 +682,10 @@ void CheckBox::ApplyDesign(const Props& p) {
 OptionButton::OptionButton(Form& f, std::string name)
     : ButtonBase(f, std::move(name), ControlKind::OptionButton) {}
 
-bool OptionButton::Value() const { Touch(); return value_; }
+bool OptionButton::Value() const {
+  Touch();
+  return value_;
+}
 void OptionButton::Value(bool v) {
   Touch();
   if (!v) {
@@ -603,9 +729,15 @@ void CommandButton::Value(bool v) {
   Touch();
   if (v) Raise(Click);
 }
-bool CommandButton::Default() const { Touch(); return default_; }
+bool CommandButton::Default() const {
+  Touch();
+  return default_;
+}
 void CommandButton::Default(bool v) { Set(default_, v); }
-bool CommandButton::Cancel() const { Touch(); return cancel_; }
+bool CommandButton::Cancel() const {
+  Touch();
+  return cancel_;
+}
 void CommandButton::Cancel(bool v) { Set(cancel_, v); }
 bool CommandButton::UserKey(int keyCode, int) {
   if (keyCode != vbKeySpace && keyCode != vbKeyReturn) return false;
@@ -627,11 +759,20 @@ void CommandButton::ApplyDesign(const Props& p) {
 HScrollBar::HScrollBar(Form& f, std::string name)
     : Control(f, std::move(name), ControlKind::HScrollBar) {}
 
-int HScrollBar::Min() const { Touch(); return s_.min; }
+int HScrollBar::Min() const {
+  Touch();
+  return s_.min;
+}
 void HScrollBar::Min(int v) { Set(s_.min, v); }
-int HScrollBar::Max() const { Touch(); return s_.max; }
+int HScrollBar::Max() const {
+  Touch();
+  return s_.max;
+}
 void HScrollBar::Max(int v) { Set(s_.max, v); }
-int HScrollBar::Value() const { Touch(); return s_.value; }
+int HScrollBar::Value() const {
+  Touch();
+  return s_.value;
+}
 void HScrollBar::Value(int v) {
   Touch();
   v = std::clamp(v, std::min(s_.min, s_.max), std::max(s_.min, s_.max));
@@ -640,9 +781,15 @@ void HScrollBar::Value(int v) {
   Changed();
   Raise(Change);
 }
-int HScrollBar::SmallChange() const { Touch(); return s_.smallChange; }
+int HScrollBar::SmallChange() const {
+  Touch();
+  return s_.smallChange;
+}
 void HScrollBar::SmallChange(int v) { Set(s_.smallChange, v); }
-int HScrollBar::LargeChange() const { Touch(); return s_.largeChange; }
+int HScrollBar::LargeChange() const {
+  Touch();
+  return s_.largeChange;
+}
 void HScrollBar::LargeChange(int v) { Set(s_.largeChange, v); }
 void HScrollBar::UserScroll(int newValue) { Value(newValue); }
 bool HScrollBar::UserKey(int keyCode, int) {
@@ -672,9 +819,15 @@ void HScrollBar::ApplyDesign(const Props& p) {
 // ---------------------------------------------------------------- frame, image, shape, line
 
 Frame::Frame(Form& f, std::string name) : Control(f, std::move(name), ControlKind::Frame) {}
-const std::string& Frame::Caption() const { Touch(); return caption_; }
+const std::string& Frame::Caption() const {
+  Touch();
+  return caption_;
+}
 void Frame::Caption(std::string v) { Set(caption_, std::move(v)); }
-int Frame::BorderStyle() const { Touch(); return borderStyle_; }
+int Frame::BorderStyle() const {
+  Touch();
+  return borderStyle_;
+}
 void Frame::BorderStyle(int v) { Set(borderStyle_, v); }
 void Frame::ResetToDefaults() {
   Control::ResetToDefaults();
@@ -688,7 +841,10 @@ void Frame::ApplyDesign(const Props& p) {
 }
 
 Image::Image(Form& f, std::string name) : Control(f, std::move(name), ControlKind::Image) {}
-PictureRef Image::Picture() const { Touch(); return picture_; }
+PictureRef Image::Picture() const {
+  Touch();
+  return picture_;
+}
 void Image::Picture(PictureRef v) {
   Touch();
   picture_ = std::move(v);
@@ -699,9 +855,15 @@ void Image::Picture(PictureRef v) {
   }
   Changed();
 }
-bool Image::Stretch() const { Touch(); return stretch_; }
+bool Image::Stretch() const {
+  Touch();
+  return stretch_;
+}
 void Image::Stretch(bool v) { Set(stretch_, v); }
-int Image::BorderStyle() const { Touch(); return borderStyle_; }
+int Image::BorderStyle() const {
+  Touch();
+  return borderStyle_;
+}
 void Image::BorderStyle(int v) { Set(borderStyle_, v); }
 void Image::ResetToDefaults() {
   Control::ResetToDefaults();
@@ -717,17 +879,35 @@ void Image::ApplyDesign(const Props& p) {
 }
 
 Shape::Shape(Form& f, std::string name) : Control(f, std::move(name), ControlKind::Shape) {}
-ShapeKind Shape::Kind() const { Touch(); return s_.shape; }
+ShapeKind Shape::Kind() const {
+  Touch();
+  return s_.shape;
+}
 void Shape::Kind(ShapeKind v) { Set(s_.shape, v); }
-Color Shape::BorderColor() const { Touch(); return s_.borderColor; }
+Color Shape::BorderColor() const {
+  Touch();
+  return s_.borderColor;
+}
 void Shape::BorderColor(Color v) { Set(s_.borderColor, v); }
-int Shape::BorderWidth() const { Touch(); return s_.borderWidth; }
+int Shape::BorderWidth() const {
+  Touch();
+  return s_.borderWidth;
+}
 void Shape::BorderWidth(int v) { Set(s_.borderWidth, v); }
-int Shape::FillStyle() const { Touch(); return s_.fillStyle; }
+int Shape::FillStyle() const {
+  Touch();
+  return s_.fillStyle;
+}
 void Shape::FillStyle(int v) { Set(s_.fillStyle, v); }
-Color Shape::FillColor() const { Touch(); return s_.fillColor; }
+Color Shape::FillColor() const {
+  Touch();
+  return s_.fillColor;
+}
 void Shape::FillColor(Color v) { Set(s_.fillColor, v); }
-int Shape::BackStyle() const { Touch(); return s_.backStyle; }
+int Shape::BackStyle() const {
+  Touch();
+  return s_.backStyle;
+}
 void Shape::BackStyle(int v) { Set(s_.backStyle, v); }
 void Shape::ResetToDefaults() {
   Control::ResetToDefaults();
@@ -744,17 +924,35 @@ void Shape::ApplyDesign(const Props& p) {
 }
 
 Line::Line(Form& f, std::string name) : Control(f, std::move(name), ControlKind::Line) {}
-Twips Line::X1() const { Touch(); return s_.x1; }
+Twips Line::X1() const {
+  Touch();
+  return s_.x1;
+}
 void Line::X1(Twips v) { Set(s_.x1, v); }
-Twips Line::Y1() const { Touch(); return s_.y1; }
+Twips Line::Y1() const {
+  Touch();
+  return s_.y1;
+}
 void Line::Y1(Twips v) { Set(s_.y1, v); }
-Twips Line::X2() const { Touch(); return s_.x2; }
+Twips Line::X2() const {
+  Touch();
+  return s_.x2;
+}
 void Line::X2(Twips v) { Set(s_.x2, v); }
-Twips Line::Y2() const { Touch(); return s_.y2; }
+Twips Line::Y2() const {
+  Touch();
+  return s_.y2;
+}
 void Line::Y2(Twips v) { Set(s_.y2, v); }
-Color Line::BorderColor() const { Touch(); return s_.borderColor; }
+Color Line::BorderColor() const {
+  Touch();
+  return s_.borderColor;
+}
 void Line::BorderColor(Color v) { Set(s_.borderColor, v); }
-int Line::BorderWidth() const { Touch(); return s_.borderWidth; }
+int Line::BorderWidth() const {
+  Touch();
+  return s_.borderWidth;
+}
 void Line::BorderWidth(int v) { Set(s_.borderWidth, v); }
 void Line::ResetToDefaults() {
   Control::ResetToDefaults();
@@ -781,14 +979,20 @@ Timer::Timer(Form& f, std::string name)
 // A timer that goes away is no longer due anywhere.
 Timer::~Timer() { Stop(); }
 
-int Timer::Interval() const { Touch(); return interval_; }
+int Timer::Interval() const {
+  Touch();
+  return interval_;
+}
 void Timer::Interval(int ms) {
   Touch();
   interval_ = std::max(0, ms);
   Changed();
   Rearm();
 }
-bool Timer::Enabled() const { Touch(); return on_; }
+bool Timer::Enabled() const {
+  Touch();
+  return on_;
+}
 void Timer::Enabled(bool on) {
   Touch();
   if (on_ == on) return;  // switching on a running timer changes nothing
@@ -845,7 +1049,10 @@ void Timer::ApplyDesign(const Props& p) {
 
 SoundPlayer::SoundPlayer(Form& f, std::string name)
     : Control(f, std::move(name), ControlKind::SoundPlayer) {}
-const std::string& SoundPlayer::FileName() const { Touch(); return fileName_; }
+const std::string& SoundPlayer::FileName() const {
+  Touch();
+  return fileName_;
+}
 void SoundPlayer::FileName(std::string v) { Set(fileName_, std::move(v)); }
 void SoundPlayer::Command(const std::string& command) {
   Touch();
@@ -858,13 +1065,25 @@ void SoundPlayer::ResetToDefaults() {
 
 CommonDialog::CommonDialog(Form& f, std::string name)
     : Control(f, std::move(name), ControlKind::CommonDialog) {}
-const std::string& CommonDialog::Filter() const { Touch(); return filter_; }
+const std::string& CommonDialog::Filter() const {
+  Touch();
+  return filter_;
+}
 void CommonDialog::Filter(std::string v) { Set(filter_, std::move(v)); }
-const std::string& CommonDialog::InitDir() const { Touch(); return initDir_; }
+const std::string& CommonDialog::InitDir() const {
+  Touch();
+  return initDir_;
+}
 void CommonDialog::InitDir(std::string v) { Set(initDir_, std::move(v)); }
-const std::string& CommonDialog::FileName() const { Touch(); return fileName_; }
+const std::string& CommonDialog::FileName() const {
+  Touch();
+  return fileName_;
+}
 void CommonDialog::FileName(std::string v) { Set(fileName_, std::move(v)); }
-const std::string& CommonDialog::DialogTitle() const { Touch(); return title_; }
+const std::string& CommonDialog::DialogTitle() const {
+  Touch();
+  return title_;
+}
 void CommonDialog::DialogTitle(std::string v) { Set(title_, std::move(v)); }
 bool CommonDialog::ShowOpen() {
   Touch();

@@ -194,16 +194,25 @@ void Form::RequestClose(int unloadMode) {
 
 // ---------------------------------------------------------------- properties
 
-const std::string& Form::Caption() const { const_cast<Form*>(this)->Touch(); return look_.caption; }
+const std::string& Form::Caption() const {
+  const_cast<Form*>(this)->Touch();
+  return look_.caption;
+}
 void Form::Caption(std::string v) {
   Touch();
   if (look_.caption == v) return;
   look_.caption = std::move(v);
   NoteChange();
 }
-bool Form::Visible() const { const_cast<Form*>(this)->Touch(); return look_.visible; }
+bool Form::Visible() const {
+  const_cast<Form*>(this)->Touch();
+  return look_.visible;
+}
 void Form::Visible(bool v) { v ? Show() : Hide(); }
-bool Form::Enabled() const { const_cast<Form*>(this)->Touch(); return look_.enabled; }
+bool Form::Enabled() const {
+  const_cast<Form*>(this)->Touch();
+  return look_.enabled;
+}
 void Form::Enabled(bool v) {
   Touch();
   if (look_.enabled == v) return;
@@ -222,13 +231,25 @@ void Form::WindowState(forms::WindowState v) {
   NoteChange();
   if (!program_->Ended()) Form_Resize();
 }
-Twips Form::Left() const { const_cast<Form*>(this)->Touch(); return look_.left; }
+Twips Form::Left() const {
+  const_cast<Form*>(this)->Touch();
+  return look_.left;
+}
 void Form::Left(Twips v) { Move(v); }
-Twips Form::Top() const { const_cast<Form*>(this)->Touch(); return look_.top; }
+Twips Form::Top() const {
+  const_cast<Form*>(this)->Touch();
+  return look_.top;
+}
 void Form::Top(Twips v) { Move(look_.left, v); }
-Twips Form::Width() const { const_cast<Form*>(this)->Touch(); return look_.width; }
+Twips Form::Width() const {
+  const_cast<Form*>(this)->Touch();
+  return look_.width;
+}
 void Form::Width(Twips v) { Move(look_.left, look_.top, v); }
-Twips Form::Height() const { const_cast<Form*>(this)->Touch(); return look_.height; }
+Twips Form::Height() const {
+  const_cast<Form*>(this)->Touch();
+  return look_.height;
+}
 void Form::Height(Twips v) { Move(look_.left, look_.top, look_.width, v); }
 
 void Form::Move(Twips left, std::optional<Twips> top, std::optional<Twips> width,
@@ -246,20 +267,28 @@ void Form::Move(Twips left, std::optional<Twips> top, std::optional<Twips> width
 
 Twips Form::FrameWidth() const {
   switch (look_.borderStyle) {
-    case BorderStyle::None: return 0;
+    case BorderStyle::None:
+      return 0;
     case BorderStyle::Sizable:
-    case BorderStyle::SizableToolWindow: return 8 * kTwipsPerPixel;
-    default: return 6 * kTwipsPerPixel;
+    case BorderStyle::SizableToolWindow:
+      return 8 * kTwipsPerPixel;
+    default:
+      return 6 * kTwipsPerPixel;
   }
 }
 
 Twips Form::FrameHeight() const {
   switch (look_.borderStyle) {
-    case BorderStyle::None: return 0;
-    case BorderStyle::Sizable: return 27 * kTwipsPerPixel;
-    case BorderStyle::FixedToolWindow: return 22 * kTwipsPerPixel;
-    case BorderStyle::SizableToolWindow: return 24 * kTwipsPerPixel;
-    default: return 25 * kTwipsPerPixel;
+    case BorderStyle::None:
+      return 0;
+    case BorderStyle::Sizable:
+      return 27 * kTwipsPerPixel;
+    case BorderStyle::FixedToolWindow:
+      return 22 * kTwipsPerPixel;
+    case BorderStyle::SizableToolWindow:
+      return 24 * kTwipsPerPixel;
+    default:
+      return 25 * kTwipsPerPixel;
   }
 }
 
@@ -271,30 +300,69 @@ Twips Form::ScaleHeight() const {
   const_cast<Form*>(this)->Touch();
   return std::max<Twips>(0, look_.height - FrameHeight());
 }
-MousePointer Form::MousePointer() const { const_cast<Form*>(this)->Touch(); return look_.pointer; }
+MousePointer Form::MousePointer() const {
+  const_cast<Form*>(this)->Touch();
+  return look_.pointer;
+}
 void Form::MousePointer(forms::MousePointer v) {
   Touch();
   if (look_.pointer == v) return;
   look_.pointer = v;
   NoteChange();
 }
-PictureRef Form::MouseIcon() const { const_cast<Form*>(this)->Touch(); return look_.mouseIcon; }
-void Form::MouseIcon(PictureRef v) { Touch(); look_.mouseIcon = std::move(v); NoteChange(); }
-PictureRef Form::Icon() const { const_cast<Form*>(this)->Touch(); return look_.icon; }
-void Form::Icon(PictureRef v) { Touch(); look_.icon = std::move(v); NoteChange(); }
-PictureRef Form::Picture() const { const_cast<Form*>(this)->Touch(); return look_.picture; }
-void Form::Picture(PictureRef v) { Touch(); look_.picture = std::move(v); NoteChange(); }
-Color Form::BackColor() const { const_cast<Form*>(this)->Touch(); return look_.backColor; }
+PictureRef Form::MouseIcon() const {
+  const_cast<Form*>(this)->Touch();
+  return look_.mouseIcon;
+}
+void Form::MouseIcon(PictureRef v) {
+  Touch();
+  look_.mouseIcon = std::move(v);
+  NoteChange();
+}
+PictureRef Form::Icon() const {
+  const_cast<Form*>(this)->Touch();
+  return look_.icon;
+}
+void Form::Icon(PictureRef v) {
+  Touch();
+  look_.icon = std::move(v);
+  NoteChange();
+}
+PictureRef Form::Picture() const {
+  const_cast<Form*>(this)->Touch();
+  return look_.picture;
+}
+void Form::Picture(PictureRef v) {
+  Touch();
+  look_.picture = std::move(v);
+  NoteChange();
+}
+Color Form::BackColor() const {
+  const_cast<Form*>(this)->Touch();
+  return look_.backColor;
+}
 void Form::BackColor(Color v) {
   Touch();
   if (look_.backColor == v) return;
   look_.backColor = v;
   NoteChange();
 }
-BorderStyle Form::BorderStyle() const { const_cast<Form*>(this)->Touch(); return look_.borderStyle; }
-bool Form::ControlBox() const { const_cast<Form*>(this)->Touch(); return look_.controlBox; }
-bool Form::ShowInTaskbar() const { const_cast<Form*>(this)->Touch(); return look_.showInTaskbar; }
-bool Form::TopMost() const { const_cast<Form*>(this)->Touch(); return look_.topMost; }
+BorderStyle Form::BorderStyle() const {
+  const_cast<Form*>(this)->Touch();
+  return look_.borderStyle;
+}
+bool Form::ControlBox() const {
+  const_cast<Form*>(this)->Touch();
+  return look_.controlBox;
+}
+bool Form::ShowInTaskbar() const {
+  const_cast<Form*>(this)->Touch();
+  return look_.showInTaskbar;
+}
+bool Form::TopMost() const {
+  const_cast<Form*>(this)->Touch();
+  return look_.topMost;
+}
 void Form::TopMost(bool v) {
   Touch();
   look_.topMost = v;
@@ -313,7 +381,10 @@ void Form::StartMove() {
   moveStarted_ = true;
   program_->platform().StartWindowMove(*this);
 }
-uint64_t Form::hWnd() const { const_cast<Form*>(this)->Touch(); return handle_; }
+uint64_t Form::hWnd() const {
+  const_cast<Form*>(this)->Touch();
+  return handle_;
+}
 
 // ---------------------------------------------------------------- z-order and hit-testing
 
@@ -398,7 +469,8 @@ void Form::InputMouseUp(int button, int shift, float x, float y) {
     }
     captured_ = false;
     Control* target = captureTarget_;
-    const bool noClick = afterDblClick_ && !(target && target->Kind() == ControlKind::CommandButton);
+    const bool noClick =
+        afterDblClick_ && !(target && target->Kind() == ControlKind::CommandButton);
     afterDblClick_ = false;
     const uint64_t gen = generation_;
     DispatchToTarget(
@@ -443,9 +515,8 @@ std::vector<Control*> Form::TabOrder() const {
     if (c->IsWindowed() && c->Kind() != ControlKind::Frame && c->Peek().tabStop &&
         c->EffectivelyVisible() && c->EffectivelyEnabled())
       order.push_back(c);
-  std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) {
-    return a->Peek().tabIndex < b->Peek().tabIndex;
-  });
+  std::stable_sort(order.begin(), order.end(),
+                   [](Control* a, Control* b) { return a->Peek().tabIndex < b->Peek().tabIndex; });
   return order;
 }
 
@@ -475,7 +546,8 @@ bool Form::InputKeyDown(int keyCode, int shift) {
       consumed = true;
       return;
     }
-    if (focus_ && (!focus_->EffectivelyVisible() || !focus_->EffectivelyEnabled())) focus_ = nullptr;
+    if (focus_ && (!focus_->EffectivelyVisible() || !focus_->EffectivelyEnabled()))
+      focus_ = nullptr;
     if (!focus_) {
       auto order = TabOrder();
       if (!order.empty()) FocusTo(order.front());

@@ -63,8 +63,8 @@ void Form1::Form_Load() {
   for (int p = 0; p < 5; ++p) PeriodTimeCell(p).Caption(StoreList(a, 1).List(35 + p));
   Label92.Caption(texts.List(text::TimetableName));
   // A background that cannot be loaded leaves the window without one; start-up goes on.
-  Image1.Picture(
-      desk().LoadPictureFile(a.Path() + "\\bg" + common::Trim(texts.List(text::BackgroundPicture))));
+  Image1.Picture(desk().LoadPictureFile(a.Path() + "\\bg" +
+                                        common::Trim(texts.List(text::BackgroundPicture))));
   ComputeCurrentWeekAtLoad(a);
   RefreshGrid(a);
   Label90.Caption(" Orvenda v1.23(Kaldor)");

@@ -34,7 +34,8 @@ std::optional<int> DayNumber(App& app) {
   if (!anchor) return std::nullopt;
   const double days =
       static_cast<double>(desktop::DateDiffDays(*anchor, app.desk().clock().Now().date));
-  const double d = common::RoundHalfEven(common::Val(Texts(app).List(text::TermAnchorDayOffset)) + days);
+  const double d =
+      common::RoundHalfEven(common::Val(Texts(app).List(text::TermAnchorDayOffset)) + days);
   if (d < std::numeric_limits<int16_t>::min() || d > std::numeric_limits<int16_t>::max())
     return std::nullopt;
   return static_cast<int>(d);
@@ -51,7 +52,8 @@ std::optional<int> WeekFromTable(App& app) {
   if (common::Val(f.Label42.Caption()) > common::Val(f.Label41.Caption()) &&
       Flags(app).List(flag::WeekOverflowRule) == "1") {
     Texts(app).List(text::WeeksOfTerm, f.Label41.Caption());
-    Texts(app).List(text::CurrentWeek, common::Str(common::Val(common::Trim(f.Label42.Caption())) - 1));
+    Texts(app).List(text::CurrentWeek,
+                    common::Str(common::Val(common::Trim(f.Label42.Caption())) - 1));
     f.Label41.Caption(common::Trim(Texts(app).List(text::WeeksOfTerm)));
     f.Label42.Caption(common::Trim(Texts(app).List(text::CurrentWeek)));
   }

@@ -163,22 +163,22 @@ TEST(CharactersTest, CountAndCutByCodePoints) {
 TEST(CharactersTest, MalformedBytesCountOneEach) {
   // A stray byte, a cut-off sequence and an overlong form are never merged with their neighbours.
   EXPECT_EQ(common::Len("a\xFF"
-                     "b"),
+                        "b"),
             3u);
   EXPECT_EQ(common::Len("\xE6\x98"), 2u);
   EXPECT_EQ(common::Len("\xC0\xAF"), 2u);
   EXPECT_EQ(common::Left("\xE6\x98"
-                      "期",
-                      2),
+                         "期",
+                         2),
             "\xE6\x98");
   EXPECT_EQ(common::Right("x\xFF"
-                       "期",
-                       2),
+                          "期",
+                          2),
             "\xFF"
             "期");
   // A private-use character (how odd file bytes travel) is one character.
   EXPECT_EQ(common::Len("\xEF\x9F\xBF"
-                     "a"),
+                        "a"),
             2u);
 }
 
