@@ -23,6 +23,11 @@
 // - The close box asks the model (Form::RequestClose with the control menu as the reason); the
 //   window closes only when the model unloads it. A window without a control box ignores it.
 // - A disabled window takes no input at all; its widgets keep their look.
+//
+// The view is in parts: the window and its surfaces (form_view.cpp), syncing the model into the
+// window (form_view_sync.cpp), the user's input into the model (form_view_input.cpp), and one
+// adapter per windowed control kind that makes its widget, syncs it and reads it back
+// (control_adapter.h).
 #pragma once
 
 #include <QEvent>
@@ -32,13 +37,16 @@
 #include <QWidget>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "forms/control.h"
 #include "forms/form.h"
+#include "qtview/control_adapter.h"
 
 class QAbstractButton;
 class QHelpEvent;
@@ -48,7 +56,7 @@ class QMouseEvent;
 
 namespace orvenda::qtview {
 
-class FormView : public QWidget {
+class FormView : public QWidget, private AdapterHost {
  public:
   enum class Mode { OnScreen, Offscreen };
   explicit FormView(forms::Form& form, Mode mode = Mode::OnScreen);
@@ -100,22 +108,26 @@ class FormView : public QWidget {
   struct Item {
     forms::Control* control = nullptr;
     size_t index = 0;
-    QWidget* widget = nullptr;  // windowed controls
+    // Windowed controls: makes, syncs and reads back the widget, once the control is shown.
+    std::unique_ptr<ControlAdapter> adapter;
     uint64_t serial = ~uint64_t{0};
-    bool stale = true;  // apply everything when next visible
-    // Windowless controls: the rectangle last painted, on its surface.
+    // Windowless controls: the rectangle last painted on its surface, and the pointer applied.
     QRect rect;
-    // What was applied last, for the properties that cost something to apply.
-    std::optional<forms::Font> font;
-    std::optional<std::pair<forms::Color, forms::Color>> colours;
     std::optional<std::pair<forms::MousePointer, forms::PictureRef>> pointer;
-    std::vector<std::string> items;
-    bool itemsApplied = false;
+    QWidget* Widget() const;
   };
-  enum class MouseRoute { Model, NativeThenModel, Native };
+
+  // What the adapters ask of the view.
+  forms::Form& Model() const override { return *form_; }
+  bool FromUser() const override { return !syncing_ && !Gone(); }
+  void Showing(const std::function<void()>& show) override;
+  QObject* Context() override { return this; }
+  void Watch(QWidget* w, const forms::Control& c) override;
 
   Item* ItemOf(const forms::Control* c);
   const Item* ItemOf(const forms::Control* c) const;
+
+  // Syncing (form_view_sync.cpp).
   bool SyncWindowLook();
   bool SyncControls();
   bool SyncZOrder();
@@ -125,13 +137,10 @@ class FormView : public QWidget {
   void SyncWindowless(Item& item);
   QWidget* CreateWidget(Item& item);
   QWidget* ContainerWidget(const forms::Control& c);
-  void ApplyCommon(Item& item);
-  void ApplyKind(Item& item);
   void ApplyGeometry(const QRect& want);
   void ApplyFocusPolicies();
-  void Watch(QWidget* w, Item& item);
 
-  // Input.
+  // Input (form_view_input.cpp).
   bool ChildEvent(Item& item, QWidget* w, QEvent* e);
   bool ChildMouse(Item& item, QWidget* w, QMouseEvent* e);
   bool ChildKey(Item* item, QKeyEvent* e);
@@ -140,12 +149,12 @@ class FormView : public QWidget {
   void MouseToModel(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
                     Qt::KeyboardModifiers mods, QPointF inForm);
   void TypeChars(const QString& chars);
-  void PushSelection(Item& item);
-  void ShowModelText(Item& item);
+  void PressLook(Item& item, QWidget* w, QMouseEvent* e);
+
+  // Pointers and tooltips over the surfaces (form_view.cpp).
   void UpdateSurfaceCursor(QWidget* surface, QPoint inForm);
   void UpdateCursorUnderMouse();
   bool ShowWindowlessTip(QWidget* surface, QHelpEvent* e);
-  void PressLook(Item& item, QWidget* w, QMouseEvent* e);
   bool Gone() const;
 
   forms::Form* form_;

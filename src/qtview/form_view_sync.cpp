@@ -1,0 +1,266 @@
+// Bringing the window in step with the model: the window's own look, then each control that
+// changed since the last sync (windowless ones repaint their rectangle, windowed ones go through
+// their kind's adapter), the z-order, visibility and focus.
+#include <QGuiApplication>
+#include <QWindow>
+#include <algorithm>
+
+#include "qtview/form_view.h"
+#include "qtview/form_view_parts.h"
+#include "qtview/look.h"
+#include "qtview/paint.h"
+
+namespace orvenda::qtview {
+
+namespace {
+
+bool Sizable(forms::BorderStyle b) {
+  return b == forms::BorderStyle::Sizable || b == forms::BorderStyle::SizableToolWindow;
+}
+
+Qt::WindowFlags FlagsFor(const forms::Form::Look& l) {
+  using BS = forms::BorderStyle;
+  const bool toolStyle =
+      l.borderStyle == BS::FixedToolWindow || l.borderStyle == BS::SizableToolWindow;
+  // A window without a taskbar entry is a tool window to the window system.
+  Qt::WindowFlags f = (toolStyle || !l.showInTaskbar) ? Qt::Tool : Qt::Window;
+  if (l.borderStyle == BS::None) {
+    f |= Qt::FramelessWindowHint;
+  } else {
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (l.controlBox) {
+      f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      const bool dialogLike = toolStyle || l.borderStyle == BS::FixedDialog;
+      if (!dialogLike && l.minButton) f |= Qt::WindowMinimizeButtonHint;
+      if (!dialogLike && l.maxButton) f |= Qt::WindowMaximizeButtonHint;
+    }
+  }
+  if (l.topMost) f |= Qt::WindowStaysOnTopHint;
+  return f;
+}
+
+bool SameLook(const forms::Form::Look& a, const forms::Form::Look& b) {
+  return a.caption == b.caption && a.left == b.left && a.top == b.top && a.width == b.width &&
+         a.height == b.height && a.visible == b.visible && a.enabled == b.enabled &&
+         a.windowState == b.windowState && a.borderStyle == b.borderStyle &&
+         a.controlBox == b.controlBox && a.minButton == b.minButton && a.maxButton == b.maxButton &&
+         a.showInTaskbar == b.showInTaskbar && a.backColor == b.backColor &&
+         a.picture == b.picture && a.icon == b.icon && a.mouseIcon == b.mouseIcon &&
+         a.pointer == b.pointer && a.topMost == b.topMost && a.region == b.region;
+}
+
+void BringForward(QWidget* w) {
+  if (!WindowSystemStacks()) return;
+  w->raise();
+  w->activateWindow();
+}
+
+}  // namespace
+
+void FormView::Sync() {
+  if (detached_ || !form_->IsLoaded()) return;
+  Scope scope(syncing_);
+  const auto& controls = form_->Controls();
+  for (size_t i = items_.size(); i < controls.size(); ++i) items_.push_back({controls[i], i});
+  SyncWindowLook();
+  SyncControls();
+  SyncZOrder();
+  SyncVisibility();
+  SyncFocus();
+  if (cursorDirty_) {
+    cursorDirty_ = false;
+    UpdateCursorUnderMouse();
+  }
+}
+
+bool FormView::SyncWindowLook() {
+  const auto& look = form_->Peek();
+  const bool first = !lookApplied_;
+  const bool changed = first || !SameLook(applied_, look);
+  if (!changed) return false;
+  if (mode_ == Mode::OnScreen) {
+    const Qt::WindowFlags flags = FlagsFor(look);
+    if (first || flags != windowFlags()) {
+      if (windowHandle() && isVisible()) {
+        // Changed in place, keeping the window where it is.
+        overrideWindowFlags(flags);
+        windowHandle()->setFlags(flags);
+      } else {
+        setWindowFlags(flags);
+      }
+    }
+  }
+  if (first || applied_.caption != look.caption) setWindowTitle(Q(look.caption));
+  if (first || applied_.icon != look.icon) {
+    const QPixmap pm = PixmapOf(look.icon);
+    setWindowIcon(pm.isNull() ? QIcon() : QIcon(pm));
+  }
+  const QRect want(Px(look.left), Px(look.top), std::max(0, Px(look.width - form_->FrameWidth())),
+                   std::max(0, Px(look.height - form_->FrameHeight())));
+  if (first || want != appliedGeometry_ || applied_.borderStyle != look.borderStyle)
+    ApplyGeometry(want);
+  if (first || applied_.region != look.region) {
+    if (look.region) {
+      // The region is given in window pixels, the frame included.
+      const bool framed = look.borderStyle != forms::BorderStyle::None;
+      const int dx = framed ? Px(form_->FrameWidth()) / 2 : 0;
+      const int dy = framed ? Px(form_->FrameHeight()) - Px(form_->FrameWidth()) / 2 : 0;
+      const auto& r = *look.region;
+      setMask(QRegion(r.x1 - dx, r.y1 - dy, r.x2 - r.x1, r.y2 - r.y1, QRegion::Ellipse));
+    } else {
+      clearMask();
+    }
+  }
+  if (first || applied_.backColor != look.backColor || applied_.picture != look.picture) update();
+  if (first || applied_.pointer != look.pointer || applied_.mouseIcon != look.mouseIcon)
+    cursorDirty_ = true;
+  const bool enabledChanged = first || applied_.enabled != look.enabled;
+  applied_ = look;
+  lookApplied_ = true;
+  if (enabledChanged) ApplyFocusPolicies();
+  return true;
+}
+
+void FormView::ApplyGeometry(const QRect& want) {
+  appliedGeometry_ = want;
+  recentGeometry_.push_back(want);
+  while (recentGeometry_.size() > 8) recentGeometry_.pop_front();
+  if (mode_ == Mode::Offscreen || !Sizable(form_->Peek().borderStyle)) {
+    setFixedSize(want.size());
+  } else {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(want.size());
+  }
+  if (mode_ == Mode::OnScreen) move(want.topLeft());
+}
+
+bool FormView::SyncVisibility() {
+  const auto& look = form_->Peek();
+  if (mode_ == Mode::Offscreen) {
+    if (!isVisible()) show();
+    return false;
+  }
+  if (!look.visible) {
+    if (isVisible()) hide();
+    return false;
+  }
+  const Qt::WindowState want =
+      look.windowState == forms::WindowState::Minimized   ? Qt::WindowMinimized
+      : look.windowState == forms::WindowState::Maximized ? Qt::WindowMaximized
+                                                          : Qt::WindowNoState;
+  if (!isVisible()) {
+    setWindowState(want);
+    show();
+    if (want != Qt::WindowMinimized) BringForward(this);
+    return true;
+  }
+  const Qt::WindowStates have = windowState() & (Qt::WindowMinimized | Qt::WindowMaximized);
+  if (have != Qt::WindowStates(want)) {
+    if (want == Qt::WindowMinimized) {
+      showMinimized();
+    } else {
+      want == Qt::WindowMaximized ? showMaximized() : showNormal();
+      BringForward(this);
+    }
+  }
+  return false;
+}
+
+bool FormView::SyncControls() {
+  bool changed = false;
+  for (Item& item : items_) {
+    forms::Control& c = *item.control;
+    if (c.Serial() == item.serial) continue;
+    changed = true;
+    if (c.IsWindowed())
+      SyncWindowed(item);
+    else if (IsWindowless(c))
+      SyncWindowless(item);
+    item.serial = c.Serial();
+  }
+  return changed;
+}
+
+void FormView::SyncWindowless(Item& item) {
+  const forms::Control& c = *item.control;
+  const QRect now = PaintRect(c);
+  if (QWidget* surface = SurfaceOf(c)) {
+    QRegion dirty(item.rect);
+    dirty += now;
+    if (!dirty.isEmpty()) surface->update(dirty);
+  }
+  item.rect = now;
+  const auto pointer = std::make_pair(c.Peek().pointer, c.Peek().mouseIcon);
+  if (!item.pointer || *item.pointer != pointer) {
+    item.pointer = pointer;
+    cursorDirty_ = true;
+  }
+}
+
+void FormView::SyncWindowed(Item& item) {
+  const forms::Control& c = *item.control;
+  if (!c.Peek().visible) {
+    // Hidden controls (the lists that serve as storage among them) get no widget until shown.
+    if (QWidget* w = item.Widget()) w->hide();
+    return;
+  }
+  QWidget* w = item.Widget() ? item.Widget() : CreateWidget(item);
+  if (!w) return;
+  item.adapter->Sync();
+  w->show();
+}
+
+QWidget* FormView::ContainerWidget(const forms::Control& c) {
+  const forms::Frame* container = c.Peek().container;
+  if (!container) return this;
+  Item* frame = ItemOf(container);
+  if (!frame) return this;
+  QWidget* w = frame->Widget() ? frame->Widget() : CreateWidget(*frame);
+  return w ? w : this;
+}
+
+// The adapter of the control's kind makes the widget, inside its frame's widget or the window.
+QWidget* FormView::CreateWidget(Item& item) {
+  forms::Control& c = *item.control;
+  QWidget* parent = ContainerWidget(c);
+  if (!item.adapter) item.adapter = MakeAdapter(c, *this);
+  if (!item.adapter) return nullptr;
+  QWidget* w = item.adapter->Create(parent);
+  Watch(w, c);
+  w->setFocusPolicy(item.adapter->IsSurface() || !form_->Peek().enabled ? Qt::NoFocus
+                                                                        : Qt::ClickFocus);
+  return w;
+}
+
+void FormView::ApplyFocusPolicies() {
+  const bool enabled = form_->Peek().enabled;
+  for (Item& item : items_)
+    if (item.Widget() && !item.adapter->IsSurface())
+      item.Widget()->setFocusPolicy(enabled ? Qt::ClickFocus : Qt::NoFocus);
+}
+
+bool FormView::SyncZOrder() {
+  const auto& order = form_->ZOrderList();
+  if (order == appliedZOrder_) return false;
+  appliedZOrder_ = order;
+  for (forms::Control* c : order)
+    if (QWidget* w = WidgetOf(*c)) w->raise();
+  return true;
+}
+
+bool FormView::SyncFocus() {
+  forms::Control* focused = form_->Focused();
+  if (focused == appliedFocus_) return false;
+  appliedFocus_ = focused;
+  if (mode_ == Mode::OnScreen && focused)
+    if (QWidget* w = WidgetOf(*focused); w && !w->isHidden() && !w->hasFocus())
+      w->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+void FormView::Raise() {
+  if (isVisible() && WindowSystemStacks()) raise();
+}
+
+}  // namespace orvenda::qtview
