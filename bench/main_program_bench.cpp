@@ -1,51 +1,30 @@
 // The cost of the running main program on the virtual desktop: one simulated second of all its
 // timers with the main window shown in normal mode (the main window's tick and alarm checks, the
 // host window's week and highlight timers, the main menu's timers, the course editor's tooltip
-// timer and whatever else is armed), and, to show where that time goes, the main window's tick
-// and the course editor's tooltip tick alone.
+// timer and whatever else is armed), the repaint work of one idle second, and, to show where the
+// time goes, the main window's tick and the course editor's tooltip tick alone.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <set>
+#include <string>
 
-#include "desktop/linelist.h"
-#include "headless/temp_folder.h"
-#include "headless/virtual_desktop.h"
-#include "store/all_windows.h"
-#include "store/settings_store.h"
+#include "repaint_probe.h"
+#include "running_main_program.h"
 
 using namespace orvenda;
 
 namespace {
 
-// The main program started in a copy of the assembled program folder, routed to its main window.
-struct RunningMainProgram {
-  RunningMainProgram() : folder(ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING) {
-    // Normal mode: no password, no course reminder, no mini mode, no start-up message.
-    const auto flags = folder.File("\\critical.bin");
-    auto items = desktop::ReadLineList(flags);
-    if (items.size() < 40) items.resize(40);
-    for (int item : {orvenda::flag::PasswordSet, orvenda::flag::CourseReminderOn,
-                     orvenda::flag::StartInMiniMode, orvenda::flag::StartWithWindows})
-      items[item] = "0";
-    desktop::WriteLineList(flags, items);
-    world.SetNow({{2026, 9, 7}, 8, 0, 0, 0});
-    session = &world.Attach("Orvenda", folder.Text());
-    app = std::make_unique<orvenda::App>(*session);
-    app->Start();
-    world.Advance(1500);
-  }
-  bool Ready() const {
-    return !app->Ended() && app->Form1().Peek().visible && world.errors.empty();
-  }
-
-  headless::TempProgramFolder folder;
-  headless::VirtualDesktop world;
-  headless::Session* session = nullptr;
-  std::unique_ptr<orvenda::App> app;
-};
+// The timer of that name on that window ("Form1", "Timer1"), or nullptr.
+forms::Timer* TimerOf(const bench::RunningMainProgram& program, const std::string& window,
+                      const std::string& name) {
+  forms::Form* f = program.Window(window);
+  forms::Control* c = f ? f->FindControl(name) : nullptr;
+  return c && c->Kind() == forms::ControlKind::Timer ? static_cast<forms::Timer*>(c) : nullptr;
+}
 
 void BM_OneSimulatedSecondOfAllTimers(benchmark::State& state) {
-  RunningMainProgram program;
+  bench::RunningMainProgram program;
   if (!program.Ready()) {
     state.SkipWithError("the main program did not reach its main window");
     return;
@@ -56,27 +35,78 @@ void BM_OneSimulatedSecondOfAllTimers(benchmark::State& state) {
 }
 BENCHMARK(BM_OneSimulatedSecondOfAllTimers)->Unit(benchmark::kMicrosecond);
 
-void BM_MainWindowTick(benchmark::State& state) {
-  RunningMainProgram program;
+// The repaint work of one idle second, averaged over the seconds run: how many controls of the
+// shown windows the view is told of (notified) and the bounding box of those it draws without
+// windows of their own (notified_box_pct, in % of the main window: what a view that paints the
+// bounding box of its dirty region draws); how many of them look different on screen (drawn)
+// and their area (drawn_area_pct), and how many controls a view that tests each control against
+// that region paints (painted). Changes on hidden windows are counted apart (unseen). The label
+// names the controls whose look changed and those notified without a change of look. Only the
+// measured second is timed.
+void BM_RepaintOfOneIdleSecond(benchmark::State& state) {
+  bench::RunningMainProgram program;
   if (!program.Ready()) {
     state.SkipWithError("the main program did not reach its main window");
     return;
   }
-  forms::Timer& tick = program.app->Form1().Timer1;
-  for (auto _ : state) program.app->Dispatch("Form1.Timer1.Timer", tick.Tick);
+  bench::RepaintProbe probe(*program.app, *program.Window("Form1"));
+  double notified = 0, notifiedBox = 0, drawn = 0, drawnArea = 0, painted = 0, unseen = 0;
+  std::set<std::string> names, undrawn;
+  for (auto _ : state) {
+    program.world.Advance(1000);
+    state.PauseTiming();
+    const bench::RepaintProbe::Changes c = probe.Compare();
+    notified += c.notified;
+    notifiedBox += c.notifiedBoxPercent;
+    drawn += c.drawn;
+    drawnArea += c.drawnAreaPercent;
+    painted += c.painted;
+    unseen += c.unseen;
+    names.insert(c.drawnNames.begin(), c.drawnNames.end());
+    undrawn.insert(c.undrawnNames.begin(), c.undrawnNames.end());
+    state.ResumeTiming();
+  }
+  if (!program.Ready()) {
+    state.SkipWithError("the main program stopped or reported an error");
+    return;
+  }
+  const auto average = [](double v) {
+    return benchmark::Counter(v, benchmark::Counter::kAvgIterations);
+  };
+  state.counters["notified"] = average(notified);
+  state.counters["notified_box_pct"] = average(notifiedBox);
+  state.counters["drawn"] = average(drawn);
+  state.counters["drawn_area_pct"] = average(drawnArea);
+  state.counters["painted"] = average(painted);
+  state.counters["unseen"] = average(unseen);
+  std::string label = "drawn:";
+  for (const std::string& n : names) label += " " + n;
+  label += "; notified, not drawn:";
+  for (const std::string& n : undrawn) label += " " + n;
+  state.SetLabel(label);
+}
+BENCHMARK(BM_RepaintOfOneIdleSecond)->Unit(benchmark::kMicrosecond);
+
+void BM_MainWindowTick(benchmark::State& state) {
+  bench::RunningMainProgram program;
+  forms::Timer* tick = TimerOf(program, "Form1", "Timer1");
+  if (!program.Ready() || !tick) {
+    state.SkipWithError("the main program did not reach its main window");
+    return;
+  }
+  for (auto _ : state) program.app->Dispatch("Form1.Timer1.Timer", tick->Tick);
 }
 BENCHMARK(BM_MainWindowTick)->Unit(benchmark::kMicrosecond);
 
-// The course editor renews its tooltips on a timer at the desktop's resolution (16 ms), about 62
-// times a simulated second.
+// The course editor's tooltip timer, while it ticks at the desktop's resolution (16 ms).
 void BM_CourseEditorTooltipTick(benchmark::State& state) {
-  RunningMainProgram program;
-  if (!program.Ready()) {
-    state.SkipWithError("the main program did not reach its main window");
+  bench::RunningMainProgram program;
+  forms::Timer* tick = TimerOf(program, "Form10", "Timer1");
+  if (!program.Ready() || !tick || !tick->Tick) {
+    state.SkipWithError("the course editor has no tooltip timer");
     return;
   }
-  forms::Timer& tick = program.app->Form10().Timer1;
-  for (auto _ : state) program.app->Dispatch("Form10.Timer1.Timer", tick.Tick);
+  for (auto _ : state) program.app->Dispatch("Form10.Timer1.Timer", tick->Tick);
 }
 BENCHMARK(BM_CourseEditorTooltipTick)->Unit(benchmark::kMicrosecond);
 

@@ -1,0 +1,61 @@
+// The main program on the virtual desktop, started in a temporary copy of the assembled program
+// folder (with the installation's first store files) and run through its splash to the first
+// window. Shared by the benchmarks and the soak run.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "desktop/linelist.h"
+#include "headless/temp_folder.h"
+#include "headless/virtual_desktop.h"
+#include "store/all_windows.h"
+#include "store/settings_store.h"
+
+namespace orvenda::bench {
+
+class RunningMainProgram {
+ public:
+  // Items of critical.bin (flags) to set before the start.
+  using Flags = std::initializer_list<std::pair<int, const char*>>;
+
+  // Normal mode: no password, no course reminder, no mini mode, no autostart entry.
+  static constexpr Flags kNormalMode = {{flag::PasswordSet, "0"},
+                                        {flag::CourseReminderOn, "0"},
+                                        {flag::StartInMiniMode, "0"},
+                                        {flag::StartWithWindows, "0"}};
+
+  explicit RunningMainProgram(const desktop::DateTime& start = {{2026, 9, 7}, 8, 0, 0, 0},
+                              Flags flags = kNormalMode)
+      : folder(ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING) {
+    const auto file = folder.File("\\critical.bin");
+    auto items = desktop::ReadLineList(file);
+    for (const auto& [item, value] : flags) {
+      if (item >= static_cast<int>(items.size())) items.resize(item + 1);
+      items[item] = value;
+    }
+    desktop::WriteLineList(file, items);
+    world.SetNow(start);
+    session = &world.Attach("Orvenda", folder.Text());
+    app = std::make_unique<App>(*session);
+    app->Start();
+    world.Advance(1500);  // the splash: skins at one second, routing at one and a half
+  }
+
+  // The window of that name ("Form1"), or nullptr.
+  forms::Form* Window(const std::string& name) const { return app->FindForm(name); }
+  // The main window shown, the program running, nothing reported.
+  bool Ready() const {
+    const forms::Form* main = Window("Form1");
+    return !app->Ended() && main && main->Peek().visible && world.errors.empty();
+  }
+
+  headless::TempProgramFolder folder;
+  headless::VirtualDesktop world;
+  headless::Session* session = nullptr;
+  std::unique_ptr<App> app;
+};
+
+}  // namespace orvenda::bench
