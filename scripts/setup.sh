@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need on a Debian 12 machine (as root), only what
-# is missing.
+# is missing. `scripts/setup.sh fuzz` installs what the fuzz targets need instead (clang and its
+# libFuzzer runtime).
 set -euo pipefail
-packages=(
-  g++ cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  fonts-wqy-zenhei fonts-wqy-microhei
-  xvfb xauth
-)
+if [ "${1:-}" = fuzz ]; then
+  packages=(clang libclang-rt-14-dev cmake ninja-build libgtest-dev libgmock-dev)
+else
+  packages=(
+    g++ cmake ninja-build pkg-config
+    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    fonts-wqy-zenhei fonts-wqy-microhei
+    xvfb xauth
+  )
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

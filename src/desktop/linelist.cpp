@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <iconv.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <system_error>
 
 #include "common/text.h"
@@ -32,31 +35,43 @@ class Converter {
   Converter& operator=(const Converter&) = delete;
 
   // Converts from `in` on, appending to `out`. Returns 0 when all of it was converted, else the
-  // error (EILSEQ, EINVAL) with `in` left at the offending input.
+  // error (EILSEQ, EINVAL) with `in` left at the offending input. The output goes straight into
+  // `out`, grown as needed: small output buffers make iconv redo work on every call.
   int Convert(std::string_view& in, std::string& out) {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    std::array<char, 512> buffer;
+    size_t used = out.size();
+    size_t chunk = std::min<size_t>(in.size() * 3 + 16, kFirstChunk);
+    out.resize(used + chunk);
+    int error = 0;
     while (true) {
       char* source = const_cast<char*>(in.data());
       size_t sourceLeft = in.size();
-      char* target = buffer.data();
-      size_t targetLeft = buffer.size();
+      char* target = out.data() + used;
+      size_t targetLeft = out.size() - used;
       const size_t result = iconv(cd_, &source, &sourceLeft, &target, &targetLeft);
-      const int error = result == static_cast<size_t>(-1) ? errno : 0;
-      out.append(buffer.data(), static_cast<size_t>(target - buffer.data()));
+      error = result == static_cast<size_t>(-1) ? errno : 0;
+      used = static_cast<size_t>(target - out.data());
       in = std::string_view(source, sourceLeft);
-      if (error == E2BIG) continue;
-      if (error != 0) return error;
-      // Flush any pending shift state (none for these encodings, but harmless).
-      target = buffer.data();
-      targetLeft = buffer.size();
-      iconv(cd_, nullptr, nullptr, &target, &targetLeft);
-      out.append(buffer.data(), static_cast<size_t>(target - buffer.data()));
-      return 0;
+      if (error != E2BIG) break;
+      chunk = std::min(chunk * 2, kLastChunk);
+      out.resize(used + chunk);
     }
+    if (error == 0) {
+      // Flush any pending shift state (none for these encodings, but harmless).
+      out.resize(used + 16);
+      char* target = out.data() + used;
+      size_t targetLeft = 16;
+      iconv(cd_, nullptr, nullptr, &target, &targetLeft);
+      used = static_cast<size_t>(target - out.data());
+    }
+    out.resize(used);
+    return error;
   }
 
  private:
+  // Output room: small at first (most texts are short), doubled while more is needed.
+  static constexpr size_t kFirstChunk = 256;
+  static constexpr size_t kLastChunk = size_t{1} << 20;
   iconv_t cd_;
 };
 
@@ -88,15 +103,43 @@ bool IsOddByteAt(std::string_view utf8, size_t i) {
   return b0 == 0xEF && b1 >= 0x9C && b1 <= 0x9F && b2 >= 0x80 && b2 <= 0xBF;
 }
 
+// A GBK character as UTF-8; size 0 where the bytes are no character that reads back as them.
+struct Decoded {
+  std::array<char, 4> utf8{};
+  uint8_t size = 0;
+};
+
 // Decodes one GBK character of exactly `bytes` bytes, accepted only when it encodes back to the
 // same bytes.
-bool DecodeExactly(std::string_view bytes, std::string& out) {
+Decoded DecodeExactly(std::string_view bytes) {
   std::string decoded;
   std::string_view in = bytes;
-  if (Decoder().Convert(in, decoded) != 0 || !in.empty() || decoded.empty()) return false;
-  if (Utf8ToGbk(decoded) != bytes) return false;
-  out += decoded;
-  return true;
+  Decoded d;
+  if (Decoder().Convert(in, decoded) != 0 || !in.empty() || decoded.empty() ||
+      decoded.size() > d.utf8.size() || Utf8ToGbk(decoded) != bytes)
+    return d;
+  std::copy(decoded.begin(), decoded.end(), d.utf8.begin());
+  d.size = static_cast<uint8_t>(decoded.size());
+  return d;
+}
+
+// Every byte from 0x80 alone and every pair that begins with such a byte, decoded once, so that
+// reading a text costs the same for every byte however long the text.
+struct GbkTable {
+  std::array<Decoded, 128> single;  // by byte - 0x80
+  std::vector<Decoded> pairs;       // by (lead - 0x80) * 256 + trail
+  GbkTable() : pairs(128 * 256) {
+    for (int b = 0x80; b <= 0xFF; ++b) single[b - 0x80] = DecodeExactly(std::string(1, char(b)));
+    for (int lead = 0x80; lead <= 0xFF; ++lead)
+      for (int trail = 0x00; trail <= 0xFF; ++trail)
+        pairs[(lead - 0x80) * 256 + trail] =
+            DecodeExactly(std::string{static_cast<char>(lead), static_cast<char>(trail)});
+  }
+};
+
+const GbkTable& Table() {
+  static const GbkTable table;
+  return table;
 }
 
 std::system_error FileError(int error, const char* what, const fs::path& file) {
@@ -107,25 +150,25 @@ std::system_error FileError(int error, const char* what, const fs::path& file) {
 }  // namespace
 
 std::string GbkToUtf8(std::string_view gbk) {
-  // Whole text at once when it converts and converts back to the same bytes.
-  {
-    std::string out;
-    std::string_view in = gbk;
-    if (Decoder().Convert(in, out) == 0 && Utf8ToGbk(out) == gbk) return out;
-  }
-  // Otherwise character by character, keeping every byte that is not a GBK character.
+  const GbkTable& table = Table();
   std::string out;
+  out.reserve(gbk.size() + gbk.size() / 2);
+  const auto append = [&out](const Decoded& d) { out.append(d.utf8.data(), d.size); };
   size_t i = 0;
   while (i < gbk.size()) {
     const auto byte = static_cast<unsigned char>(gbk[i]);
     if (byte < 0x80) {
       out.push_back(static_cast<char>(byte));
       ++i;
-    } else if (DecodeExactly(gbk.substr(i, 1), out)) {
+    } else if (const Decoded& one = table.single[byte - 0x80]; one.size != 0) {
+      append(one);
       ++i;
-    } else if (i + 1 < gbk.size() && DecodeExactly(gbk.substr(i, 2), out)) {
+    } else if (i + 1 < gbk.size() &&
+               table.pairs[(byte - 0x80) * 256 + static_cast<unsigned char>(gbk[i + 1])].size) {
+      append(table.pairs[(byte - 0x80) * 256 + static_cast<unsigned char>(gbk[i + 1])]);
       i += 2;
     } else {
+      // Not a GBK character: kept as the byte it is.
       AppendOddByte(out, byte);
       ++i;
     }
@@ -159,9 +202,18 @@ std::string Utf8ToGbk(std::string_view utf8) {
 }
 
 std::vector<std::string> ReadLineList(const fs::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting (a FIFO would block until someone writes to it); only a regular file
+  // is read.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) throw FileError(errno, "cannot open line-list file", file);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    ::close(fd);
+    throw FileError(error, "cannot read line-list file", file);
+  }
   std::string bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
   std::array<char, 65536> buffer;
   while (true) {
     const ssize_t n = ::read(fd, buffer.data(), buffer.size());
@@ -176,6 +228,10 @@ std::vector<std::string> ReadLineList(const fs::path& file) {
   }
   ::close(fd);
 
+  return SplitLineList(bytes);
+}
+
+std::vector<std::string> SplitLineList(std::string_view bytes) {
   // Lines are split on the raw bytes: GBK never uses CR or LF inside a character.
   std::vector<std::string> items;
   size_t lineStart = 0;
@@ -183,20 +239,22 @@ std::vector<std::string> ReadLineList(const fs::path& file) {
   while (i < bytes.size()) {
     const char c = bytes[i];
     if (c == '\r' || c == '\n') {
-      items.push_back(GbkToUtf8(std::string_view(bytes).substr(lineStart, i - lineStart)));
+      items.push_back(GbkToUtf8(bytes.substr(lineStart, i - lineStart)));
       i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
       lineStart = i;
     } else {
       ++i;
     }
   }
-  if (lineStart < bytes.size()) {
-    items.push_back(GbkToUtf8(std::string_view(bytes).substr(lineStart)));
-  }
+  if (lineStart < bytes.size()) items.push_back(GbkToUtf8(bytes.substr(lineStart)));
   return items;
 }
 
 namespace {
+
+// A temporary file is "<name>" + kTempMark + "<process id>-" + six characters.
+constexpr std::string_view kTempMark = ".orvenda-tmp-";
+constexpr std::string_view kTempRandom = "XXXXXX";
 
 // The temporary file of a write; removed unless it was renamed over the target.
 struct TempFile {
@@ -234,7 +292,8 @@ void WriteLineList(const fs::path& file, const std::vector<std::string>& items) 
   }
 
   TempFile temp;
-  std::string pattern = target.string() + ".XXXXXX";
+  std::string pattern = target.string() + std::string(kTempMark) + std::to_string(::getpid()) +
+                        "-" + std::string(kTempRandom);
   temp.fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (temp.fd < 0) throw FileError(errno, "cannot write line-list file", file);
   temp.path = pattern;
@@ -266,6 +325,41 @@ void WriteLineList(const fs::path& file, const std::vector<std::string>& items) 
     ::fsync(dirFd);
     ::close(dirFd);
   }
+}
+
+std::optional<pid_t> TempFileWriter(std::string_view fileName) {
+  const size_t mark = fileName.rfind(kTempMark);
+  if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+  std::string_view rest = fileName.substr(mark + kTempMark.size());
+  const size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || rest.size() - dash - 1 != kTempRandom.size())
+    return std::nullopt;
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + dash, pid);
+  if (error != std::errc() || end != rest.data() + dash || pid <= 0) return std::nullopt;
+  return pid;
+}
+
+size_t RemoveStaleTempFiles(const fs::path& folder) {
+  size_t removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& path = it->path();
+    const std::optional<pid_t> writer = TempFileWriter(path.filename().string());
+    if (!writer || *writer == ::getpid()) continue;
+    // A writer that still runs (or runs as someone else) keeps its file.
+    if (::kill(*writer, 0) == 0 || errno != ESRCH) continue;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid())
+      continue;
+    if (::unlink(path.c_str()) == 0) ++removed;
+  }
+  return removed;
+}
+
+void PrepareFileWrites(const fs::path& programFolder) {
+  ::signal(SIGXFSZ, SIG_IGN);
+  RemoveStaleTempFiles(programFolder);
 }
 
 }  // namespace orvenda::desktop

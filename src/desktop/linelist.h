@@ -2,7 +2,10 @@
 // written whole.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,14 +23,30 @@ std::string Utf8ToGbk(std::string_view utf8);
 // Reads a whole line-list file. A line ends at CR LF, a lone CR or a lone LF, the line end not
 // being part of the item; a last line without a line end is still an item; nothing is trimmed;
 // an empty file is an empty list. Throws std::system_error naming the file when it cannot be
-// opened or read.
+// opened or read or is no regular file (a folder, a FIFO, a device).
 std::vector<std::string> ReadLineList(const std::filesystem::path& file);
+// The items of a line-list file's bytes, by the same rules. Linear in the size of the bytes.
+std::vector<std::string> SplitLineList(std::string_view bytes);
 
 // Writes every item, converted to GBK, followed by CR LF; no items give an empty file. The file
-// is replaced whole: the text goes to a temporary file in the same folder, is flushed to disk
-// and then renamed over the file, so a failed write leaves the previous file as it was and no
-// temporary file behind. The file keeps its permission bits (a new one gets rw-r--r--). Throws
-// std::system_error naming the file on failure.
+// is replaced whole: the text goes to a temporary file in the same folder
+// ("<name>.orvenda-tmp-<process id>-XXXXXX"), is flushed to disk and then renamed over the file,
+// so a failed write leaves the previous file as it was and no temporary file behind. The file
+// keeps its permission bits (a new one gets rw-r--r--). Throws std::system_error naming the file
+// on failure, also when the file-size limit is met (see PrepareFileWrites).
 void WriteLineList(const std::filesystem::path& file, const std::vector<std::string>& items);
+
+// Whether a file name is one of WriteLineList's temporary files, and of which process.
+std::optional<pid_t> TempFileWriter(std::string_view fileName);
+
+// Removes the temporary files that writes of processes no longer running left in the folder
+// (killed in the middle of a write); only this user's regular files with the temporary name are
+// touched. Returns how many were removed.
+size_t RemoveStaleTempFiles(const std::filesystem::path& folder);
+
+// Makes a program's writes fail with an error instead of ending the program: the file-size
+// limit's signal (SIGXFSZ) is ignored, so that a file too big to write is reported and the other
+// files are still written. Then removes the stale temporary files in the program folder.
+void PrepareFileWrites(const std::filesystem::path& programFolder);
 
 }  // namespace orvenda::desktop

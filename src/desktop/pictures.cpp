@@ -1,7 +1,10 @@
 #include "desktop/pictures.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "desktop/programfolder.h"
 #include "desktop/services.h"
@@ -93,13 +96,29 @@ forms::PictureRef RecognisePicture(std::string path, std::vector<uint8_t> bytes)
 }
 
 forms::PictureRef ReadPictureFile(const std::string& pathText) {
-  if (!FileExists(pathText)) return nullptr;
+  if (pathText.empty()) return nullptr;
   const auto native = NativePath(pathText);
-  std::ifstream in(native, std::ios::binary);
-  if (!in) return nullptr;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  if (in.bad()) return nullptr;
+  // Opened without waiting (a FIFO would block) and judged by what was opened.
+  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return nullptr;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
+      static_cast<uintmax_t>(st.st_size) > kMaxPictureBytes)
+    return nullptr;
+  std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
+  size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return nullptr;
+    if (n == 0) break;  // the file got shorter meanwhile
+    got += static_cast<size_t>(n);
+  }
+  bytes.resize(got);
   return RecognisePicture(native.string(), std::move(bytes));
 }
 
@@ -107,6 +126,11 @@ forms::PictureRef LoadPicture(Desktop& desktop, const std::string& pathText) {
   forms::PictureRef p = desktop.LoadPictureFile(pathText);
   if (!p) throw PictureLoadError("cannot load the picture " + pathText);
   return p;
+}
+
+forms::PictureRef LoadFolderPicture(Desktop& desktop, std::string_view backslashName) {
+  if (!StaysBelowFolder(backslashName)) return nullptr;
+  return desktop.LoadPictureFile(desktop.ProgramFolderText() + std::string(backslashName));
 }
 
 }  // namespace orvenda::desktop

@@ -1,21 +1,68 @@
 #include "desktop/programfolder.h"
 
 #include <algorithm>
+#include <mutex>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace orvenda::desktop {
 
-std::filesystem::path NativePath(std::string_view text) {
+namespace {
+
+std::string Slashed(std::string_view text) {
   std::string native(text);
   std::replace(native.begin(), native.end(), '\\', '/');
-  return std::filesystem::path(std::move(native));
+  return native;
+}
+
+struct FoldersInUse {
+  std::mutex mutex;
+  std::vector<std::string> texts;
+};
+
+FoldersInUse& Folders() {
+  static FoldersInUse folders;
+  return folders;
+}
+
+// The length of the longest folder in use that `text` begins with, followed by a separator or
+// nothing; 0 when there is none.
+size_t FolderPrefix(std::string_view text) {
+  FoldersInUse& folders = Folders();
+  std::lock_guard lock(folders.mutex);
+  size_t best = 0;
+  for (const std::string& folder : folders.texts) {
+    if (folder.size() <= best || !text.starts_with(folder)) continue;
+    if (text.size() == folder.size() || text[folder.size()] == '\\' || text[folder.size()] == '/')
+      best = folder.size();
+  }
+  return best;
+}
+
+}  // namespace
+
+std::filesystem::path NativePath(std::string_view text) {
+  const size_t folder = FolderPrefix(text);
+  return std::filesystem::path(std::string(text.substr(0, folder)) + Slashed(text.substr(folder)));
+}
+
+void UseProgramFolder(std::string_view folderText) {
+  while (folderText.size() > 1 && folderText.back() == '/') folderText.remove_suffix(1);
+  // A folder without a backslash maps the same either way.
+  if (folderText.find('\\') == std::string_view::npos) return;
+  FoldersInUse& folders = Folders();
+  std::lock_guard lock(folders.mutex);
+  if (std::find(folders.texts.begin(), folders.texts.end(), folderText) == folders.texts.end())
+    folders.texts.emplace_back(folderText);
 }
 
 ProgramFolder::ProgramFolder(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
 ProgramFolder ProgramFolder::OfRunningExecutable() {
-  return ProgramFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+  ProgramFolder folder(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+  UseProgramFolder(folder.Path());
+  return folder;
 }
 
 std::string ProgramFolder::Path() const {
@@ -25,7 +72,18 @@ std::string ProgramFolder::Path() const {
 }
 
 std::filesystem::path ProgramFolder::Native(std::string_view backslashName) const {
-  return NativePath(Path() + std::string(backslashName));
+  return std::filesystem::path(Path() + Slashed(backslashName));
+}
+
+bool StaysBelowFolder(std::string_view backslashName) {
+  if (backslashName.empty() || (backslashName[0] != '\\' && backslashName[0] != '/') ||
+      backslashName.find('\0') != std::string_view::npos)
+    return false;
+  std::string relative = Slashed(backslashName);
+  relative.erase(0, relative.find_first_not_of('/'));
+  const std::filesystem::path normal = std::filesystem::path(relative).lexically_normal();
+  if (normal.empty() || normal == "." || normal.is_absolute()) return false;
+  return *normal.begin() != "..";
 }
 
 bool FileExists(std::string_view text) noexcept {

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <stdexcept>
 #include <system_error>
 
 namespace orvenda::desktop {
@@ -40,18 +41,29 @@ LockFileInstance::~LockFileInstance() {
 bool LockFileInstance::PreviousInstanceRunning() {
   if (checked_) return previous_;
   checked_ = true;
+  try {
+    previous_ = Claim();
+  } catch (const std::exception& e) {
+    error_ = e.what();
+    previous_ = true;
+  }
+  return previous_;
+}
+
+// Takes the lock; true when another instance holds it. Throws when it cannot be taken.
+bool LockFileInstance::Claim() {
   const auto path = RuntimeFolder() / (name_ + ".lock");
   fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd_ < 0)
     throw std::system_error(errno, std::generic_category(), "cannot open " + path.string());
   if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-    previous_ = (errno == EWOULDBLOCK);
+    const int error = errno;
     ::close(fd_);
     fd_ = -1;
-    if (!previous_)
-      throw std::system_error(errno, std::generic_category(), "cannot lock " + path.string());
+    if (error == EWOULDBLOCK) return true;
+    throw std::system_error(error, std::generic_category(), "cannot lock " + path.string());
   }
-  return previous_;
+  return false;
 }
 
 }  // namespace orvenda::desktop

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace orvenda::desktop {
@@ -20,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using Steady = std::chrono::steady_clock;
 
-constexpr size_t kMaxLine = 4096;
 constexpr const char* kSuffix = ".sock";
 
 // The directories of this process: a program waiting for an answer serves them meanwhile.
@@ -68,31 +69,27 @@ void SendAll(int fd, const std::string& text) {
   }
 }
 
-// Reads from a non-blocking socket into `line` until a line feed arrives. Returns true when the
-// line is complete (the line feed is dropped).
-bool ReadSome(int fd, std::string& line) {
+enum class LineState { Complete, Pending, Ended };
+
+// Reads what a non-blocking socket has into `line`. Complete: a line feed arrived (it is dropped
+// with anything after it); Pending: more is to come; Ended: the peer hung up, failed or sent a
+// line longer than the limit.
+LineState ReadSome(int fd, std::string& line) {
   char buf[512];
   for (;;) {
     const ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0)
+      return errno == EAGAIN || errno == EWOULDBLOCK ? LineState::Pending : LineState::Ended;
+    if (n == 0) return LineState::Ended;
     line.append(buf, static_cast<size_t>(n));
     if (const auto eol = line.find('\n'); eol != std::string::npos) {
+      if (eol > SocketWindowDirectory::kMaxLine) return LineState::Ended;
       line.resize(eol);
-      return true;
+      return LineState::Complete;
     }
-    if (line.size() > kMaxLine) return false;
+    if (line.size() > SocketWindowDirectory::kMaxLine) return LineState::Ended;
   }
-}
-
-std::optional<uint64_t> ParseNumber(const std::string& text) {
-  if (text.empty() || text.size() > 20) return std::nullopt;
-  uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<uint64_t>(c - '0');
-  }
-  return value;
 }
 
 // The other programs' sockets in the folder, in name order.
@@ -146,6 +143,7 @@ SocketWindowDirectory::SocketWindowDirectory(fs::path folder, std::string progra
 
 SocketWindowDirectory::~SocketWindowDirectory() {
   std::erase(Live(), this);
+  for (Connection& c : connections_) ::close(c.fd);
   if (listenFd_ >= 0) {
     ::close(listenFd_);
     ::unlink(socketPath_.c_str());
@@ -155,40 +153,108 @@ SocketWindowDirectory::~SocketWindowDirectory() {
 void SocketWindowDirectory::HandleReadable() {
   if (listenFd_ < 0) return;
   for (;;) {
-    const int conn = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-    if (conn < 0) {
+    const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0) {
       if (errno == EINTR || errno == ECONNABORTED) continue;
-      return;  // nothing more pending
+      break;  // nothing more pending
     }
-    if (SameUser(conn)) {
-      // The asker writes its request before it waits, so it is normally here already.
-      std::string line;
-      const auto deadline = Steady::now() + std::chrono::milliseconds(kAnswerTimeoutMs);
-      bool complete = ReadSome(conn, line);
-      while (!complete && line.size() <= kMaxLine) {
-        pollfd p{conn, POLLIN, 0};
-        const int ms = RemainingMs(deadline);
-        if (ms == 0 || ::poll(&p, 1, ms) <= 0 || !(p.revents & (POLLIN | POLLHUP))) break;
-        const size_t before = line.size();
-        complete = ReadSome(conn, line);
-        if (!complete && line.size() == before) break;  // the asker hung up
-      }
-      if (complete) SendAll(conn, Answer(line) + "\n");
+    Connection connection{fd, {}, Steady::now()};
+    // The asker writes its request before it waits, so it is normally here already.
+    if (!SameUser(fd) || Serve(connection)) {
+      ::close(fd);
+      continue;
     }
-    ::close(conn);
+    if (connections_.size() >= kMaxConnections) {
+      Close(connections_.front());
+      connections_.erase(connections_.begin());
+    }
+    connections_.push_back(std::move(connection));
+    if (local_.watch) local_.watch(fd, true);
+  }
+  for (auto it = connections_.begin(); it != connections_.end();) {
+    if (Serve(*it)) {
+      Close(*it);
+      it = connections_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  HandleIdle();
+}
+
+void SocketWindowDirectory::HandleIdle() {
+  const auto now = Steady::now();
+  for (auto it = connections_.begin(); it != connections_.end();) {
+    if (now - it->since >= std::chrono::milliseconds(kIdleMs)) {
+      Close(*it);
+      it = connections_.erase(it);
+    } else {
+      ++it;
+    }
   }
 }
 
-std::string SocketWindowDirectory::Answer(const std::string& request) {
-  if (request.starts_with("FIND ")) {
-    const uint32_t window = local_.find ? local_.find(request.substr(5)) : 0;
-    return std::to_string(window ? MakeHandle(id_, window) : 0);
+bool SocketWindowDirectory::Serve(Connection& connection) {
+  switch (ReadSome(connection.fd, connection.line)) {
+    case LineState::Complete:
+      SendAll(connection.fd, Answer(connection.line) + "\n");
+      return true;
+    case LineState::Pending:
+      return false;
+    case LineState::Ended:
+      break;
   }
-  if (request.starts_with("CLOSE ")) {
-    const auto handle = ParseNumber(request.substr(6));
-    const bool posted = handle && IdOfHandle(*handle) == id_ && WindowOfHandle(*handle) != 0 &&
-                        local_.close && local_.close(WindowOfHandle(*handle));
-    return posted ? "1" : "0";
+  return true;
+}
+
+void SocketWindowDirectory::Close(Connection& connection) {
+  if (local_.watch) local_.watch(connection.fd, false);
+  ::close(connection.fd);
+  connection.fd = -1;
+}
+
+std::optional<uint64_t> SocketWindowDirectory::ParseNumber(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
+  uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const auto digit = static_cast<uint64_t>(c - '0');
+    if (value > (kMax - digit) / 10) return std::nullopt;  // does not fit
+    value = value * 10 + digit;
+  }
+  return value;
+}
+
+SocketWindowDirectory::Request SocketWindowDirectory::ParseRequest(std::string_view line) {
+  Request request;
+  if (line.starts_with("FIND ")) {
+    request.kind = Request::Kind::Find;
+    request.caption = std::string(line.substr(5));
+  } else if (line.starts_with("CLOSE ")) {
+    if (const auto handle = ParseNumber(line.substr(6))) {
+      request.kind = Request::Kind::Close;
+      request.handle = *handle;
+    }
+  }
+  return request;
+}
+
+std::string SocketWindowDirectory::Answer(const std::string& line) {
+  const Request request = ParseRequest(line);
+  switch (request.kind) {
+    case Request::Kind::Find: {
+      const uint32_t window = local_.find ? local_.find(request.caption) : 0;
+      return std::to_string(window ? MakeHandle(id_, window) : 0);
+    }
+    case Request::Kind::Close: {
+      const uint64_t handle = request.handle;
+      const bool posted = IdOfHandle(handle) == id_ && WindowOfHandle(handle) != 0 &&
+                          local_.close && local_.close(WindowOfHandle(handle));
+      return posted ? "1" : "0";
+    }
+    case Request::Kind::Unknown:
+      break;
   }
   return "0";
 }
@@ -216,25 +282,47 @@ std::optional<std::string> SocketWindowDirectory::Ask(const fs::path& socket,
   for (;;) {
     // Wait for the answer, serving this process's own directories meanwhile.
     std::vector<pollfd> fds{{fd, POLLIN, 0}};
-    std::vector<SocketWindowDirectory*> serving;
-    for (SocketWindowDirectory* d : Live())
-      if (d->listenFd_ >= 0) {
-        fds.push_back({d->listenFd_, POLLIN, 0});
+    std::vector<SocketWindowDirectory*> serving{nullptr};
+    bool connectionsOpen = false;
+    for (SocketWindowDirectory* d : Live()) {
+      if (d->listenFd_ < 0) continue;
+      fds.push_back({d->listenFd_, POLLIN, 0});
+      serving.push_back(d);
+      for (const Connection& c : d->connections_) {
+        fds.push_back({c.fd, POLLIN, 0});
         serving.push_back(d);
+        connectionsOpen = true;
       }
+    }
     const int ms = RemainingMs(deadline);
     if (ms == 0) return std::nullopt;
-    const int ready = ::poll(fds.data(), fds.size(), ms);
+    const int ready = ::poll(fds.data(), fds.size(), connectionsOpen ? std::min(ms, kIdleMs) : ms);
     if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) return std::nullopt;
-    for (size_t i = 1; i < fds.size(); ++i)
-      if ((fds[i].revents & POLLIN) &&
-          std::find(Live().begin(), Live().end(), serving[i - 1]) != Live().end())
-        serving[i - 1]->HandleReadable();
+    if (ready < 0) return std::nullopt;
+    // Each directory once: served when any of its sockets is ready, else its idle ones dropped.
+    std::vector<std::pair<SocketWindowDirectory*, bool>> directories;
+    for (size_t i = 1; i < fds.size(); ++i) {
+      if (directories.empty() || directories.back().first != serving[i])
+        directories.emplace_back(serving[i], false);
+      if (fds[i].revents != 0) directories.back().second = true;
+    }
+    for (const auto& [d, readable] : directories) {
+      if (std::find(Live().begin(), Live().end(), d) == Live().end()) continue;
+      if (readable) {
+        d->HandleReadable();
+      } else {
+        d->HandleIdle();
+      }
+    }
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-      const size_t before = line.size();
-      if (ReadSome(fd, line)) return line;
-      if (line.size() == before || line.size() > kMaxLine) return std::nullopt;  // hung up
+      switch (ReadSome(fd, line)) {
+        case LineState::Complete:
+          return line;
+        case LineState::Ended:
+          return std::nullopt;
+        case LineState::Pending:
+          break;
+      }
     }
   }
 }

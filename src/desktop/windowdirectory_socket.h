@@ -9,17 +9,24 @@
 // program that owns a handle is found by its socket's name. Sockets of programs that are gone
 // (nobody listens) are removed when they are met.
 //
-// Nothing here blocks for long: the listening socket is non-blocking and the event loop calls
-// HandleReadable() when it becomes readable. A program waiting for an answer serves the requests
-// to every directory of its own process meanwhile, so two programs asking each other at the same
-// moment do not wait for each other.
+// Nothing here waits on a peer: the sockets are non-blocking and the event loop calls
+// HandleReadable() when the listening socket or an open connection becomes readable (and
+// HandleIdle() now and then while connections are open). Each connection keeps what it has sent
+// so far until its line is complete; a line longer than kMaxLine, more than kMaxConnections
+// waiting at once (the oldest goes) or kIdleMs without a complete line closes a connection
+// unanswered. A program waiting for an answer serves the requests to every directory of its own
+// process meanwhile, so two programs asking each other at the same moment do not wait for each
+// other.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "desktop/services.h"
 
@@ -34,7 +41,21 @@ class SocketWindowDirectory : public WindowDirectory {
     // Posts a close request to the window (it acts from the event loop, later); false when
     // there is no such loaded window.
     std::function<bool(uint32_t window)> close;
+    // Told when a connection is kept open waiting for the rest of its line (open) and just before
+    // it is closed (!open), so that the event loop watches it meanwhile. May be empty.
+    std::function<void(int fd, bool open)> watch;
   };
+
+  // A request line as it arrives.
+  struct Request {
+    enum class Kind { Unknown, Find, Close };
+    Kind kind = Kind::Unknown;
+    std::string caption;  // of FIND
+    uint64_t handle = 0;  // of CLOSE; Unknown when it is no number that fits in 64 bits
+  };
+  static Request ParseRequest(std::string_view line);
+  // Decimal digits only, no sign, value within 64 bits; nullopt otherwise.
+  static std::optional<uint64_t> ParseNumber(std::string_view text);
 
   // Listens in `folder` under the program's name. With no id the process id is used. A folder
   // where no socket can be made leaves the directory working on this program's own windows
@@ -51,8 +72,13 @@ class SocketWindowDirectory : public WindowDirectory {
   const std::filesystem::path& SocketPath() const { return socketPath_; }
   uint64_t Id() const { return id_; }
 
-  // Accepts and answers every pending request. Requests from another user are refused.
+  // Accepts every pending connection and answers every complete request, without waiting for
+  // a peer. Connections from another user are refused.
   void HandleReadable();
+  // Closes the connections that stayed silent for kIdleMs.
+  void HandleIdle();
+  // The connections waiting for the rest of their line.
+  size_t OpenConnections() const { return connections_.size(); }
 
   // Asks this program and then every other program's socket in the folder, in name order.
   uint64_t FindWindow(const std::string& caption) override;
@@ -67,8 +93,21 @@ class SocketWindowDirectory : public WindowDirectory {
 
   // How long a program waits for another program's answer.
   static constexpr int kAnswerTimeoutMs = 2000;
+  // The limits on the connections a program serves.
+  static constexpr size_t kMaxLine = 4096;
+  static constexpr size_t kMaxConnections = 16;
+  static constexpr int kIdleMs = 1000;
 
  private:
+  struct Connection {
+    int fd = -1;
+    std::string line;
+    std::chrono::steady_clock::time_point since;
+  };
+  // Reads what a connection has sent; true when it is finished with (answered, hung up or over
+  // long) and must be closed.
+  bool Serve(Connection& connection);
+  void Close(Connection& connection);
   std::string Answer(const std::string& request);
   // Sends a request to another program's socket; nullopt when it does not answer. A socket
   // nobody listens on is removed.
@@ -81,6 +120,7 @@ class SocketWindowDirectory : public WindowDirectory {
   std::filesystem::path socketPath_;
   int listenFd_ = -1;
   std::string error_;
+  std::vector<Connection> connections_;
 };
 
 }  // namespace orvenda::desktop

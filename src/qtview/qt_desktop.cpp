@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "desktop/linelist.h"
 #include "desktop/pictures.h"
+#include "desktop/programfolder.h"
 #include "desktop/runtime.h"
 #include "forms/control.h"
 #include "forms/form.h"
@@ -37,13 +39,18 @@ std::filesystem::path RuntimeFolderOrNone(const std::string& program) {
 
 // ---------------------------------------------------------------- services
 
+// Fails closed: without the lock this instance cannot know that it is the only one on the store.
 bool QtDesktop::SafeInstance::PreviousInstanceRunning() {
-  try {
-    return lock_.PreviousInstanceRunning();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: %s\n", name_.c_str(), e.what());
-    return false;
+  const bool previous = lock_.PreviousInstanceRunning();
+  if (previous && !lock_.Error().empty() && !reported_) {
+    reported_ = true;
+    std::fprintf(stderr,
+                 "%s: cannot make sure that no other instance runs (%s); this one does not "
+                 "start\n",
+                 name_.c_str(), lock_.Error().c_str());
+    std::fflush(stderr);
   }
+  return previous;
 }
 
 QtDesktop::ReapedProcesses::ReapedProcesses(std::string name) : posix_(std::move(name)) {
@@ -68,11 +75,21 @@ QtDesktop::QtDesktop(std::string programName, std::string folderText)
       instance_(name_),
       processes_(name_),
       autostart_(name_) {
+  // The folder is taken as it is, whatever it holds; a write cut short earlier is cleaned up.
+  desktop::UseProgramFolder(folder_);
+  desktop::PrepareFileWrites(desktop::NativePath(folder_));
+
   desktop::SocketWindowDirectory::Local local{
       [this](const std::string& caption) { return FindOwnWindow(caption); },
-      [this](uint32_t window) { return PostOwnClose(window); }};
+      [this](uint32_t window) { return PostOwnClose(window); },
+      [this](int fd, bool open) { WatchConnection(fd, open); }};
   directory_ = std::make_unique<desktop::SocketWindowDirectory>(RuntimeFolderOrNone(name_), name_,
                                                                 std::move(local));
+  connectionIdle_.setInterval(desktop::SocketWindowDirectory::kIdleMs / 4);
+  QObject::connect(&connectionIdle_, &QTimer::timeout, &context_, [this] {
+    directory_->HandleIdle();
+    if (directory_->OpenConnections() == 0) connectionIdle_.stop();
+  });
   if (directory_->ListenFd() >= 0) {
     directoryNotifier_ =
         std::make_unique<QSocketNotifier>(directory_->ListenFd(), QSocketNotifier::Read);
@@ -91,7 +108,28 @@ QtDesktop::~QtDesktop() {
   views_.clear();
   for (auto& view : unloadedViews_) delete view.data();
   unloadedViews_.clear();
+  connectionIdle_.stop();
+  connectionNotifiers_.clear();
   directoryNotifier_.reset();
+}
+
+// A connection of the window directory waiting for the rest of its request is served from the
+// event loop when it has more to read; the idle timer drops it when it stays silent.
+void QtDesktop::WatchConnection(int fd, bool open) {
+  if (!open) {
+    auto it = connectionNotifiers_.find(fd);
+    if (it == connectionNotifiers_.end()) return;
+    // Its own signal may be on the stack: disabled now, deleted later.
+    it->second->setEnabled(false);
+    it->second.release()->deleteLater();
+    connectionNotifiers_.erase(it);
+    return;
+  }
+  auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+  QObject::connect(notifier.get(), &QSocketNotifier::activated, &context_,
+                   [this] { directory_->HandleReadable(); });
+  connectionNotifiers_[fd] = std::move(notifier);
+  if (!connectionIdle_.isActive()) connectionIdle_.start();
 }
 
 uint32_t QtDesktop::FindOwnWindow(const std::string& caption) const {

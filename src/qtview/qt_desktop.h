@@ -96,6 +96,7 @@ class QtDesktop : public desktop::Desktop {
    private:
     std::string name_;
     desktop::LockFileInstance lock_;
+    bool reported_ = false;
   };
   class ReapedProcesses : public desktop::Processes {
    public:
@@ -112,6 +113,7 @@ class QtDesktop : public desktop::Desktop {
   FormView* MakeView(forms::Form& form);
   uint32_t FindOwnWindow(const std::string& caption) const;
   bool PostOwnClose(uint32_t window);
+  void WatchConnection(int fd, bool open);
 
   std::string name_;
   std::string folder_;
@@ -131,6 +133,8 @@ class QtDesktop : public desktop::Desktop {
   QtFileDialog dialog_;
   std::unique_ptr<desktop::SocketWindowDirectory> directory_;
   std::unique_ptr<QSocketNotifier> directoryNotifier_;
+  std::map<int, std::unique_ptr<QSocketNotifier>> connectionNotifiers_;
+  QTimer connectionIdle_;
   SafeInstance instance_;
   ReapedProcesses processes_;
   desktop::XdgAutostart autostart_;

@@ -2,6 +2,7 @@
 // marked as running and the grid rendered before any window is shown; at exit the store is
 // written whole and the other windows are closed.
 #include "common/text.h"
+#include "desktop/pictures.h"
 #include "mainwindow/clock.h"
 #include "password/password.h"
 #include "store/all_windows.h"
@@ -63,8 +64,8 @@ void Form1::Form_Load() {
   for (int p = 0; p < 5; ++p) PeriodTimeCell(p).Caption(StoreList(a, 1).List(35 + p));
   Label92.Caption(texts.List(text::TimetableName));
   // A background that cannot be loaded leaves the window without one; start-up goes on.
-  Image1.Picture(desk().LoadPictureFile(a.Path() + "\\bg" +
-                                        common::Trim(texts.List(text::BackgroundPicture))));
+  Image1.Picture(desktop::LoadFolderPicture(
+      desk(), "\\bg" + common::Trim(texts.List(text::BackgroundPicture))));
   ComputeCurrentWeekAtLoad(a);
   RefreshGrid(a);
   Label90.Caption(" Orvenda v1.23(Kaldor)");

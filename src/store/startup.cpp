@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "common/text.h"
+#include "desktop/pictures.h"
 #include "password/password.h"
 #include "store/all_windows.h"
 #include "store/settings_store.h"
@@ -16,7 +17,7 @@ forms::ComboBox& Texts(App& app) { return StoreList(app, 3); }
 
 // Loads a skin picture; a name that is no loadable picture keeps the window's present one.
 void SetSkin(App& app, forms::Image& image, const std::string& name) {
-  if (forms::PictureRef p = app.desk().LoadPictureFile(app.Path() + common::Trim(name)))
+  if (forms::PictureRef p = desktop::LoadFolderPicture(app.desk(), common::Trim(name)))
     image.Picture(std::move(p));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -173,6 +174,34 @@ TEST_F(LineListTest, MissingFileThrowsNamingIt) {
   EXPECT_THROW(desktop::ReadLineList(dir_), std::system_error);  // a folder
 }
 
+TEST_F(LineListTest, OnlyRegularFilesAreReadAndAFifoDoesNotWait) {
+  ASSERT_EQ(::mkfifo(File("class1.dat").c_str(), 0600), 0);
+  fs::create_directory(File("class2.dat"));
+  EXPECT_THROW(desktop::ReadLineList(File("class1.dat")), std::system_error);
+  EXPECT_THROW(desktop::ReadLineList(File("class2.dat")), std::system_error);
+  EXPECT_THROW(desktop::ReadLineList("/dev/null"), std::system_error);
+}
+
+TEST_F(LineListTest, LongLinesOfEveryKindReadWhole) {
+  // A megabyte per line: Chinese text, odd bytes, plain text and a mixture; each item writes back
+  // as its line's bytes.
+  std::string chinese, odd, mixed;
+  while (chinese.size() < (1u << 20)) chinese += kMondayGbk + kTimetableGbk;
+  while (odd.size() < (1u << 20)) odd += "\xFF\x80";
+  while (mixed.size() < (1u << 20))
+    mixed += kMondayGbk + "\xFF" + "a\x81" + kTimetableGbk + "\x80z";
+  const std::string plain(1u << 20, 'x');
+  WriteBytes(File("big.dat"), chinese + "\r\n" + odd + "\n" + plain + "\r" + mixed);
+  const Items items = desktop::ReadLineList(File("big.dat"));
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(items[0].size(), chinese.size() / 2 * 3);
+  EXPECT_EQ(items[0].substr(0, 9), "星期一");
+  EXPECT_EQ(items[2], plain);
+  const std::vector<std::string> lines = {chinese, odd, plain, mixed};
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_TRUE(desktop::Utf8ToGbk(items[i]) == lines[i]) << "line " << i;
+}
+
 TEST_F(LineListTest, ReplacesAnExistingFileWholeAndKeepsItsPermissions) {
   WriteBytes(File("critical.bin"), "1\r\n1\r\n1\r\n1\r\n");
   fs::permissions(File("critical.bin"), fs::perms::owner_read | fs::perms::owner_write);
@@ -234,6 +263,78 @@ TEST_F(LineListTest, FailedWriteKeepsTheOldFile) {
   EXPECT_TRUE(threw);
   EXPECT_EQ(ReadBytes(File("12text.dll")), old);
   EXPECT_EQ(Entries(), (std::vector<std::string>{"12text.dll"}));
+}
+
+// Runs `body` in a child process under a file-size limit of 64 bytes; returns its wait status.
+template <typename Body>
+int RunUnderSizeLimit(Body body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    rlimit small{};
+    ::getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+TEST_F(LineListTest, AFileTooBigForTheLimitFailsAndTheNextIsStillWritten) {
+  WriteBytes(File("12text.dll"), "old\r\n");
+  const Items big(100, "a long line that does not fit under the limit");
+  const int status = RunUnderSizeLimit([&] {
+    desktop::PrepareFileWrites(dir_);
+    int code = 0;
+    try {
+      desktop::WriteLineList(File("12text.dll"), big);
+      code = 1;
+    } catch (const std::system_error& e) {
+      if (e.code().value() != EFBIG) code = 2;
+    }
+    desktop::WriteLineList(File("critical.bin"), {"0"});
+    return code;
+  });
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadBytes(File("12text.dll")), "old\r\n");
+  EXPECT_EQ(ReadBytes(File("critical.bin")), "0\r\n");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"12text.dll", "critical.bin"}));
+}
+
+TEST_F(LineListTest, AWriteCutShortLeavesATemporaryFileThatIsRemovedLater) {
+  WriteBytes(File("value.zor"), "old\r\n");
+  // Killed by the file-size limit's signal in the middle of the write.
+  const int status = RunUnderSizeLimit([&] {
+    desktop::WriteLineList(File("value.zor"), Items(100, "a long line that does not fit"));
+    return 0;
+  });
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const auto left = Entries();
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_TRUE(left[1].starts_with("value.zor.orvenda-tmp-")) << left[1];
+  EXPECT_TRUE(desktop::TempFileWriter(left[1]).has_value());
+
+  // Temporary files of writers that still run, and files that only look alike, stay.
+  const std::string running = "menu.dll.orvenda-tmp-" + std::to_string(::getppid()) + "-Ab12Cd";
+  const std::string own = "menu.dll.orvenda-tmp-" + std::to_string(::getpid()) + "-Ab12Cd";
+  for (const std::string& name :
+       {running, own, std::string("value.zor.Ab12Cd"), std::string("notes.orvenda-tmp-12-x"),
+        std::string(".orvenda-tmp-999999999-Ab12Cd")})
+    WriteBytes(File(name), "x");
+  fs::create_directory(File("class1.dat.orvenda-tmp-999999999-Ab12Cd"));
+  EXPECT_EQ(desktop::RemoveStaleTempFiles(dir_), 1u);
+  auto expected = std::vector<std::string>{".orvenda-tmp-999999999-Ab12Cd",
+                                           "class1.dat.orvenda-tmp-999999999-Ab12Cd",
+                                           own,
+                                           running,
+                                           "notes.orvenda-tmp-12-x",
+                                           "value.zor",
+                                           "value.zor.Ab12Cd"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Entries(), expected);
+  EXPECT_EQ(ReadBytes(File("value.zor")), "old\r\n");
 }
 
 TEST_F(LineListTest, ReadOnlyFolderFailsAndKeepsTheOldFile) {

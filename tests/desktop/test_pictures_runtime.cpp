@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "desktop/pictures.h"
 #include "desktop/runtime.h"
 #include "headless/temp_folder.h"
+#include "headless/virtual_desktop.h"
 
 using namespace orvenda;
 
@@ -61,6 +63,44 @@ TEST(Pictures, AMissingFileOrAFolderLoadsNothing) {
   EXPECT_FALSE(desktop::ReadPictureFile(folder.Text() + "\\text.jpg"));
 }
 
+// A GIF header followed by nothing but zero bytes, `size` bytes in all (sparse on disk).
+void WriteGif(const std::filesystem::path& file, uintmax_t size) {
+  const std::string header("GIF89a\x20\x00\x10\x00", 10);
+  std::ofstream(file, std::ios::binary) << header;
+  std::filesystem::resize_file(file, size);
+}
+
+TEST(Pictures, OnlyRegularFilesUpToTheCapAreRead) {
+  headless::TempProgramFolder folder;
+  WriteGif(folder.File("\\small.gif"), 64);
+  WriteGif(folder.File("\\huge.gif"), desktop::kMaxPictureBytes + 1);
+  ASSERT_EQ(::mkfifo(folder.File("\\fifo.gif").c_str(), 0600), 0);
+  std::filesystem::create_symlink("small.gif", folder.File("\\link.gif"));
+  EXPECT_TRUE(desktop::ReadPictureFile(folder.Text() + "\\small.gif"));
+  EXPECT_TRUE(desktop::ReadPictureFile(folder.Text() + "\\link.gif"));
+  EXPECT_FALSE(desktop::ReadPictureFile(folder.Text() + "\\huge.gif"));
+  EXPECT_FALSE(desktop::ReadPictureFile(folder.Text() + "\\fifo.gif"));  // and does not wait
+  EXPECT_FALSE(desktop::ReadPictureFile("/dev/zero"));
+  EXPECT_FALSE(desktop::ReadPictureFile(""));
+}
+
+TEST(Pictures, SettingsPicturesAreLoadedOnlyFromBelowTheProgramFolder) {
+  headless::TempProgramFolder outer;
+  const std::filesystem::path inside = outer.Path() / "Orvenda";
+  std::filesystem::create_directories(inside / "bg" / "flower");
+  WriteGif(inside / "bg" / "flower" / "01.gif", 64);
+  WriteGif(outer.Path() / "secret.gif", 64);
+  headless::VirtualDesktop world;
+  headless::Session& desk = world.Attach("Orvenda", inside.string());
+  EXPECT_TRUE(desktop::LoadFolderPicture(desk, "\\bg\\flower\\01.gif"));
+  EXPECT_TRUE(desktop::LoadFolderPicture(desk, "\\bg\\..\\bg\\flower\\01.gif"));
+  EXPECT_FALSE(desktop::LoadFolderPicture(desk, "\\..\\secret.gif"));
+  EXPECT_FALSE(desktop::LoadFolderPicture(desk, "\\bg\\..\\..\\secret.gif"));
+  EXPECT_FALSE(desktop::LoadFolderPicture(desk, "\\bg\\flower"));
+  // A picture the user chose anywhere is loaded by its full path.
+  EXPECT_TRUE(desk.LoadPictureFile((outer.Path() / "secret.gif").string()));
+}
+
 class Runtime : public ::testing::Test {
  protected:
   void SetUp() override { ::setenv("ORVENDA_RUNTIME_DIR", (dir.Path() / "rt").c_str(), 1); }
@@ -87,6 +127,25 @@ TEST_F(Runtime, TheFirstInstanceHoldsTheLockUntilItEnds) {
   first.reset();
   desktop::LockFileInstance third("Orvenda");
   EXPECT_FALSE(third.PreviousInstanceRunning());
+}
+
+TEST_F(Runtime, WithoutTheLockTheInstanceFailsClosed) {
+  // A runtime folder open to others (or owned by someone else, or a link) is refused: no
+  // instance can know it is the only one, so none claims to be.
+  const auto rt = desktop::RuntimeFolder();
+  ASSERT_EQ(::chmod(rt.c_str(), 0755), 0);
+  desktop::LockFileInstance first("Orvenda");
+  EXPECT_TRUE(first.PreviousInstanceRunning());
+  EXPECT_NE(first.Error().find(rt.string()), std::string::npos) << first.Error();
+  ASSERT_EQ(::chmod(rt.c_str(), 0700), 0);
+  desktop::LockFileInstance second("Orvenda");
+  EXPECT_FALSE(second.PreviousInstanceRunning());
+  EXPECT_EQ(second.Error(), "");
+  // A lock file that is a link is not followed.
+  std::filesystem::create_symlink(dir.Path() / "elsewhere", rt / "Velmora.lock");
+  desktop::LockFileInstance linked("Velmora");
+  EXPECT_TRUE(linked.PreviousInstanceRunning());
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "elsewhere"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The POSIX services: the window directory over Unix sockets, the autostart entry and process
 // start. All of them run without a display, in temporary folders.
+#include <errno.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/socket.h>
@@ -12,7 +13,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -205,6 +209,146 @@ TEST_F(WindowDirectoryTest, RawRequestsGetOneLineAnswers) {
   EXPECT_EQ(ask("CLOSE 12x\n"), "0\n");
   EXPECT_EQ(ask("HELLO\n"), "0\n");
   EXPECT_EQ(main_.closed, std::vector<uint32_t>{2});
+}
+
+// A process of the same user talking to a program's socket by hand.
+class RawPeer {
+ public:
+  explicit RawPeer(const fs::path& socket) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, socket.c_str(), sizeof addr.sun_path - 1);
+    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  }
+  ~RawPeer() { ::close(fd_); }
+  RawPeer(const RawPeer&) = delete;
+  RawPeer& operator=(const RawPeer&) = delete;
+  bool Connected() const { return connected_; }
+  void Send(const std::string& text) {
+    ASSERT_EQ(::send(fd_, text.data(), text.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(text.size()));
+  }
+  // What has arrived so far, without waiting; "<closed>" after it when the program hung up.
+  std::string Received() {
+    std::string got;
+    char buf[256];
+    for (;;) {
+      const ssize_t n = ::recv(fd_, buf, sizeof buf, MSG_DONTWAIT);
+      if (n > 0) {
+        got.append(buf, static_cast<size_t>(n));
+        continue;
+      }
+      if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) got += "<closed>";
+      return got;
+    }
+  }
+
+ private:
+  int fd_;
+  bool connected_ = false;
+};
+
+std::string HandleText(uint64_t id, uint32_t window) {
+  return std::to_string(SocketWindowDirectory::MakeHandle(id, window));
+}
+
+TEST_F(WindowDirectoryTest, APeerThatSendsNothingYetHoldsUpNobody) {
+  SocketWindowDirectory orvenda(dir_, "Orvenda", main_.Local(), 101);
+  std::vector<std::unique_ptr<RawPeer>> silent;
+  for (int i = 0; i < 3; ++i) silent.push_back(std::make_unique<RawPeer>(orvenda.SocketPath()));
+  RawPeer asker(orvenda.SocketPath());
+  asker.Send("FIND hidden host\n");
+  orvenda.HandleReadable();
+  EXPECT_EQ(asker.Received(), HandleText(101, 2) + "\n<closed>");
+
+  // The silent ones stay open and are answered once their line is complete, sent in pieces.
+  silent[0]->Send("FIND Orvenda");
+  orvenda.HandleReadable();
+  EXPECT_EQ(silent[0]->Received(), "");
+  silent[0]->Send(" v1.23\n");
+  orvenda.HandleReadable();
+  EXPECT_EQ(silent[0]->Received(), HandleText(101, 1) + "\n<closed>");
+  silent[1]->Send("CLOSE " + HandleText(101, 2) + "\n");
+  orvenda.HandleReadable();
+  EXPECT_EQ(silent[1]->Received(), "1\n<closed>");
+  EXPECT_EQ(main_.closed, std::vector<uint32_t>{2});
+  EXPECT_EQ(silent[2]->Received(), "");
+
+  // Another program of this process asking meanwhile is answered too.
+  SocketWindowDirectory velmora(dir_, "Velmora", editor_.Local(), 202);
+  EXPECT_EQ(velmora.FindWindow("Orvenda v1.23"), SocketWindowDirectory::MakeHandle(101, 1));
+}
+
+TEST_F(WindowDirectoryTest, OverLongSilentAndSurplusConnectionsAreClosedUnanswered) {
+  SocketWindowDirectory orvenda(dir_, "Orvenda", main_.Local(), 101);
+  RawPeer flood(orvenda.SocketPath());
+  flood.Send("FIND " + std::string(SocketWindowDirectory::kMaxLine, 'x'));
+  orvenda.HandleReadable();
+  EXPECT_EQ(flood.Received(), "<closed>");
+
+  // One more than the program keeps waiting: the oldest goes.
+  std::vector<std::unique_ptr<RawPeer>> peers;
+  for (size_t i = 0; i <= SocketWindowDirectory::kMaxConnections; ++i) {
+    peers.push_back(std::make_unique<RawPeer>(orvenda.SocketPath()));
+    ASSERT_TRUE(peers.back()->Connected());
+    orvenda.HandleReadable();
+  }
+  EXPECT_EQ(orvenda.OpenConnections(), SocketWindowDirectory::kMaxConnections);
+  EXPECT_EQ(peers.front()->Received(), "<closed>");
+  EXPECT_EQ(peers.back()->Received(), "");
+
+  // Silent for too long: dropped.
+  std::this_thread::sleep_for(std::chrono::milliseconds(SocketWindowDirectory::kIdleMs + 100));
+  orvenda.HandleIdle();
+  EXPECT_EQ(orvenda.OpenConnections(), 0u);
+  EXPECT_EQ(peers.back()->Received(), "<closed>");
+  EXPECT_TRUE(main_.closed.empty());
+}
+
+TEST_F(WindowDirectoryTest, HandleNumbersThatDoNotFitCloseNothing) {
+  SocketWindowDirectory orvenda(dir_, "Orvenda", main_.Local(), 101);
+  const auto ask = [&](const std::string& request) {
+    RawPeer peer(orvenda.SocketPath());
+    peer.Send(request);
+    orvenda.HandleReadable();
+    return peer.Received();
+  };
+  // The handle of window 1 plus 2^64, and 2^64 itself (which would wrap to 0).
+  unsigned __int128 wrapped = SocketWindowDirectory::MakeHandle(101, 1);
+  wrapped += static_cast<unsigned __int128>(1) << 64;
+  std::string digits;
+  for (; wrapped != 0; wrapped /= 10) digits.insert(digits.begin(), char('0' + wrapped % 10));
+  for (const std::string& number :
+       {digits, std::string("18446744073709551616"), std::string("99999999999999999999"),
+        std::string("-1"), std::string("+" + HandleText(101, 1)), std::string(" 1")})
+    EXPECT_EQ(ask("CLOSE " + number + "\n"), "0\n<closed>") << number;
+  EXPECT_TRUE(main_.closed.empty());
+  EXPECT_EQ(ask("CLOSE 000" + HandleText(101, 1) + "\n"), "1\n<closed>");
+  EXPECT_EQ(main_.closed, std::vector<uint32_t>{1});
+}
+
+TEST(WindowDirectoryRequests, NumbersAreTakenOnlyWhenTheyFit) {
+  struct Case {
+    std::string text;
+    std::optional<uint64_t> value;
+  };
+  const std::vector<Case> cases = {
+      {"0", 0},
+      {"18446744073709551615", std::numeric_limits<uint64_t>::max()},
+      {"000000000000000000000000042", 42},
+      {"18446744073709551616", std::nullopt},
+      {"184467440737095516150", std::nullopt},
+      {"", std::nullopt},
+      {"12x", std::nullopt},
+      {"1 ", std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SocketWindowDirectory::ParseNumber(c.text), c.value) << c.text;
+  using Kind = SocketWindowDirectory::Request::Kind;
+  EXPECT_EQ(SocketWindowDirectory::ParseRequest("FIND a b").caption, "a b");
+  EXPECT_EQ(SocketWindowDirectory::ParseRequest("CLOSE 18446744073709551616").kind, Kind::Unknown);
+  EXPECT_EQ(SocketWindowDirectory::ParseRequest("CLOSE 7").handle, 7u);
+  EXPECT_EQ(SocketWindowDirectory::ParseRequest("find x").kind, Kind::Unknown);
 }
 
 // ---------------------------------------------------------------- autostart entry

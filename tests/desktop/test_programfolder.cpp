@@ -38,6 +38,59 @@ TEST(ProgramFolderTest, FolderTextAndNamesBelowIt) {
   EXPECT_EQ(desktop::ProgramFolder("/opt/Orvenda").Path(), "/opt/Orvenda");
 }
 
+TEST(ProgramFolderTest, ABackslashInTheFolderItselfIsNoSeparator) {
+  std::string pattern = (fs::temp_directory_path() / "orv-folder-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path root = pattern;
+  // The program folder is ".../a\b/Orvenda"; ".../a/b/Orvenda" is another folder.
+  const fs::path dir = root / "a\\b" / "Orvenda";
+  fs::create_directories(dir);
+  fs::create_directories(root / "a" / "b" / "Orvenda");
+  std::ofstream(dir / "12text.dll") << "ours";
+  std::ofstream(root / "a" / "b" / "Orvenda" / "12text.dll") << "not ours";
+
+  const desktop::ProgramFolder folder(dir);
+  EXPECT_EQ(folder.Native("\\bg\\flower\\01.jpg"), dir / "bg" / "flower" / "01.jpg");
+  EXPECT_TRUE(fs::equivalent(folder.Native("\\12text.dll"), dir / "12text.dll"));
+
+  desktop::UseProgramFolder(folder.Path());
+  EXPECT_EQ(desktop::NativePath(folder.Path() + "\\bg\\flower\\01.jpg"),
+            dir / "bg" / "flower" / "01.jpg");
+  EXPECT_EQ(desktop::NativePath(folder.Path()), dir);
+  std::ifstream in(desktop::NativePath(folder.Path() + "\\12text.dll"));
+  std::string text;
+  in >> text;
+  EXPECT_EQ(text, "ours");
+  // A name that only begins like the folder is mapped whole.
+  EXPECT_EQ(desktop::NativePath(folder.Path() + "2\\x").string(),
+            (root / "a" / "b" / "Orvenda2" / "x").string());
+  std::error_code ec;
+  fs::remove_all(root, ec);
+}
+
+TEST(ProgramFolderTest, NamesThatStayBelowTheFolder) {
+  struct Case {
+    std::string name;
+    bool below;
+  };
+  const std::vector<Case> cases = {
+      {"\\bg\\flower\\01.jpg", true},
+      {"/bg/flower/01.jpg", true},
+      {"\\bg\\..\\icons\\Orvenda.ico", true},
+      {"\\.\\bg\\01.jpg", true},
+      {"\\..\\..\\..\\etc\\passwd", false},
+      {"\\bg\\..\\..\\x.jpg", false},
+      {"\\\\..\\x.jpg", false},
+      {"/../x.jpg", false},
+      {"bg\\x.jpg", false},  // appended without a separator it names a sibling folder
+      {"\\bg\\..", false},
+      {"\\", false},
+      {"", false},
+      {std::string("\\bg\\01.jpg\0\\..\\..\\x", 20), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(desktop::StaysBelowFolder(c.name), c.below) << c.name;
+}
+
 TEST(ProgramFolderTest, RunningExecutableLiesInItsFolder) {
   const desktop::ProgramFolder folder = desktop::ProgramFolder::OfRunningExecutable();
   const fs::path invoked = fs::absolute(program_invocation_name);

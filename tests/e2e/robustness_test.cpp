@@ -1,0 +1,411 @@
+// The real Orvenda.exe started on damaged store files and in hostile surroundings, on the
+// offscreen platform, unattended (every message box is written to standard error and answered
+// with its default). Whatever it meets, it does not crash: the start ends with a message or goes
+// on, and the files the run has no business writing are byte for byte what they were.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "desktop/linelist.h"
+#include "headless/temp_folder.h"
+
+using namespace orvenda;
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The files the program writes while it runs and at its end; every other file stays as it was.
+const std::set<std::string> kStoreFiles = {"class1.dat", "critical.bin", "12text.dll",
+                                           "class2.dat", "zordz1.dat",   "zordz2.dat",
+                                           "zorsz1.dat", "zorsz2.dat"};
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Every entry below a folder: a regular file by its bytes, anything else by its kind, so that a
+// folder, a FIFO or a link put in place of a file is seen to stay what it is.
+std::map<std::string, std::string> Snapshot(const fs::path& root) {
+  std::map<std::string, std::string> out;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = fs::relative(it->path(), root).string();
+    const fs::file_status st = it->symlink_status();
+    if (fs::is_symlink(st))
+      out[name] = "<link to " + fs::read_symlink(it->path()).string() + ">";
+    else if (fs::is_directory(st))
+      out[name] = "<folder>";
+    else if (fs::is_fifo(st))
+      out[name] = "<fifo>";
+    else if (fs::is_regular_file(st))
+      out[name] = ReadAll(it->path());
+    else
+      out[name] = "<other>";
+  }
+  return out;
+}
+
+std::vector<std::string> Items(const fs::path& file) { return desktop::ReadLineList(file); }
+
+void SetItem(const fs::path& file, size_t item, const std::string& text) {
+  auto items = Items(file);
+  items.resize(std::max(items.size(), item + 1));
+  items[item] = text;
+  desktop::WriteLineList(file, items);
+}
+
+// A running program whose standard error goes to a file.
+class Running {
+ public:
+  Running(const fs::path& exe, const fs::path& runtime, const std::string& clock)
+      : err_(runtime.parent_path() / ("stderr-" + std::to_string(++count_))) {
+    std::vector<std::string> env = {
+        "QT_QPA_PLATFORM=offscreen",
+        "ORVENDA_UNATTENDED=1",
+        "ORVENDA_RUNTIME_DIR=" + runtime.string(),
+        "ORVENDA_CLOCK_START=" + clock,
+        "XDG_CONFIG_HOME=" + (runtime.parent_path() / "config").string(),
+        "XDG_RUNTIME_DIR=" + runtime.parent_path().string(),
+        "HOME=" + runtime.parent_path().string()};
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    std::string path = exe.string();
+    char* argv[] = {path.data(), nullptr};
+    const int rc = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) throw std::runtime_error("cannot start " + path);
+  }
+  ~Running() {
+    if (!exited_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  pid_t Pid() const { return pid_; }
+  // Waits for the program to end by itself; false when it still runs after the time given.
+  bool WaitExit(std::chrono::milliseconds limit) {
+    if (exited_) return true;
+    const auto until = std::chrono::steady_clock::now() + limit;
+    do {
+      if (::waitpid(pid_, &status_, WNOHANG) == pid_) return exited_ = true;
+      std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
+  }
+  // How it ended: "exit <code>" or "signal <number>".
+  std::string Ending() const {
+    if (!exited_) return "running";
+    return WIFSIGNALED(status_) ? "signal " + std::to_string(WTERMSIG(status_))
+                                : "exit " + std::to_string(WEXITSTATUS(status_));
+  }
+  void Signal(int sig) { ::kill(pid_, sig); }
+  std::string Errors() const { return ReadAll(err_); }
+
+ private:
+  static inline int count_ = 0;
+  fs::path err_;
+  pid_t pid_ = -1;
+  int status_ = 0;
+  bool exited_ = false;
+};
+
+class Robustness : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(ORV_PROGRAM_FOLDER) / "Orvenda.exe")) GTEST_SKIP() << "no Orvenda.exe";
+    fs::create_directory(Runtime());
+    fs::permissions(Runtime(), fs::perms::owner_all);
+  }
+  // A copy of the installation in `dir` (made when it does not exist yet).
+  static fs::path Install(const fs::path& dir) {
+    fs::create_directories(dir);
+    fs::copy(ORV_PROGRAM_FOLDER, dir, fs::copy_options::recursive);
+    fs::copy(ORV_ASSETS_STAGING, dir,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    return dir;
+  }
+  fs::path Runtime() const { return scratch.Path() / "rt"; }
+  // Waits until the program has marked itself running in critical.bin.
+  static bool WaitRunning(const fs::path& folder, std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+      try {
+        const auto flags = Items(folder / "critical.bin");
+        if (flags.size() > 6 && flags[6] == "1") return true;
+      } catch (const std::exception&) {
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
+  }
+
+  headless::TempProgramFolder scratch;  // the runtime folder and whatever the test needs
+};
+
+// ---------------------------------------------------------------- damaged store files
+
+struct Damage {
+  const char* name;
+  std::function<void(const fs::path& folder)> apply;
+};
+
+std::string Garbage(size_t size) {
+  std::string bytes(size, '\0');
+  uint32_t x = 2463534242u;
+  for (char& c : bytes) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    c = static_cast<char>(x);
+  }
+  return bytes;
+}
+
+std::string Rejoined(const fs::path& file, const std::string& lineEnd) {
+  std::string out;
+  for (const std::string& item : desktop::ReadLineList(file))
+    out += desktop::Utf8ToGbk(item) + lineEnd;
+  return out;
+}
+
+const std::vector<Damage>& Damages() {
+  static const std::vector<Damage> damages = {
+      {"GarbageTimetable", [](const fs::path& f) { WriteAll(f / "class1.dat", Garbage(4096)); }},
+      {"GarbageMenuNames", [](const fs::path& f) { WriteAll(f / "menu.dll", Garbage(2048)); }},
+      {"InvalidGbkTexts",
+       [](const fs::path& f) {
+         std::string bytes;
+         for (int i = 0; i < 60; ++i) bytes += "\xFF\x80\xA1\x7F\x81\r\n";
+         WriteAll(f / "12text.dll", bytes);
+       }},
+      {"TenMegabyteLine",
+       [](const fs::path& f) {
+         WriteAll(f / "class2.dat",
+                  std::string(10 << 20, '\xD0') + "\r\n" + ReadAll(f / "class2.dat"));
+       }},
+      {"HugeNumbers",
+       [](const fs::path& f) {
+         for (size_t item : {18, 19, 21, 22, 23, 30, 40}) SetItem(f / "12text.dll", item, "1e400");
+         SetItem(f / "12text.dll", 41, "-1e400");
+       }},
+      {"CrOnlyLineEnds",
+       [](const fs::path& f) { WriteAll(f / "12text.dll", Rejoined(f / "12text.dll", "\r")); }},
+      {"LfOnlyLineEnds",
+       [](const fs::path& f) { WriteAll(f / "class1.dat", Rejoined(f / "class1.dat", "\n")); }},
+      {"EmptyFlags", [](const fs::path& f) { WriteAll(f / "critical.bin", ""); }},
+      {"TruncatedTexts",
+       [](const fs::path& f) {
+         const std::string bytes = ReadAll(f / "12text.dll");
+         WriteAll(f / "12text.dll", bytes.substr(0, bytes.size() / 3));
+       }},
+      {"FolderForFlags",
+       [](const fs::path& f) {
+         fs::remove(f / "critical.bin");
+         fs::create_directory(f / "critical.bin");
+         WriteAll(f / "critical.bin" / "inside", "keep");
+       }},
+      {"FifoForWeeks",
+       [](const fs::path& f) {
+         fs::remove(f / "zordz1.dat");
+         ASSERT_EQ(::mkfifo((f / "zordz1.dat").c_str(), 0600), 0);
+       }},
+      {"DanglingLinkForTimetable",
+       [](const fs::path& f) {
+         fs::remove(f / "class2.dat");
+         fs::create_symlink("gone/class2.dat", f / "class2.dat");
+       }},
+      {"UnreadableTexts",
+       [](const fs::path& f) {
+         if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind a privileged user";
+         fs::permissions(f / "12text.dll", fs::perms::none);
+       }},
+  };
+  return damages;
+}
+
+class DamagedStore : public Robustness, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(DamagedStore, StartEndsWithAMessageOrGoesOnAndKeepsWhatItDoesNotWrite) {
+  const Damage& damage = Damages()[GetParam()];
+  const fs::path folder = Install(scratch.Path() / "Orvenda");
+  damage.apply(folder);
+  if (HasFatalFailure() || IsSkipped()) return;
+  const auto before = Snapshot(folder);
+
+  Running run(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
+  const bool endedByItself = run.WaitExit(6s);
+  if (!endedByItself) {
+    run.Signal(SIGTERM);
+    ASSERT_TRUE(run.WaitExit(30s)) << "it does not end on SIGTERM\n" << run.Errors();
+  }
+  EXPECT_EQ(run.Ending(), "exit 0") << run.Errors();
+  if (endedByItself) {
+    EXPECT_NE(run.Errors().find("MSGBOX|"), std::string::npos) << "it ended without a word";
+  }
+
+  const auto after = Snapshot(folder);
+  for (const auto& [name, bytes] : before) {
+    // A store file is written whole at the end of a run that went on; a folder, a FIFO or a link
+    // in its place stays what it is.
+    if (!endedByItself && kStoreFiles.count(name) && !bytes.starts_with("<")) continue;
+    const auto it = after.find(name);
+    ASSERT_NE(it, after.end()) << name << " is gone";
+    EXPECT_TRUE(it->second == bytes) << name << " changed";
+  }
+  for (const auto& [name, bytes] : after) {
+    if (!kStoreFiles.count(name)) {
+      EXPECT_TRUE(before.count(name)) << name << " appeared";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStore, ::testing::Range<size_t>(0, Damages().size()),
+                         [](const auto& info) { return std::string(Damages()[info.param].name); });
+
+// ---------------------------------------------------------------- surroundings
+
+TEST_F(Robustness, ABackslashInTheProgramFolderPathIsPartOfTheFolder) {
+  // The program lives in ".../a\b/Orvenda"; ".../a/b" does not exist.
+  const fs::path folder = Install(scratch.Path() / "a\\b" / "Orvenda");
+  Running run(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
+  ASSERT_TRUE(WaitRunning(folder, 20s)) << run.Errors();
+  run.Signal(SIGTERM);
+  ASSERT_TRUE(run.WaitExit(20s)) << run.Errors();
+  EXPECT_EQ(run.Ending(), "exit 0") << run.Errors();
+  EXPECT_EQ(Items(folder / "critical.bin")[6], "0");
+  EXPECT_FALSE(fs::exists(scratch.Path() / "a")) << run.Errors();
+}
+
+TEST_F(Robustness, AFileSizeLimitAtTheEndFailsOneFileAndTheOthersAreStillWritten) {
+  const fs::path folder = Install(scratch.Path() / "Orvenda");
+  const std::string timetable = ReadAll(folder / "class1.dat");
+  ASSERT_GT(timetable.size(), 200u);
+  Running run(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
+  ASSERT_TRUE(WaitRunning(folder, 20s)) << run.Errors();
+  // From now on no file over 200 bytes can be written: the timetable is too big, the flags are not.
+  rlimit limit{};
+  ASSERT_EQ(::prlimit(run.Pid(), RLIMIT_FSIZE, nullptr, &limit), 0);
+  limit.rlim_cur = 200;
+  ASSERT_EQ(::prlimit(run.Pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
+  run.Signal(SIGTERM);
+  ASSERT_TRUE(run.WaitExit(20s)) << run.Errors();
+  EXPECT_EQ(run.Ending(), "exit 0") << run.Errors();
+  EXPECT_NE(run.Errors().find("class1.dat"), std::string::npos) << run.Errors();
+  EXPECT_EQ(ReadAll(folder / "class1.dat"), timetable);
+  EXPECT_EQ(Items(folder / "critical.bin")[6], "0");
+  for (const auto& entry : fs::directory_iterator(folder))
+    EXPECT_FALSE(desktop::TempFileWriter(entry.path().filename().string()))
+        << entry.path().filename();
+}
+
+TEST_F(Robustness, TemporaryFilesOfAnEarlierRunCutShortAreRemovedAtStart) {
+  const fs::path folder = Install(scratch.Path() / "Orvenda");
+  const fs::path stale = folder / "critical.bin.orvenda-tmp-999999999-Ab12Cd";
+  const fs::path other = folder / "critical.bin.Ab12Cd";  // not ours by its name: left alone
+  WriteAll(stale, "half");
+  WriteAll(other, "half");
+  Running run(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
+  ASSERT_TRUE(WaitRunning(folder, 20s)) << run.Errors();
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(other));
+}
+
+TEST_F(Robustness, WithoutAPrivateRuntimeFolderTheSecondInstanceCannotHappen) {
+  const fs::path folder = Install(scratch.Path() / "Orvenda");
+  fs::permissions(Runtime(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+  const auto before = Snapshot(folder);
+  Running run(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
+  ASSERT_TRUE(run.WaitExit(20s)) << "it runs without knowing it is alone\n" << run.Errors();
+  EXPECT_EQ(run.Ending(), "exit 0");
+  EXPECT_NE(run.Errors().find("cannot make sure that no other instance runs"), std::string::npos)
+      << run.Errors();
+  EXPECT_NE(run.Errors().find("MSGBOX|Orvenda|16|"), std::string::npos) << run.Errors();
+  EXPECT_TRUE(Snapshot(folder) == before);
+}
+
+TEST_F(Robustness, PicturesNamedOutsideTheProgramFolderAreNeverOpened) {
+  const fs::path folder = Install(scratch.Path() / "Orvenda");
+  fs::create_directory(scratch.Path() / "outside");
+  const fs::path picture = scratch.Path() / "outside" / "01.jpg";
+  fs::copy_file(folder / "bg" / "background" / "01.jpg", picture);
+  SetItem(folder / "12text.dll", 20, "\\..\\..\\outside\\01.jpg");  // below "\bg"
+  SetItem(folder / "12text.dll", 42, "\\..\\outside\\01.jpg");
+  SetItem(folder / "12text.dll", 43, "\\..\\outside\\01.jpg");
+
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, (scratch.Path() / "outside").c_str(), IN_OPEN), 0);
+  Running run(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
+  ASSERT_TRUE(WaitRunning(folder, 20s)) << run.Errors();
+  std::this_thread::sleep_for(2500ms);  // start-up routes and the windows are shown
+  run.Signal(SIGTERM);
+  ASSERT_TRUE(run.WaitExit(20s)) << run.Errors();
+  EXPECT_EQ(run.Ending(), "exit 0") << run.Errors();
+  alignas(inotify_event) char events[4096];
+  const ssize_t n = ::read(watch, events, sizeof events);
+  ::close(watch);
+  EXPECT_LE(n, 0) << "the picture outside the program folder was opened";
+}
+
+TEST_F(Robustness, SilentConnectionsToTheWindowDirectoryDoNotHoldUpTheProgram) {
+  const fs::path folder = Install(scratch.Path() / "Orvenda");
+  Running run(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
+  ASSERT_TRUE(WaitRunning(folder, 20s)) << run.Errors();
+  const fs::path socket = Runtime() / ("Orvenda-" + std::to_string(run.Pid()) + ".sock");
+  ASSERT_TRUE(fs::exists(socket));
+  std::vector<int> silent;
+  for (int i = 0; i < 10; ++i) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, socket.c_str(), sizeof addr.sun_path - 1);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    silent.push_back(fd);
+  }
+  // Each silent connection used to hold the program for two seconds; now they cost nothing.
+  std::this_thread::sleep_for(200ms);
+  run.Signal(SIGTERM);
+  EXPECT_TRUE(run.WaitExit(8s)) << run.Errors();
+  for (int fd : silent) ::close(fd);
+  ASSERT_TRUE(run.WaitExit(30s));
+  EXPECT_EQ(run.Ending(), "exit 0") << run.Errors();
+}
+
+}  // namespace
