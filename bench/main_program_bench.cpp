@@ -7,10 +7,11 @@
 
 #include <memory>
 
+#include "courseeditor/form10.h"
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
 #include "headless/virtual_desktop.h"
-#include "store/all_windows.h"
+#include "mainwindow/form1.h"
 #include "store/settings_store.h"
 
 using namespace orvenda;

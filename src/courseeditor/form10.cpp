@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/shell.h"
 #include "common/text.h"
 #include "desktop/calendar.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/shared.h"
 #include "store/settings_store.h"
 #include "timetable/grid.h"
 

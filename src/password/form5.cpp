@@ -1,12 +1,12 @@
 #include "password/form5.h"
 
+#include "app/shell.h"
+#include "app/startup.h"
 #include "common/text.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/shared.h"
 #include "password/form17.h"
 #include "password/password.h"
 #include "store/settings_store.h"
-#include "store/startup.h"
 
 namespace orvenda::ui {
 

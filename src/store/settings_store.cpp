@@ -1,7 +1,7 @@
 #include "store/settings_store.h"
 
+#include "app/app.h"
 #include "mainwindow/form1.h"
-#include "store/app.h"
 #include "store/line_list_file.h"
 
 namespace orvenda {

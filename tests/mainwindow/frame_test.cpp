@@ -1,11 +1,11 @@
 #include <algorithm>
 
+#include "app/form7.h"
 #include "mainwindow/main_window_fixture.h"
 #include "menus/form11.h"
 #include "menus/form12.h"
 #include "menus/form16.h"
 #include "password/form17.h"
-#include "store/form7.h"
 
 namespace orvenda::test {
 namespace {

@@ -1,5 +1,5 @@
+#include "app/shell.h"
 #include "help/tindrel.h"
-#include "mainwindow/shared.h"
 #include "menueditor/velmora.h"
 #include "support/program_fixture.h"
 

@@ -5,12 +5,31 @@
 
 #include <fstream>
 
+#include "app/form7.h"
+#include "app/frm_splash.h"
+#include "courseeditor/form10.h"
 #include "desktop/linelist.h"
 #include "desktop/programfolder.h"
 #include "headless/driver.h"
 #include "headless/temp_folder.h"
 #include "headless/virtual_desktop.h"
-#include "store/all_windows.h"
+#include "mainwindow/form1.h"
+#include "menus/form11.h"
+#include "menus/form12.h"
+#include "menus/form13.h"
+#include "menus/form14.h"
+#include "menus/form15.h"
+#include "menus/form16.h"
+#include "menus/form9.h"
+#include "minimode/form18.h"
+#include "minimode/form8.h"
+#include "password/form17.h"
+#include "password/form4.h"
+#include "password/form5.h"
+#include "password/form6.h"
+#include "reminders/form2.h"
+#include "reminders/form20.h"
+#include "reminders/form3.h"
 #include "store/settings_store.h"
 
 namespace orvenda::test {

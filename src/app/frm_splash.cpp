@@ -1,11 +1,11 @@
-#include "store/frm_splash.h"
+#include "app/frm_splash.h"
 
+#include "app/form7.h"
+#include "app/startup.h"
 #include "desktop/programfolder.h"
 #include "mainwindow/form1.h"
-#include "store/form7.h"
 #include "store/line_list_file.h"
 #include "store/settings_store.h"
-#include "store/startup.h"
 
 namespace orvenda::ui {
 

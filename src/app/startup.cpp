@@ -1,10 +1,21 @@
-#include "store/startup.h"
+#include "app/startup.h"
 
 #include <limits>
 
+#include "app/form7.h"
+#include "app/frm_splash.h"
 #include "common/text.h"
+#include "mainwindow/form1.h"
+#include "menus/form11.h"
+#include "menus/form12.h"
+#include "menus/form13.h"
+#include "menus/form14.h"
+#include "menus/form15.h"
+#include "menus/form16.h"
+#include "minimode/form8.h"
+#include "password/form17.h"
 #include "password/password.h"
-#include "store/all_windows.h"
+#include "reminders/form3.h"
 #include "store/settings_store.h"
 
 namespace orvenda {

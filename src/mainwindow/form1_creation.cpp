@@ -1,14 +1,16 @@
 // The main window's creation at start and its closing at exit: the store is loaded, the program
 // marked as running and the grid rendered before any window is shown; at exit the store is
 // written whole and the other windows are closed.
+#include "app/app.h"
+#include "app/frm_splash.h"
+#include "app/startup.h"
 #include "common/text.h"
+#include "courseeditor/form10.h"
 #include "mainwindow/clock.h"
+#include "mainwindow/form1.h"
 #include "password/password.h"
-#include "store/all_windows.h"
-#include "store/app.h"
 #include "store/line_list_file.h"
 #include "store/settings_store.h"
-#include "store/startup.h"
 #include "timetable/grid.h"
 
 namespace orvenda::ui {
@@ -96,10 +98,7 @@ void Form1::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   }
   for (const char* caption : {"Velmora", "Orvenda--帮助"})
     desk().windows().PostClose(desk().windows().FindWindow(caption));
-  forms::Form* others[] = {&a.Form2(),  &a.Form3(),  &a.Form4(),  &a.Form5(),  &a.Form6(),
-                           &a.Form7(),  &a.Form9(),  &a.Form10(), &a.Form11(), &a.Form12(),
-                           &a.Form13(), &a.Form14(), &a.Form15(), &a.Form16(), &a.Form17()};
-  for (forms::Form* w : others) w->Unload();
+  for (Window* w : a.WindowsAt(AtExit::Close)) w->Unload();
 }
 
 }  // namespace orvenda::ui
