@@ -10,6 +10,7 @@
 #include "desktop/services.h"
 #include "forms/form.h"
 #include "forms/program.h"
+#include "store/settings_store.h"
 
 namespace orvenda {
 
@@ -64,6 +65,9 @@ class App : public forms::Program {
   // The windows that the end of the program treats as `atExit` says, in registry order.
   std::vector<Window*> WindowsAt(AtExit atExit) const { return registry_.At(atExit); }
 
+  // The settings store, held by the main window's hidden lists.
+  SettingsStore& Store() { return store_; }
+
   // The platform creates the start-up window, loads it and shows it.
   void Start();
   // Shows a message box titled as given and returns the button pressed.
@@ -71,6 +75,7 @@ class App : public forms::Program {
 
  private:
   desktop::Desktop* desktop_;
+  SettingsStore store_{*this};
   WindowRegistry registry_;
 
  public:

@@ -24,11 +24,11 @@ TEST_F(Options, HidingCoursesOutsideTheirWeeksShowsAtOnce) {
   ASSERT_EQ(Main().GridCell(0).Caption(), "数学");
   Drive().Click("Form10.Check1");
   EXPECT_EQ(Editor().Check1.Value(), 1);
-  EXPECT_EQ(List(2).List(flag::ShowAllCourses), "0");
+  EXPECT_EQ(Flag(flag::ShowAllCourses), "0");
   EXPECT_EQ(Main().GridCell(0).Caption(), std::string(orvenda::kHiddenCellText));
   EXPECT_EQ(Main().GridCell(1).Caption(), "语文");
   Drive().Click("Form10.Check1");
-  EXPECT_EQ(List(2).List(flag::ShowAllCourses), "1");
+  EXPECT_EQ(Flag(flag::ShowAllCourses), "1");
   EXPECT_EQ(Main().GridCell(0).Caption(), "数学");
 }
 
@@ -36,9 +36,9 @@ TEST_F(Options, TheCourseReminderBoxStoresTheInvertedFlag) {
   // The first store has the reminder off, so the load ticked the box.
   ASSERT_EQ(Editor().Check2.Value(), 1);
   Drive().Click("Form10.Check2");
-  EXPECT_EQ(List(2).List(flag::CourseReminderOn), "1");
+  EXPECT_EQ(Flag(flag::CourseReminderOn), "1");
   Drive().Click("Form10.Check2");
-  EXPECT_EQ(List(2).List(flag::CourseReminderOn), "0");
+  EXPECT_EQ(Flag(flag::CourseReminderOn), "0");
   EXPECT_TRUE(world.boxes.empty());
 }
 
@@ -46,7 +46,7 @@ TEST_F(Options, StartWithTheSessionWritesOrDeletesTheEntry) {
   const std::string command = folder.Text() + "\\Orvenda.exe";
   world.AnswerBox(desktop::vbOK, kSessionHint);
   Drive().Click("Form10.Check4");
-  EXPECT_EQ(List(2).List(flag::StartWithWindows), "1");
+  EXPECT_EQ(Flag(flag::StartWithWindows), "1");
   ASSERT_EQ(world.autostartEntries.count("ZOR"), 1u);
   EXPECT_EQ(world.autostartEntries.at("ZOR"), command);
   ASSERT_EQ(world.boxes.size(), 1u);
@@ -55,7 +55,7 @@ TEST_F(Options, StartWithTheSessionWritesOrDeletesTheEntry) {
   EXPECT_EQ(world.boxes[0].text, kSessionHint);
 
   Drive().Click("Form10.Check4");
-  EXPECT_EQ(List(2).List(flag::StartWithWindows), "0");
+  EXPECT_EQ(Flag(flag::StartWithWindows), "0");
   EXPECT_EQ(world.autostartEntries.count("ZOR"), 0u);
   EXPECT_EQ(world.boxes.size(), 1u);  // clearing says nothing
 
@@ -72,7 +72,7 @@ TEST_F(CourseEditor, ClearingStartWithTheSessionWithoutAnEntryChangesNothing) {
   Editor().Check4.Value(1);
   world.autostartEntries.clear();  // removed from outside meanwhile
   Drive().Click("Form10.Check4");
-  EXPECT_EQ(List(2).List(flag::StartWithWindows), "0");
+  EXPECT_EQ(Flag(flag::StartWithWindows), "0");
   EXPECT_TRUE(world.autostartEntries.empty());
 }
 

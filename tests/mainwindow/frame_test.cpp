@@ -32,7 +32,7 @@ class Frame : public MainWindow {
 };
 
 TEST_F(Frame, TheCloseLabelSavesUnloadsOnlyLoadedWindowsAndEnds) {
-  orvenda::StoreList(*app, 1).List(3, "物理");
+  Store().SetSubject(orvenda::Parity::Odd, 3, "物理");
   const size_t created = world.EffectsOf("create").size();
   Drive().Click("Form1.Label52");
   EXPECT_TRUE(app->Ended());

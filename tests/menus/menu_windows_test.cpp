@@ -130,8 +130,8 @@ class ReloginItem : public MenuWindows, public ::testing::WithParamInterface<Rel
 TEST_P(ReloginItem, FollowsThePasswordAndTheMode) {
   const ReloginCase& c = GetParam();
   orvenda::ui::Form11& m = app->Form11();
-  Flags().List(MenuPasswordSet, c.menuPasswordSet);
-  Flags().List(ModifyMode, c.modifyMode);
+  Store().SetFlag(MenuPasswordSet, c.menuPasswordSet);
+  Store().SetFlag(ModifyMode, c.modifyMode);
   for (bool before : {true, false}) {
     m.Label7.Enabled(before);
     ASSERT_TRUE(m.Timer1.Fire());
@@ -171,7 +171,7 @@ TEST_F(RefreshTimers, TheNormalRefreshStopsTheMiniOneAndRendersByTheOption) {
   ASSERT_TRUE(m.Timer3.Fire());
   EXPECT_FALSE(m.Timer2.PeekEnabled());
   EXPECT_EQ(FirstCell(), "语文");
-  Flags().List(ShowAllCourses, "0");
+  Store().SetFlag(ShowAllCourses, "0");
   ASSERT_TRUE(m.Timer3.Fire());
   EXPECT_EQ(common::Trim(FirstCell()), "");
 }

@@ -55,7 +55,7 @@ class LoginAtStart : public RunningProgram {
   // The login went through in modify mode and the main window is shown.
   void ExpectLoggedIn() {
     EXPECT_FALSE(Login().IsLoaded());
-    EXPECT_EQ(Flags().List(ModifyMode), "1");
+    EXPECT_EQ(Flag(ModifyMode), "1");
     orvenda::ui::Form1& main = app->Form1();
     EXPECT_TRUE(Shown(main));
     EXPECT_TRUE(main.Peek().enabled);
@@ -126,7 +126,7 @@ TEST_P(TypedPassword, IsAcceptedOrRefused) {
   EXPECT_TRUE(Shown(Login()));
   EXPECT_EQ(Login().Text1.Text(), c.typed);
   EXPECT_EQ(Login().MousePointer(), forms::MousePointer::Default);
-  EXPECT_EQ(Flags().List(ModifyMode), "0");
+  EXPECT_EQ(Flag(ModifyMode), "0");
   EXPECT_FALSE(Shown(app->Form1()));
   EXPECT_EQ(ItemStates(), itemsBefore);
 }
@@ -158,7 +158,7 @@ TEST_F(LoginAtStart, CancelEntersReadOnlyModeAndShowsTheMainWindow) {
   drive->Click("Form5.Command2");
   EXPECT_EQ(Sounds(), std::vector<std::string>{"\\Start.wav"});
   EXPECT_FALSE(Login().IsLoaded());
-  EXPECT_EQ(Flags().List(ModifyMode), "0");
+  EXPECT_EQ(Flag(ModifyMode), "0");
   EXPECT_TRUE(Shown(app->Form1()));
   orvenda::ui::Form11& menu = app->Form11();
   for (auto* item : {&menu.Label2, &menu.Label3, &menu.Label5})
@@ -186,10 +186,10 @@ TEST_F(LoginAtStart, ALaterLoginInTheSameRunEnablesWhatTheCancelDisabled) {
 }
 
 TEST_F(LoginAtStart, OkWithTheCourseReminderOnShowsTheReminderFirst) {
-  Flags().List(CourseReminderOn, "1");
+  Store().SetFlag(CourseReminderOn, "1");
   drive->Type("Form5.Text1", "abc12");
   drive->Click("Form5.Command1");
-  EXPECT_EQ(Flags().List(ModifyMode), "1");
+  EXPECT_EQ(Flag(ModifyMode), "1");
   EXPECT_TRUE(Shown(app->Form3()));
   EXPECT_FALSE(Shown(app->Form1()));
   EXPECT_TRUE(app->Form1().Peek().enabled);
@@ -247,8 +247,8 @@ TEST_F(LoginDuringTheRun, OkEnablesAndRestoresTheMainWindow) {
 TEST_F(LoginDuringTheRun, AnOddPasswordFlagLeavesBothItemsOnlyWhenTheReminderComesFirst) {
   for (const char* reminder : {"1", "0"}) {
     SCOPED_TRACE(reminder);
-    Flags().List(PasswordSet, " 1");
-    Flags().List(CourseReminderOn, reminder);
+    Store().SetFlag(PasswordSet, " 1");
+    Store().SetFlag(CourseReminderOn, reminder);
     OpenLogin();
     drive->Type("Form5.Text1", "pw");
     drive->Click("Form5.Command1");
@@ -269,7 +269,7 @@ class SyncItems : public LoginDuringTheRun, public ::testing::WithParamInterface
 
 // Only "1" as stored counts as a password set.
 TEST_P(SyncItems, EnablesExactlyOneItem) {
-  Flags().List(PasswordSet, GetParam().passwordSet);
+  Store().SetFlag(PasswordSet, GetParam().passwordSet);
   for (bool before : {true, false}) {
     app->Form17().Label1.Enabled(before);
     app->Form17().Label2.Enabled(before);
@@ -290,7 +290,7 @@ TEST_F(LoginDuringTheRun, ApplyModifyModeSetsOnlyItsItems) {
   orvenda::ui::Form11& menu = app->Form11();
   for (auto* item : menu.Items()) item->Enabled(false);
   orvenda::ApplyModifyMode(*app, true);
-  EXPECT_EQ(Flags().List(ModifyMode), "1");
+  EXPECT_EQ(Flag(ModifyMode), "1");
   for (auto* item : menu.Items())
     EXPECT_EQ(item->Enabled(), item != &menu.Label4 && item != &menu.Label12) << item->Name();
   EXPECT_TRUE(app->Form17().Label1.Enabled());
@@ -298,7 +298,7 @@ TEST_F(LoginDuringTheRun, ApplyModifyModeSetsOnlyItsItems) {
 
   for (auto* item : menu.Items()) item->Enabled(true);
   orvenda::ApplyModifyMode(*app, false);
-  EXPECT_EQ(Flags().List(ModifyMode), "0");
+  EXPECT_EQ(Flag(ModifyMode), "0");
   for (auto* item : menu.Items())
     EXPECT_EQ(item->Enabled(), item != &menu.Label2 && item != &menu.Label3 && item != &menu.Label5)
         << item->Name();

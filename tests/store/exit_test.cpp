@@ -17,10 +17,10 @@ TEST_F(Exit, WritesTheStoreWithTheAlarmsRearmedAndTheProgramMarkedStopped) {
   SetFlag(orvenda::flag::Countdown2Armed, "0");
   SetFlag(orvenda::flag::WeekOverflowRule, "0");
   StartAndRoute();
-  StoreList(*app, 2).List(orvenda::flag::MiniModeActive, "1");
-  StoreList(*app, 1).List(3, "物理");
-  StoreList(*app, 3).AddItem("an extra line");
-  auto expected = StoreList(*app, 2).Items();
+  Store().SetFlag(orvenda::flag::MiniModeActive, "1");
+  Store().SetSubject(orvenda::Parity::Odd, 3, "物理");
+  Store().AddItem(orvenda::StoreList::TextList, "an extra line");
+  auto expected = Store().Items(orvenda::StoreList::FlagList);
   for (int item = 10; item <= 16; ++item) expected[item] = "1";
   expected[orvenda::flag::RunningFlag] = "0";
   expected[orvenda::flag::MiniModeActive] = "0";
@@ -75,7 +75,7 @@ TEST_F(Exit, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
   StartAndRoute();
   std::filesystem::remove(folder.File("\\class2.dat"));
   std::filesystem::create_directory(folder.File("\\class2.dat"));
-  StoreList(*app, 5).List(0, "7");
+  Store().SetStartWeek(orvenda::Parity::Odd, 0, "7");
   world.AnswerBox(desktop::vbOK, "class2.dat");
   ExitNow();
   EXPECT_EQ(FileItem("zordz1.dat", 0), "7");

@@ -75,8 +75,9 @@ class ProgramTest : public ::testing::Test {
   void SetFlag(int item, const std::string& value) { SetFileItem("critical.bin", item, value); }
   void SetText(int item, const std::string& value) { SetFileItem("12text.dll", item, value); }
   // A store item as the running program holds it.
-  std::string Flag(int item) { return orvenda::StoreList(*app, 2).List(item); }
-  std::string Text(int item) { return orvenda::StoreList(*app, 3).List(item); }
+  orvenda::SettingsStore& Store() { return app->Store(); }
+  std::string Flag(int item) { return Store().Flag(item); }
+  std::string Text(int item) { return Store().Text(item); }
   headless::Driver Drive() { return headless::Driver(*app); }
 
   orvenda::App& Start() {

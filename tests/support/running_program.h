@@ -26,8 +26,6 @@ class RunningProgram : public test::StartedProgram {
   // Runs code as one event of the program, the way a handler would run it.
   void AsEvent(const std::function<void()>& f) { app->Dispatch("test", f); }
 
-  forms::ComboBox& Flags() { return orvenda::StoreList(*app, 2); }
-  forms::ComboBox& Texts() { return orvenda::StoreList(*app, 3); }
   static bool Shown(const forms::Form& f) { return f.IsLoaded() && f.Peek().visible; }
   // The sounds played so far, by file name below the program folder.
   std::vector<std::string> Sounds() const {
