@@ -1,6 +1,6 @@
 // Current week: chosen by the user, stored and shown at once, and the term anchored on today.
 #include "app/startup.h"
-#include "editor_fixture.h"
+#include "support/course_editor_fixture.h"
 
 namespace orvenda::test {
 namespace {

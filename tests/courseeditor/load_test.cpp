@@ -1,5 +1,5 @@
 // The course editor's creation: its design, its load at start-up and after a close box, Close.
-#include "editor_fixture.h"
+#include "support/course_editor_fixture.h"
 
 namespace orvenda::test {
 namespace {
@@ -61,8 +61,8 @@ TEST_F(CourseEditor, EnterInASubjectBoxPressesApply) {
 
 TEST_F(CourseEditor, StartUpSelectsTheWeeksOfTermAndFillsTheWeekLists) {
   Term("9", 3);
-  SetFileItem("class1.dat", 35, "8:00-9:40");
-  SetFileItem("class1.dat", 39, std::string(orvenda::kEmptyCellText));
+  SetPeriodTime(0, "8:00-9:40");
+  SetPeriodTime(4, std::string(orvenda::kEmptyCellText));
   SetText(text::TimetableName, "  我的 课表 ");
   StartAndRoute();
   orvenda::ui::Form10& f = Editor();

@@ -1,5 +1,5 @@
 // The display and start-up options: each box stores its flag and acts the moment it is clicked.
-#include "editor_fixture.h"
+#include "support/course_editor_fixture.h"
 
 namespace orvenda::test {
 namespace {
@@ -8,12 +8,12 @@ class Options : public CourseEditor {
  protected:
   void SetUp() override {
     Term("20", 3);  // week 3: the odd-week lists
-    SetFileItem("class1.dat", 0, "数学");
-    SetFileItem("zordz1.dat", 0, "5");
-    SetFileItem("zordz2.dat", 0, "10");
-    SetFileItem("class1.dat", 1, "语文");
-    SetFileItem("zordz1.dat", 1, "1");
-    SetFileItem("zordz2.dat", 1, "20");
+    SetSubject(Parity::Odd, 0, "数学");
+    SetStartWeek(Parity::Odd, 0, "5");
+    SetEndWeek(Parity::Odd, 0, "10");
+    SetSubject(Parity::Odd, 1, "语文");
+    SetStartWeek(Parity::Odd, 1, "1");
+    SetEndWeek(Parity::Odd, 1, "20");
     SetFlag(flag::ShowAllCourses, "1");
     StartAndRoute();
     Editor().Show();

@@ -1,6 +1,6 @@
 // Weeks of term: the end and start weeks brought into the term, the week lists refilled, the
 // current week kept or set back to week 1, the edited cell's weeks selected again.
-#include "editor_fixture.h"
+#include "support/course_editor_fixture.h"
 
 namespace orvenda::test {
 namespace {

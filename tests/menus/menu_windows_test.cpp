@@ -7,9 +7,9 @@
 #include "menus/form14.h"
 #include "menus/form15.h"
 #include "menus/form16.h"
-#include "support/running_program.h"
+#include "support/program_fixture.h"
 
-namespace orvenda::owned_test {
+namespace orvenda::test {
 namespace {
 
 using orvenda::flag::MenuPasswordSet;
@@ -155,9 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Rules, ReloginItem,
 class RefreshTimers : public MenuWindows {
  protected:
   void SetUp() override {
-    SetFileItem("class1.dat", 0, "语文");
-    SetFileItem("zordz1.dat", 0, "3");
-    SetFileItem("zordz2.dat", 0, "4");
+    SetSubject(orvenda::Parity::Odd, 0, "语文");
+    SetStartWeek(orvenda::Parity::Odd, 0, "3");
+    SetEndWeek(orvenda::Parity::Odd, 0, "4");
     SetFlag(ShowAllCourses, "1");
     MenuWindows::SetUp();
   }
@@ -186,4 +186,4 @@ TEST_F(RefreshTimers, TheMiniRefreshStopsTheNormalOneAndLeavesThisWeeksCourses) 
 }
 
 }  // namespace
-}  // namespace orvenda::owned_test
+}  // namespace orvenda::test

@@ -1,8 +1,8 @@
 #include "mainwindow/form1.h"
 #include "minimode/form8.h"
-#include "support/running_program.h"
+#include "support/program_fixture.h"
 
-namespace orvenda::owned_test {
+namespace orvenda::test {
 namespace {
 
 using orvenda::flag::MiniAlwaysOnTop;
@@ -79,9 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Corners,
 
 TEST_F(MiniWindow, ClosingItClearsTheMiniModeFlag) {
   StartInMiniMode();
-  AsEvent([&] { Mini().Unload(); });
+  Do([&] { Mini().Unload(); });
   EXPECT_EQ(Flag(MiniModeActive), "0");
 }
 
 }  // namespace
-}  // namespace orvenda::owned_test
+}  // namespace orvenda::test

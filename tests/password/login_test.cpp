@@ -8,9 +8,9 @@
 #include "password/form5.h"
 #include "password/password.h"
 #include "reminders/form3.h"
-#include "support/running_program.h"
+#include "support/program_fixture.h"
 
-namespace orvenda::owned_test {
+namespace orvenda::test {
 namespace {
 
 using orvenda::flag::CourseReminderOn;
@@ -174,7 +174,7 @@ TEST_F(LoginAtStart, CancelEntersReadOnlyModeAndShowsTheMainWindow) {
 
 TEST_F(LoginAtStart, ALaterLoginInTheSameRunEnablesWhatTheCancelDisabled) {
   drive->Click("Form5.Command2");
-  AsEvent([&] {
+  Do([&] {
     orvenda::ShowAdminLogin(*app);
     app->Form1().Enabled(false);
   });
@@ -209,7 +209,7 @@ class LoginDuringTheRun : public RunningProgram {
   }
   // As the menus and grid do: show the login, then disable the main window.
   void OpenLogin() {
-    AsEvent([&] {
+    Do([&] {
       orvenda::ShowAdminLogin(*app);
       app->Form1().Enabled(false);
     });
@@ -218,12 +218,12 @@ class LoginDuringTheRun : public RunningProgram {
 
 TEST_F(LoginDuringTheRun, CreatingTheWindowEnablesTheMainWindowShowingItAgainDoesNot) {
   app->Form1().Enabled(false);
-  AsEvent([&] { orvenda::ShowAdminLogin(*app); });
+  Do([&] { orvenda::ShowAdminLogin(*app); });
   EXPECT_TRUE(app->Form1().Peek().enabled);
   app->Form1().Enabled(false);
   drive->Type("Form5.Text1", "typed");
   app->Form5().Command4.Visible(true);
-  AsEvent([&] { orvenda::ShowAdminLogin(*app); });
+  Do([&] { orvenda::ShowAdminLogin(*app); });
   EXPECT_FALSE(app->Form1().Peek().enabled);
   EXPECT_EQ(app->Form5().Text1.Text(), "typed");
   EXPECT_FALSE(app->Form5().Command4.Visible());
@@ -308,4 +308,4 @@ TEST_F(LoginDuringTheRun, ApplyModifyModeSetsOnlyItsItems) {
 }
 
 }  // namespace
-}  // namespace orvenda::owned_test
+}  // namespace orvenda::test

@@ -14,7 +14,6 @@ class MainWindow : public StartedProgram {
     StartAndRoute();
     ASSERT_TRUE(app->Form1().Peek().visible);
   }
-  orvenda::ui::Form1& Main() { return app->Form1(); }
   // A control of a window by its name, "Form1.Label7".
   forms::Label& L(const std::string& name) {
     return dynamic_cast<forms::Label&>(Drive().ControlNamed(name));
@@ -35,8 +34,6 @@ class MainWindow : public StartedProgram {
   }
   // One tick of the main window's timer, alone.
   void Tick() { app->Dispatch("Form1.Timer1.Timer", Main().Timer1.Tick); }
-  // Runs code as a handler of the program would.
-  void Do(const std::function<void()>& code) { app->Dispatch("test", code); }
 };
 
 }  // namespace orvenda::test

@@ -21,13 +21,17 @@ TEST_F(Exit, WritesTheStoreWithTheAlarmsRearmedAndTheProgramMarkedStopped) {
   Store().SetSubject(orvenda::Parity::Odd, 3, "物理");
   Store().AddItem(orvenda::StoreList::TextList, "an extra line");
   auto expected = Store().Items(orvenda::StoreList::FlagList);
-  for (int item = 10; item <= 16; ++item) expected[item] = "1";
+  expected[orvenda::flag::WeekOverflowRule] = "1";
+  for (int n = 1; n <= 3; ++n) {
+    expected[orvenda::flag::CountdownArmed(n)] = "1";
+    expected[orvenda::flag::TimeReminderArmed(n)] = "1";
+  }
   expected[orvenda::flag::RunningFlag] = "0";
   expected[orvenda::flag::MiniModeActive] = "0";
   ExitNow();
   EXPECT_TRUE(app->Ended());
   EXPECT_EQ(FileItems("critical.bin"), expected);
-  EXPECT_EQ(FileItem("class1.dat", 3), "物理");
+  EXPECT_EQ(FileSubject(orvenda::Parity::Odd, 3), "物理");
   EXPECT_EQ(FileItems("12text.dll").back(), "an extra line");
 }
 
@@ -78,7 +82,7 @@ TEST_F(Exit, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
   Store().SetStartWeek(orvenda::Parity::Odd, 0, "7");
   world.AnswerBox(desktop::vbOK, "class2.dat");
   ExitNow();
-  EXPECT_EQ(FileItem("zordz1.dat", 0), "7");
+  EXPECT_EQ(FileStartWeek(orvenda::Parity::Odd, 0), "7");
   EXPECT_EQ(FileItem("critical.bin", orvenda::flag::RunningFlag), "0");
 }
 

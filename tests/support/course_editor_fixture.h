@@ -35,8 +35,6 @@ class CourseEditor : public StartedProgram {
   }
 
   orvenda::ui::Form10& Editor() { return app->Form10(); }
-  orvenda::ui::Form1& Main() { return app->Form1(); }
-  std::string Status() { return Main().Label53.Caption(); }
 
   // The editor closed with its close box and created again by the next grid refresh: its load
   // runs on the store as it stands.
