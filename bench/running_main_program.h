@@ -8,10 +8,10 @@
 #include <string>
 #include <utility>
 
+#include "app/app.h"
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
 #include "headless/virtual_desktop.h"
-#include "store/all_windows.h"
 #include "store/settings_store.h"
 
 namespace orvenda::bench {

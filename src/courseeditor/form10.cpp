@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/shell.h"
 #include "common/text.h"
 #include "desktop/calendar.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/shared.h"
 #include "store/settings_store.h"
 #include "timetable/grid.h"
 
@@ -500,24 +500,23 @@ void Form10::Design() {
 void Form10::Form_Load() {
   App& a = app();
   Form1& main = a.Form1();
-  forms::ComboBox& flags = StoreList(a, 2);
-  forms::ComboBox& texts = StoreList(a, 3);
+  SettingsStore& store = a.Store();
 
   main.Enabled(true);
   // Weeks of term as the main window shows them; a caption that is no count from 1 to 25 selects
   // nothing.
   Combo2.ListIndex(WeekIndex(common::Val(common::Trim(main.Label41.Caption()))));
   TextBox* timeBoxes[] = {&Text11, &Text12, &Text13, &Text14, &Text15};
-  for (int p = 0; p < 5; ++p) timeBoxes[p]->Text(StoreList(a, 1).List(35 + p));
-  Text16.Text(texts.List(text::TimetableName));
-  if (flags.List(flag::ShowAllCourses) == "0") Check1.Value(1);
-  if (flags.List(flag::CourseReminderOn) == "0") Check2.Value(1);
+  for (int p = 0; p < kPeriodCount; ++p) timeBoxes[p]->Text(store.PeriodTime(p));
+  Text16.Text(store.Text(text::TimetableName));
+  if (store.Flag(flag::ShowAllCourses) == "0") Check1.Value(1);
+  if (store.Flag(flag::CourseReminderOn) == "0") Check2.Value(1);
   EditorTooltips();
   BasicPanelShown = true;
   Frame3.Visible(true);
   Frame4.Visible(false);
   Command6.Caption("高级 >>");
-  if (flags.List(flag::StartWithWindows) == "1") Check4.Value(1);
+  if (store.Flag(flag::StartWithWindows) == "1") Check4.Value(1);
 }
 
 void Form10::EditorTooltips() {
@@ -538,101 +537,97 @@ void Form10::EditorTooltips() {
 void Form10::Combo2_Click() {
   App& a = app();
   Form1& main = a.Form1();
-  forms::ComboBox& texts = StoreList(a, 3);
-  forms::ComboBox& oddStarts = StoreList(a, 5);
-  forms::ComboBox& oddEnds = StoreList(a, 6);
-  forms::ComboBox& evenStarts = StoreList(a, 7);
-  forms::ComboBox& evenEnds = StoreList(a, 8);
+  SettingsStore& store = a.Store();
 
   StatusHint(a, "^_^您正在修改本学期总周数");
   const std::string weeks = common::Trim(Combo2.Text());
   const double n = common::Val(weeks);
 
-  for (int k = 0; k < 35; ++k) {
-    if (n < common::Val(oddEnds.List(k))) oddEnds.List(k, weeks);
-    if (n < common::Val(evenEnds.List(k))) evenEnds.List(k, weeks);
+  for (int k = 0; k < kCellCount; ++k) {
+    for (Parity p : {Parity::Odd, Parity::Even})
+      if (n < common::Val(store.EndWeek(p, k))) store.SetEndWeek(p, k, weeks);
   }
-  for (int k = 0; k < 35; ++k) {
-    if (common::Val(oddEnds.List(k)) < common::Val(oddStarts.List(k))) oddStarts.List(k, "1");
-    if (common::Val(evenEnds.List(k)) < common::Val(evenStarts.List(k))) evenStarts.List(k, "1");
+  for (int k = 0; k < kCellCount; ++k) {
+    for (Parity p : {Parity::Odd, Parity::Even})
+      if (common::Val(store.EndWeek(p, k)) < common::Val(store.StartWeek(p, k)))
+        store.SetStartWeek(p, k, "1");
   }
 
   Combo3.Clear();
   Combo6.Clear();
   Combo7.Clear();
-  texts.List(text::WeeksOfTerm, weeks);
-  main.Label41.Caption(common::Trim(texts.List(text::WeeksOfTerm)));
+  store.SetText(text::WeeksOfTerm, weeks);
+  main.Label41.Caption(common::Trim(store.Text(text::WeeksOfTerm)));
   for (int i = 1; i <= n; ++i) {
     Combo3.AddItem(std::to_string(i));
     Combo6.AddItem(std::to_string(i));
     Combo7.AddItem(std::to_string(i));
   }
 
-  if (n < common::Val(common::Trim(texts.List(text::CurrentWeek))))
-    texts.List(text::CurrentWeek, "1");
-  Combo3.ListIndex(WeekIndex(common::Val(common::Trim(texts.List(text::CurrentWeek)))));
-  main.Label42.Caption(common::Trim(texts.List(text::CurrentWeek)));
+  if (n < common::Val(common::Trim(store.Text(text::CurrentWeek))))
+    store.SetText(text::CurrentWeek, "1");
+  Combo3.ListIndex(WeekIndex(common::Val(common::Trim(store.Text(text::CurrentWeek)))));
+  main.Label42.Caption(common::Trim(store.Text(text::CurrentWeek)));
 
   // The cell being edited, when the weekday, period and odd or even week name one.
   const std::optional<int> weekday = IndexAmong(common::Trim(Combo1.Text()), kWeekdays);
   const std::optional<int> period = IndexAmong(common::Trim(Combo4.Text()), kPeriods);
   const std::string parity = common::Trim(Combo5.Text());
   if (!weekday || !period || (parity != "单" && parity != "双")) return;
-  const int k = 5 * *weekday + *period;
-  forms::ComboBox& starts = parity == "单" ? oddStarts : evenStarts;
-  forms::ComboBox& ends = parity == "单" ? oddEnds : evenEnds;
-  Combo6.ListIndex(WeekIndex(common::Val(starts.List(k))));
-  Combo7.ListIndex(WeekIndex(common::Val(ends.List(k))));
+  const int k = CellIndex(*weekday, *period);
+  const Parity p = parity == "单" ? Parity::Odd : Parity::Even;
+  Combo6.ListIndex(WeekIndex(common::Val(store.StartWeek(p, k))));
+  Combo7.ListIndex(WeekIndex(common::Val(store.EndWeek(p, k))));
 }
 
 // Current week: shown and stored, and the term anchored on today so that today lies in the
 // chosen week: day (week - 1) * 7 + today's weekday of the term.
 void Form10::Combo3_Click() {
   App& a = app();
-  forms::ComboBox& texts = StoreList(a, 3);
+  SettingsStore& store = a.Store();
   StatusHint(a, "^_^您修改了本周在本学期中的位置");
   const std::string week = Combo3.Text();
   a.Form1().Label42.Caption(common::Trim(week));
-  texts.List(text::CurrentWeek, common::Trim(week));
-  texts.List(text::TermAnchorDate, desktop::ShortDate(a.desk().clock().Now().date));
+  store.SetText(text::CurrentWeek, common::Trim(week));
+  store.SetText(text::TermAnchorDate, desktop::ShortDate(a.desk().clock().Now().date));
   int w = 0;
   for (int i = 1; i <= 25 && w == 0; ++i)
     if (week == std::to_string(i)) w = i;
   if (w == 0) return;
   const std::optional<int> d = TodayWeekdayIndex(a);
   if (!d) return;
-  texts.List(text::TermAnchorDayOffset, std::to_string((w - 1) * 7 + *d));
+  store.SetText(text::TermAnchorDayOffset, std::to_string((w - 1) * 7 + *d));
 }
 
 // Hide the courses outside their weeks: ticked stores "0" and shows this week's courses,
 // cleared stores "1" and shows every course of the week's parity.
 void Form10::Check1_Click() {
-  forms::ComboBox& flags = StoreList(app(), 2);
+  SettingsStore& store = app().Store();
   if (Check1.Value() == 1) {
-    flags.List(flag::ShowAllCourses, "0");
+    store.SetFlag(flag::ShowAllCourses, "0");
     Command5.Value(true);
   } else {
-    flags.List(flag::ShowAllCourses, "1");
+    store.SetFlag(flag::ShowAllCourses, "1");
     Command4.Value(true);
   }
 }
 
 // Course reminder off: takes effect at the next routing.
 void Form10::Check2_Click() {
-  StoreList(app(), 2).List(flag::CourseReminderOn, Check2.Value() == 1 ? "0" : "1");
+  app().Store().SetFlag(flag::CourseReminderOn, Check2.Value() == 1 ? "0" : "1");
 }
 
 // Start with the session: the autostart entry "ZOR" names Orvenda.exe in the program folder,
 // whatever this program file is called. Nothing of the entry's writing is checked.
 void Form10::Check4_Click() {
   App& a = app();
-  forms::ComboBox& flags = StoreList(a, 2);
+  SettingsStore& store = a.Store();
   if (Check4.Value() == 1) {
-    flags.List(flag::StartWithWindows, "1");
+    store.SetFlag(flag::StartWithWindows, "1");
     desk().autostart().Write("ZOR", a.Path() + "\\Orvenda.exe");
     a.MsgBox(kStartWithSessionHint, 64, kProgramName);
   } else {
-    flags.List(flag::StartWithWindows, "0");
+    store.SetFlag(flag::StartWithWindows, "0");
     desk().autostart().Delete("ZOR");
   }
 }

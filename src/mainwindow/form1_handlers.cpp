@@ -1,10 +1,11 @@
 // The main window's frame: the title strip and dragging, the close and minimise labels, the
 // right-click menu at the pointer, and the menus hidden when the pointer reaches the chrome.
 // The one-second tick is in form1_tick.cpp, the hovers of the grid in form1_hovers.cpp.
+#include "app/shell.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/looks.h"
-#include "mainwindow/shared.h"
 #include "menus/form11.h"
+#include "menus/menu_looks.h"
 
 namespace orvenda::ui {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "app/shell.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/looks.h"
-#include "mainwindow/shared.h"
 
 namespace orvenda::ui {
 

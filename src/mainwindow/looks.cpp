@@ -1,8 +1,8 @@
 #include "mainwindow/looks.h"
 
+#include "app/shell.h"
 #include "common/text.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/shared.h"
 #include "menus/menu_looks.h"
 #include "timetable/grid.h"
 

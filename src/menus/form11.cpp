@@ -60,9 +60,9 @@ void Form11::Form_Load() {
 // The re-login item is enabled exactly when a password protects changes and the program runs
 // read-only; both flags are compared as stored, and other combinations leave it as it is.
 void Form11::Timer1_Timer() {
-  ComboBox& flags = StoreList(app(), 2);
-  const std::string menuPassword = flags.List(flag::MenuPasswordSet);
-  const std::string modifyMode = flags.List(flag::ModifyMode);
+  SettingsStore& store = app().Store();
+  const std::string menuPassword = store.Flag(flag::MenuPasswordSet);
+  const std::string modifyMode = store.Flag(flag::ModifyMode);
   if (menuPassword == "1" && modifyMode == "1")
     Label7.Enabled(false);
   else if (menuPassword == "0")

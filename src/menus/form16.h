@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "store/app.h"
+#include "app/app.h"
 
 namespace orvenda::ui {
 

@@ -1,7 +1,7 @@
 // The about box.
 #pragma once
 
-#include "store/app.h"
+#include "app/app.h"
 
 namespace orvenda::ui {
 

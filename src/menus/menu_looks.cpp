@@ -2,7 +2,13 @@
 
 #include <string>
 
-#include "store/all_windows.h"
+#include "menus/form11.h"
+#include "menus/form12.h"
+#include "menus/form13.h"
+#include "menus/form14.h"
+#include "menus/form15.h"
+#include "menus/form16.h"
+#include "password/form17.h"
 
 namespace orvenda {
 
@@ -45,6 +51,14 @@ void HideSubmenus(App& app) {
   forms::Form* submenus[] = {&app.Form12(), &app.Form13(), &app.Form14(),
                              &app.Form15(), &app.Form16(), &app.Form17()};
   for (forms::Form* m : submenus) m->Hide();
+}
+
+void HideMainMenu(App& app) { app.Form11().Hide(); }
+
+void HideAllMenus(App& app) {
+  forms::Form* menus[] = {&app.Form11(), &app.Form12(), &app.Form13(), &app.Form14(),
+                          &app.Form15(), &app.Form16(), &app.Form17()};
+  for (forms::Form* m : menus) m->Hide();
 }
 
 void LayOutMenuItems(std::span<forms::Label* const> items, forms::Twips width) {

@@ -29,6 +29,10 @@ void HighlightMenuItem(forms::Label& item);
 void ResetAllMenuItems(App& app);
 // Hides the six submenus in their order and leaves the main menu as it is.
 void HideSubmenus(App& app);
+// Hides the main menu only.
+void HideMainMenu(App& app);
+// Hides all seven menu windows, the main menu first.
+void HideAllMenus(App& app);
 
 // What a menu window's load does to its items, each pass over all items in order: a flat
 // border, then the left edge, then the width.

@@ -95,11 +95,10 @@ void Form8::Design() {
 // background picture come with the mini settings window's colour lists.
 void Form8::Form_Load() {
   App& a = app();
-  ComboBox& flags = StoreList(a, 2);
-  ComboBox& texts = StoreList(a, 3);
-  flags.List(flag::MiniModeActive, "1");
+  SettingsStore& store = a.Store();
+  store.SetFlag(flag::MiniModeActive, "1");
 
-  const std::string corner = common::Trim(texts.List(text::MiniStartCorner));
+  const std::string corner = common::Trim(store.Text(text::MiniStartCorner));
   const Twips right = desk().ScreenWidth() - Width();
   const Twips bottom = desk().ScreenHeight() - Height();
   if (corner == "左上角") Move(0, 0);
@@ -116,10 +115,10 @@ void Form8::Form_Load() {
                      &Label6, &Label7, &Label8, &Label9};
   for (Label* l : labels) l->ToolTipText(tip);
 
-  TopMost(common::Trim(flags.List(flag::MiniAlwaysOnTop)) == "1");
+  TopMost(common::Trim(store.Flag(flag::MiniAlwaysOnTop)) == "1");
 
   const double alignment =
-      common::RoundHalfEven(common::Val(common::Trim(texts.List(text::MiniSubjectAlignment))));
+      common::RoundHalfEven(common::Val(common::Trim(store.Text(text::MiniSubjectAlignment))));
   const Alignment subjects = alignment == 1   ? Alignment::Right
                              : alignment == 2 ? Alignment::Center
                                               : Alignment::Left;
@@ -139,6 +138,6 @@ void Form8::Form_Load() {
   Image3.Visible(false);
 }
 
-void Form8::Form_QueryUnload(int&, int) { StoreList(app(), 2).List(flag::MiniModeActive, "0"); }
+void Form8::Form_QueryUnload(int&, int) { app().Store().SetFlag(flag::MiniModeActive, "0"); }
 
 }  // namespace orvenda::ui

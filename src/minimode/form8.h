@@ -2,7 +2,7 @@
 // place of the main window.
 #pragma once
 
-#include "store/app.h"
+#include "app/app.h"
 
 namespace orvenda::ui {
 

@@ -1,6 +1,6 @@
 #include "password/form17.h"
 
-#include "mainwindow/shared.h"
+#include "app/shell.h"
 #include "menus/form13.h"
 #include "menus/form14.h"
 #include "menus/form15.h"

@@ -1,7 +1,7 @@
 // The password set-up window.
 #pragma once
 
-#include "store/app.h"
+#include "app/app.h"
 
 namespace orvenda::ui {
 

@@ -1,12 +1,12 @@
 #include "password/form5.h"
 
+#include "app/shell.h"
+#include "app/startup.h"
 #include "common/text.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/shared.h"
 #include "password/form17.h"
 #include "password/password.h"
 #include "store/settings_store.h"
-#include "store/startup.h"
 
 namespace orvenda::ui {
 
@@ -14,12 +14,10 @@ using namespace forms;
 
 namespace {
 
-ComboBox& Flags(App& app) { return StoreList(app, 2); }
-
 // The login's own form of the password items' sync: a PasswordSet that is neither "1" nor "0"
 // leaves both items as they are.
 void SyncPasswordMenuItemsStrict(App& app) {
-  const std::string set = Flags(app).List(flag::PasswordSet);
+  const std::string set = app.Store().Flag(flag::PasswordSet);
   Form17& menu = app.Form17();
   if (set == "1") {
     menu.Label1.Enabled(false);
@@ -155,7 +153,7 @@ void Form5::Command1_Click() {
   App& a = app();
   MousePointer(MousePointer::Hourglass);
   PlaySound(a, "\\Start.wav");
-  if (common::Trim(Text1.Text()) != common::Trim(StoreList(a, 3).List(text::Password))) {
+  if (common::Trim(Text1.Text()) != common::Trim(a.Store().Text(text::Password))) {
     a.MsgBox("您输入的密码不正确，请重新输入！", 16, kTitle);
     MousePointer(MousePointer::Default);
     return;

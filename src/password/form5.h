@@ -3,7 +3,7 @@
 // start-up does. Its uninstall layout guards the uninstaller.
 #pragma once
 
-#include "store/app.h"
+#include "app/app.h"
 
 namespace orvenda::ui {
 

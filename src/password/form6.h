@@ -1,7 +1,7 @@
 // The password dialog: changing or cancelling the password, and its recovery.
 #pragma once
 
-#include "store/app.h"
+#include "app/app.h"
 
 namespace orvenda::ui {
 

@@ -12,14 +12,14 @@
 namespace orvenda {
 
 void SyncPasswordMenuItems(App& app) {
-  const bool set = StoreList(app, 2).List(flag::PasswordSet) == "1";
+  const bool set = app.Store().Flag(flag::PasswordSet) == "1";
   ui::Form17& menu = app.Form17();
   menu.Label1.Enabled(!set);
   menu.Label2.Enabled(set);
 }
 
 void ApplyModifyMode(App& app, bool modify) {
-  StoreList(app, 2).List(flag::ModifyMode, modify ? "1" : "0");
+  app.Store().SetFlag(flag::ModifyMode, modify ? "1" : "0");
 
   ui::Form11& main = app.Form11();
   // Enabled by a login, left as they are by a Cancel.

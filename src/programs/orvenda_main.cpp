@@ -1,7 +1,7 @@
+#include "app/app.h"
 #include "forms/types.h"
 #include "mainwindow/form1.h"
 #include "qtview/application.h"
-#include "store/app.h"
 
 using namespace orvenda;
 

@@ -1,7 +1,7 @@
 // The countdown and time-reminder settings window.
 #pragma once
 
-#include "store/app.h"
+#include "app/app.h"
 
 namespace orvenda::ui {
 

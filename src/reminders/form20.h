@@ -1,7 +1,7 @@
 // The alarm window of the countdowns and time reminders.
 #pragma once
 
-#include "store/app.h"
+#include "app/app.h"
 
 namespace orvenda::ui {
 

@@ -1,10 +1,10 @@
 #include "reminders/form3.h"
 
+#include "app/shell.h"
+#include "app/startup.h"
 #include "desktop/calendar.h"
 #include "desktop/pictures.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/shared.h"
-#include "store/startup.h"
 
 namespace orvenda::ui {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "store/app.h"
+#include "app/app.h"
 
 namespace orvenda::ui {
 

@@ -1,35 +1,93 @@
 #include "store/settings_store.h"
 
+#include "app/app.h"
 #include "mainwindow/form1.h"
-#include "store/app.h"
 #include "store/line_list_file.h"
 
 namespace orvenda {
 
-forms::ComboBox& StoreList(App& app, int k) {
-  ui::Form1& f = app.Form1();
+namespace {
+constexpr int kPeriodTimeItem = kCellCount;  // OddSubjectList items 35 to 39
+
+StoreList SubjectsOf(Parity p) {
+  return p == Parity::Odd ? StoreList::OddSubjectList : StoreList::EvenSubjectList;
+}
+StoreList StartsOf(Parity p) {
+  return p == Parity::Odd ? StoreList::OddStartWeekList : StoreList::EvenStartWeekList;
+}
+StoreList EndsOf(Parity p) {
+  return p == Parity::Odd ? StoreList::OddEndWeekList : StoreList::EvenEndWeekList;
+}
+}  // namespace
+
+forms::ComboBox& SettingsStore::ListOf(StoreList list) const {
+  ui::Form1& f = app_->Form1();
   forms::ComboBox* lists[] = {&f.Combo1, &f.Combo2, &f.Combo3, &f.Combo4,
                               &f.Combo5, &f.Combo6, &f.Combo7, &f.Combo8};
-  return *lists[k - 1];
+  return *lists[static_cast<size_t>(list)];
 }
 
-void ClearStore(App& app) {
-  for (int k = 1; k <= 8; ++k) StoreList(app, k).Clear();
+std::string SettingsStore::Flag(int item) const { return ListOf(StoreList::FlagList).List(item); }
+void SettingsStore::SetFlag(int item, const std::string& value) {
+  ListOf(StoreList::FlagList).List(item, value);
+}
+std::string SettingsStore::Text(int item) const { return ListOf(StoreList::TextList).List(item); }
+void SettingsStore::SetText(int item, const std::string& value) {
+  ListOf(StoreList::TextList).List(item, value);
 }
 
-void ReadStoreFiles(App& app) {
-  for (int k = 1; k <= 8; ++k)
-    ReadLineListFile(app.desk(), std::string(kStoreFiles[k - 1]), StoreList(app, k));
+std::string SettingsStore::Subject(Parity parity, int cell) const {
+  return ListOf(SubjectsOf(parity)).List(cell);
+}
+void SettingsStore::SetSubject(Parity parity, int cell, const std::string& value) {
+  ListOf(SubjectsOf(parity)).List(cell, value);
+}
+std::string SettingsStore::StartWeek(Parity parity, int cell) const {
+  return ListOf(StartsOf(parity)).List(cell);
+}
+void SettingsStore::SetStartWeek(Parity parity, int cell, const std::string& value) {
+  ListOf(StartsOf(parity)).List(cell, value);
+}
+std::string SettingsStore::EndWeek(Parity parity, int cell) const {
+  return ListOf(EndsOf(parity)).List(cell);
+}
+void SettingsStore::SetEndWeek(Parity parity, int cell, const std::string& value) {
+  ListOf(EndsOf(parity)).List(cell, value);
 }
 
-void LoadStore(App& app) {
-  ClearStore(app);
-  ReadStoreFiles(app);
+std::string SettingsStore::PeriodTime(int period) const {
+  return ListOf(StoreList::OddSubjectList).List(kPeriodTimeItem + period);
+}
+void SettingsStore::SetPeriodTime(int period, const std::string& value) {
+  ListOf(StoreList::OddSubjectList).List(kPeriodTimeItem + period, value);
 }
 
-void SaveStore(App& app) {
-  for (int k = 1; k <= 8; ++k)
-    WriteLineListFile(app.desk(), std::string(kStoreFiles[k - 1]), StoreList(app, k));
+std::vector<std::string> SettingsStore::Items(StoreList list) const { return ListOf(list).Items(); }
+int SettingsStore::Count(StoreList list) const { return ListOf(list).ListCount(); }
+void SettingsStore::AddItem(StoreList list, const std::string& value) {
+  ListOf(list).AddItem(value);
+}
+
+void SettingsStore::Clear() {
+  for (StoreList list : kStoreOrder) ListOf(list).Clear();
+}
+
+void SettingsStore::ReadFiles() {
+  for (StoreList list : kStoreOrder)
+    ReadLineListFile(app_->desk(), std::string(StoreFile(list)), ListOf(list));
+}
+
+void SettingsStore::Load() {
+  Clear();
+  ReadFiles();
+}
+
+void SettingsStore::Save(StoreList list) {
+  WriteLineListFile(app_->desk(), std::string(StoreFile(list)), ListOf(list));
+}
+
+void SettingsStore::Save() {
+  for (StoreList list : kStoreOrder) Save(list);
 }
 
 }  // namespace orvenda

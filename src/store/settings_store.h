@@ -1,32 +1,57 @@
 // The settings store: eight lists of texts held by the main window's hidden lists Combo1 to
-// Combo8, each mirrored by one line-list file of the program folder. Store order is the order of
-// every load and save.
+// Combo8, each mirrored by one line-list file of the program folder. The program reaches it as
+// app.Store() and reads and writes its items by name: flags and texts by their item names, the
+// cells of the timetable by parity and CellIndex, period times, countdowns and time reminders by
+// number. Store order is the order of every load and save.
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
-
-#include "forms/control.h"
+#include <vector>
 
 namespace orvenda {
 
 class App;
 
+namespace forms {
+class ComboBox;
+}
+
+// The eight lists, in store order.
+enum class StoreList {
+  OddSubjectList,     // class1.dat: odd-week subject of each cell, then the five period times
+  FlagList,           // critical.bin: option and state flags, "1" or "0"
+  TextList,           // 12text.dll: texts, numbers, dates, times and picture paths
+  EvenSubjectList,    // class2.dat: even-week subject of each cell
+  OddStartWeekList,   // zordz1.dat: start week of each cell's odd-week course
+  OddEndWeekList,     // zordz2.dat: end week of each cell's odd-week course
+  EvenStartWeekList,  // zorsz1.dat: start week of each cell's even-week course
+  EvenEndWeekList,    // zorsz2.dat: end week of each cell's even-week course
+};
+
+inline constexpr std::array<StoreList, 8> kStoreOrder = {
+    StoreList::OddSubjectList,    StoreList::FlagList,         StoreList::TextList,
+    StoreList::EvenSubjectList,   StoreList::OddStartWeekList, StoreList::OddEndWeekList,
+    StoreList::EvenStartWeekList, StoreList::EvenEndWeekList};
+
 inline constexpr std::array<std::string_view, 8> kStoreFiles = {
     "class1.dat", "critical.bin", "12text.dll", "class2.dat",
     "zordz1.dat", "zordz2.dat",   "zorsz1.dat", "zorsz2.dat"};
 
-// Store list k (1..8): OddSubjectList, FlagList, TextList, EvenSubjectList, OddStartWeekList,
-// OddEndWeekList, EvenStartWeekList, EvenEndWeekList.
-forms::ComboBox& StoreList(App& app, int k);
+// The file of a list ("critical.bin").
+constexpr std::string_view StoreFile(StoreList list) {
+  return kStoreFiles[static_cast<size_t>(list)];
+}
 
-// Clears the eight lists, then reads the eight files into them in store order.
-void LoadStore(App& app);
-void ClearStore(App& app);
-// Appends the eight files to the eight lists, in store order.
-void ReadStoreFiles(App& app);
-// Writes the eight lists to their files in store order.
-void SaveStore(App& app);
+// Which week's lists: week 1 and every odd week the odd-week lists, every even week the even ones.
+enum class Parity { Odd, Even };
+
+// The cells of the timetable: 5 x weekday + period, weekday 0 = Monday to 6 = Sunday, period
+// 0 = "1--2" to 4 = "9--10".
+inline constexpr int kCellCount = 35;
+inline constexpr int kPeriodCount = 5;
+constexpr int CellIndex(int weekday, int period) { return 5 * weekday + period; }
 
 // An empty subject or period time as the course editor stores it: eight blanks.
 inline constexpr std::string_view kEmptyCellText = "        ";
@@ -45,6 +70,12 @@ inline constexpr int MenuPasswordSet = 17, ModifyMode = 18, ShowAllCourses = 21;
 inline constexpr int MenuEditorEnabled = 23, MiniUsePicture = 24, MiniDefaultColours = 25;
 inline constexpr int StartInMiniMode = 26, MiniAlwaysOnTop = 29, MiniModeActive = 30;
 inline constexpr int MiniSettingsOpen = 31, StartWithWindows = 35, AlarmBeep = 36;
+
+// Countdown c and time reminder r, 1 to 3.
+constexpr int CountdownOn(int c) { return Countdown1On + (c - 1); }
+constexpr int TimeReminderOn(int r) { return TimeReminder1On + (r - 1); }
+constexpr int CountdownArmed(int c) { return Countdown1Armed + (c - 1); }
+constexpr int TimeReminderArmed(int r) { return TimeReminder1Armed + (r - 1); }
 }  // namespace flag
 
 // Items of TextList (12text.dll).
@@ -65,6 +96,64 @@ inline constexpr int TermAnchorDayOffset = 40, TermAnchorDate = 41;
 inline constexpr int CourseReminderPicture = 42, MenuSkinPicture = 43, TimetableName = 44;
 inline constexpr int AboutDiskSpaceLine = 45, AboutMemoryLine = 46, MiniBackgroundPicture = 47;
 inline constexpr int MiniSubjectAlignment = 48, MiniStartCorner = 49, AboutContactAddress = 53;
+
+// Countdown c, 1 to 3: its message, interval code ("d", "w", "m"), unit word and target date.
+constexpr int CountdownText(int c) { return Countdown1Text + 3 * (c - 1); }
+constexpr int CountdownInterval(int c) { return Countdown1Interval + 3 * (c - 1); }
+constexpr int CountdownUnit(int c) { return Countdown1Unit + 3 * (c - 1); }
+constexpr int CountdownYear(int c) { return Countdown1Year + 3 * (c - 1); }
+constexpr int CountdownMonth(int c) { return Countdown1Month + 3 * (c - 1); }
+constexpr int CountdownDay(int c) { return Countdown1Day + 3 * (c - 1); }
+// Time reminder r, 1 to 3: its message and time of day.
+constexpr int TimeReminderText(int r) { return TimeReminder1Text + 2 * (r - 1); }
+constexpr int TimeReminderHour(int r) { return TimeReminder1Hour + 3 * (r - 1); }
+constexpr int TimeReminderMinute(int r) { return TimeReminder1Minute + 3 * (r - 1); }
+constexpr int TimeReminderSecond(int r) { return TimeReminder1Second + 3 * (r - 1); }
 }  // namespace text
+
+// The store of one running main program. Reading an item past the end of its list gives an empty
+// text; writing one pads the list with empty items up to it. Each access touches the main window,
+// which loads it (and with it the store) when it is not loaded.
+class SettingsStore {
+ public:
+  explicit SettingsStore(App& app) : app_(&app) {}
+
+  // FlagList and TextList items by their names (flag::ShowAllCourses, text::CurrentWeek).
+  std::string Flag(int item) const;
+  void SetFlag(int item, const std::string& value);
+  std::string Text(int item) const;
+  void SetText(int item, const std::string& value);
+
+  // The course of a cell (CellIndex) in the odd-week or even-week lists.
+  std::string Subject(Parity parity, int cell) const;
+  void SetSubject(Parity parity, int cell, const std::string& value);
+  std::string StartWeek(Parity parity, int cell) const;
+  void SetStartWeek(Parity parity, int cell, const std::string& value);
+  std::string EndWeek(Parity parity, int cell) const;
+  void SetEndWeek(Parity parity, int cell, const std::string& value);
+
+  // The time of period p, 0 ("1--2") to 4 ("9--10").
+  std::string PeriodTime(int period) const;
+  void SetPeriodTime(int period, const std::string& value);
+
+  // A whole list, as its file holds it after a save.
+  std::vector<std::string> Items(StoreList list) const;
+  int Count(StoreList list) const;
+  void AddItem(StoreList list, const std::string& value);
+
+  // Clears the eight lists, then reads the eight files into them in store order.
+  void Load();
+  void Clear();
+  // Appends the eight files to the eight lists, in store order.
+  void ReadFiles();
+  // Writes the eight lists to their files in store order; throws on the first that fails.
+  void Save();
+  // Writes one list to its file whole; throws when it cannot be written (the old file stays).
+  void Save(StoreList list);
+
+ private:
+  forms::ComboBox& ListOf(StoreList list) const;
+  App* app_;
+};
 
 }  // namespace orvenda

@@ -13,37 +13,26 @@ namespace orvenda {
 
 namespace {
 
-constexpr int kCells = 35;
+constexpr int kCells = kCellCount;
 constexpr forms::Color kRed = 0xFF, kBlue = 0xFF0000, kGreen = 0x8000;
-
-// The three lists of one parity.
-struct WeekLists {
-  forms::ComboBox& subjects;
-  forms::ComboBox& starts;
-  forms::ComboBox& ends;
-};
-
-WeekLists ListsFor(App& app, bool odd) {
-  return odd ? WeekLists{StoreList(app, 1), StoreList(app, 5), StoreList(app, 6)}
-             : WeekLists{StoreList(app, 4), StoreList(app, 7), StoreList(app, 8)};
-}
 
 // The grid takes the week's parity from the stored current week, which follows the date every
 // second, so a new week shows its own odd or even timetable at once.
-WeekLists ListsOfCurrentWeek(App& app) {
-  return ListsFor(app, WeekIsOdd(StoreList(app, 3).List(text::CurrentWeek)));
+Parity ParityOfCurrentWeek(App& app) {
+  return WeekIsOdd(app.Store().Text(text::CurrentWeek)) ? Parity::Odd : Parity::Even;
 }
 
 // A line shows its cell's weeks when the cell shows a subject and is hidden otherwise.
-void FillWeekRangeLines(App& app, const WeekLists& lists) {
+void FillWeekRangeLines(App& app, Parity parity) {
   ui::Form1& f = app.Form1();
+  SettingsStore& store = app.Store();
   for (int i = 0; i < kCells; ++i) {
     forms::Label& line = f.WeekRangeLine(i);
     if (common::Trim(f.GridCell(i).Caption()).empty()) {
       line.Visible(false);
     } else {
       line.Visible(true);
-      line.Caption(lists.starts.List(i) + "--" + lists.ends.List(i));
+      line.Caption(store.StartWeek(parity, i) + "--" + store.EndWeek(parity, i));
     }
   }
 }
@@ -59,15 +48,16 @@ bool WeekIsOdd(std::string_view weekText) {
 
 void FillGridThisWeek(App& app) {
   ui::Form1& f = app.Form1();
-  const WeekLists lists = ListsOfCurrentWeek(app);
-  const double c = common::Val(common::Trim(StoreList(app, 3).List(text::CurrentWeek)));
+  SettingsStore& store = app.Store();
+  const Parity parity = ParityOfCurrentWeek(app);
+  const double c = common::Val(common::Trim(store.Text(text::CurrentWeek)));
   for (int i = 0; i < kCells; ++i) {
-    const double s = common::Val(common::Trim(lists.starts.List(i)));
-    const double e = common::Val(common::Trim(lists.ends.List(i)));
+    const double s = common::Val(common::Trim(store.StartWeek(parity, i)));
+    const double e = common::Val(common::Trim(store.EndWeek(parity, i)));
     if (s > c || e < c)
       f.GridCell(i).Caption(std::string(kHiddenCellText));
     else
-      f.GridCell(i).Caption(lists.subjects.List(i));
+      f.GridCell(i).Caption(store.Subject(parity, i));
   }
   app.Form10().Command3.Value(true);
   app.Form10().MousePointer(forms::MousePointer::Default);
@@ -76,31 +66,33 @@ void FillGridThisWeek(App& app) {
 void FillNameAndWeekRanges(App& app) {
   const std::string name = common::Trim(app.Form10().Text16.Text());
   app.Form1().Label92.Caption(name);
-  StoreList(app, 3).List(text::TimetableName, name);
-  FillWeekRangeLines(app, ListsOfCurrentWeek(app));
+  app.Store().SetText(text::TimetableName, name);
+  FillWeekRangeLines(app, ParityOfCurrentWeek(app));
 }
 
 void FillGridAllCourses(App& app) {
   ui::Form1& f = app.Form1();
-  const WeekLists lists = ListsOfCurrentWeek(app);
-  for (int i = 0; i < kCells; ++i) f.GridCell(i).Caption(lists.subjects.List(i));
-  FillWeekRangeLines(app, lists);
+  const Parity parity = ParityOfCurrentWeek(app);
+  for (int i = 0; i < kCells; ++i) f.GridCell(i).Caption(app.Store().Subject(parity, i));
+  FillWeekRangeLines(app, parity);
 }
 
 void AnnotateWeekRanges(App& app) {
   ui::Form1& f = app.Form1();
-  const WeekLists lists = ListsOfCurrentWeek(app);
+  SettingsStore& store = app.Store();
+  const Parity parity = ParityOfCurrentWeek(app);
   for (int i = 0; i < kCells; ++i) {
     forms::Label& line = f.WeekRangeLine(i);
     if (common::Trim(f.GridCell(i).Caption()).empty())
       line.Visible(false);
     else
-      line.Caption(common::Trim(lists.starts.List(i)) + "--" + common::Trim(lists.ends.List(i)));
+      line.Caption(common::Trim(store.StartWeek(parity, i)) + "--" +
+                   common::Trim(store.EndWeek(parity, i)));
   }
 }
 
 void RefreshGrid(App& app) {
-  if (StoreList(app, 2).List(flag::ShowAllCourses) == "0")
+  if (app.Store().Flag(flag::ShowAllCourses) == "0")
     app.Form10().Command5.Value(true);
   else
     app.Form10().Command4.Value(true);

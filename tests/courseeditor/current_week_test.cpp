@@ -1,6 +1,6 @@
 // Current week: chosen by the user, stored and shown at once, and the term anchored on today.
-#include "editor_fixture.h"
-#include "store/startup.h"
+#include "app/startup.h"
+#include "support/course_editor_fixture.h"
 
 namespace orvenda::test {
 namespace {
@@ -27,12 +27,12 @@ TEST_P(CurrentWeek, AnchorsTheTermSoThatTodayLiesInTheChosenWeek) {
   const std::string week = std::to_string(c.week);
   EXPECT_EQ(Status(), "^_^您修改了本周在本学期中的位置");
   EXPECT_EQ(Main().Label42.Caption(), week);
-  EXPECT_EQ(List(3).List(text::CurrentWeek), week);
-  EXPECT_EQ(List(3).List(text::TermAnchorDate), c.date);
-  EXPECT_EQ(List(3).List(text::TermAnchorDayOffset), c.offset);
+  EXPECT_EQ(Text(text::CurrentWeek), week);
+  EXPECT_EQ(Text(text::TermAnchorDate), c.date);
+  EXPECT_EQ(Text(text::TermAnchorDayOffset), c.offset);
   // The current week computed from the new anchor is the chosen one.
   orvenda::ComputeCurrentWeek(*app);
-  EXPECT_EQ(List(3).List(text::CurrentWeek), week);
+  EXPECT_EQ(Text(text::CurrentWeek), week);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,12 +51,12 @@ TEST_F(CourseEditor, AWeekChosenLateOnSundayMovesOnAtMidnight) {
   StartAndRoute();
   Editor().Show();
   Drive().Choose("Form10.Combo3", 0);
-  EXPECT_EQ(List(3).List(text::TermAnchorDayOffset), "6");
+  EXPECT_EQ(Text(text::TermAnchorDayOffset), "6");
   world.Advance(30'000);
   EXPECT_EQ(Main().Label42.Caption(), "1");
   world.Advance(60'000);  // Monday
   EXPECT_EQ(Main().Label42.Caption(), "2");
-  EXPECT_EQ(List(3).List(text::CurrentWeek), "2");
+  EXPECT_EQ(Text(text::CurrentWeek), "2");
 }
 
 // Choosing the week that is current already changes no week, now or later, but moves the anchor
@@ -69,8 +69,8 @@ TEST_F(CourseEditor, ChoosingTheCurrentWeekAgainOnlyMovesTheAnchor) {
   ASSERT_EQ(Main().Label42.Caption(), "3");
   Editor().Show();
   Drive().Choose("Form10.Combo3", 2);
-  EXPECT_EQ(List(3).List(text::TermAnchorDate), "2026-9-7");
-  EXPECT_EQ(List(3).List(text::TermAnchorDayOffset), "14");
+  EXPECT_EQ(Text(text::TermAnchorDate), "2026-9-7");
+  EXPECT_EQ(Text(text::TermAnchorDayOffset), "14");
   world.SetNow({{2026, 9, 20}, 12, 0, 0, 0});  // the Sunday after
   orvenda::ComputeCurrentWeek(*app);
   EXPECT_EQ(Main().Label42.Caption(), "4");

@@ -1,5 +1,5 @@
 // The status hints of the editor's own controls and the areas that put its links back to idle.
-#include "editor_fixture.h"
+#include "support/course_editor_fixture.h"
 
 namespace orvenda::test {
 namespace {

@@ -1,5 +1,5 @@
 // The course editor's creation: its design, its load at start-up and after a close box, Close.
-#include "editor_fixture.h"
+#include "support/course_editor_fixture.h"
 
 namespace orvenda::test {
 namespace {
@@ -61,8 +61,8 @@ TEST_F(CourseEditor, EnterInASubjectBoxPressesApply) {
 
 TEST_F(CourseEditor, StartUpSelectsTheWeeksOfTermAndFillsTheWeekLists) {
   Term("9", 3);
-  SetFileItem("class1.dat", 35, "8:00-9:40");
-  SetFileItem("class1.dat", 39, std::string(orvenda::kEmptyCellText));
+  SetPeriodTime(0, "8:00-9:40");
+  SetPeriodTime(4, std::string(orvenda::kEmptyCellText));
   SetText(text::TimetableName, "  我的 课表 ");
   StartAndRoute();
   orvenda::ui::Form10& f = Editor();
@@ -136,7 +136,7 @@ class LoadOptions : public CourseEditor, public ::testing::WithParamInterface<Op
 TEST_P(LoadOptions, TickTheirBoxExactlyForTheStoredText) {
   const OptionCase& c = GetParam();
   StartAndRoute();
-  List(2).List(c.item, c.stored);
+  Store().SetFlag(c.item, c.stored);
   const bool session = c.item == flag::StartWithWindows;
   if (session && c.ticked) world.AnswerBox(desktop::vbOK, kSessionHint);
   const size_t writes = world.EffectsOf("autostart-write").size();
@@ -147,7 +147,7 @@ TEST_P(LoadOptions, TickTheirBoxExactlyForTheStoredText) {
                          : c.item == flag::CourseReminderOn ? f.Check2
                                                             : f.Check4;
   EXPECT_EQ(box.Value(), c.ticked ? 1 : 0);
-  EXPECT_EQ(List(2).List(c.item), c.stored);
+  EXPECT_EQ(Flag(c.item), c.stored);
   EXPECT_EQ(world.EffectsOf("autostart-write").size(), writes + (session && c.ticked ? 1 : 0));
   EXPECT_EQ(world.EffectsOf("autostart-delete").size(), deletes);
 }
@@ -221,11 +221,11 @@ TEST_F(CourseEditor, LoadRunsItsStepsInOrder) {
   Term("20", 3);
   StartAndRoute();
   orvenda::ui::Form10& f = Editor();
-  List(1).List(35, "8:00");
-  List(3).List(text::TimetableName, "课表");
-  List(2).List(flag::ShowAllCourses, "0");
-  List(2).List(flag::CourseReminderOn, "0");
-  List(2).List(flag::StartWithWindows, "1");
+  Store().SetPeriodTime(0, "8:00");
+  Store().SetText(text::TimetableName, "课表");
+  Store().SetFlag(flag::ShowAllCourses, "0");
+  Store().SetFlag(flag::CourseReminderOn, "0");
+  Store().SetFlag(flag::StartWithWindows, "1");
   Main().Enabled(false);
   const auto yes = [](bool b) { return std::string(b ? "1" : "0"); };
   Trace(f.Combo2.Click, [&] { return "Combo2 main enabled " + yes(Main().Peek().enabled); });

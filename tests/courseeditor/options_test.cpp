@@ -1,5 +1,5 @@
 // The display and start-up options: each box stores its flag and acts the moment it is clicked.
-#include "editor_fixture.h"
+#include "support/course_editor_fixture.h"
 
 namespace orvenda::test {
 namespace {
@@ -8,12 +8,12 @@ class Options : public CourseEditor {
  protected:
   void SetUp() override {
     Term("20", 3);  // week 3: the odd-week lists
-    SetFileItem("class1.dat", 0, "数学");
-    SetFileItem("zordz1.dat", 0, "5");
-    SetFileItem("zordz2.dat", 0, "10");
-    SetFileItem("class1.dat", 1, "语文");
-    SetFileItem("zordz1.dat", 1, "1");
-    SetFileItem("zordz2.dat", 1, "20");
+    SetSubject(Parity::Odd, 0, "数学");
+    SetStartWeek(Parity::Odd, 0, "5");
+    SetEndWeek(Parity::Odd, 0, "10");
+    SetSubject(Parity::Odd, 1, "语文");
+    SetStartWeek(Parity::Odd, 1, "1");
+    SetEndWeek(Parity::Odd, 1, "20");
     SetFlag(flag::ShowAllCourses, "1");
     StartAndRoute();
     Editor().Show();
@@ -24,11 +24,11 @@ TEST_F(Options, HidingCoursesOutsideTheirWeeksShowsAtOnce) {
   ASSERT_EQ(Main().GridCell(0).Caption(), "数学");
   Drive().Click("Form10.Check1");
   EXPECT_EQ(Editor().Check1.Value(), 1);
-  EXPECT_EQ(List(2).List(flag::ShowAllCourses), "0");
+  EXPECT_EQ(Flag(flag::ShowAllCourses), "0");
   EXPECT_EQ(Main().GridCell(0).Caption(), std::string(orvenda::kHiddenCellText));
   EXPECT_EQ(Main().GridCell(1).Caption(), "语文");
   Drive().Click("Form10.Check1");
-  EXPECT_EQ(List(2).List(flag::ShowAllCourses), "1");
+  EXPECT_EQ(Flag(flag::ShowAllCourses), "1");
   EXPECT_EQ(Main().GridCell(0).Caption(), "数学");
 }
 
@@ -36,9 +36,9 @@ TEST_F(Options, TheCourseReminderBoxStoresTheInvertedFlag) {
   // The first store has the reminder off, so the load ticked the box.
   ASSERT_EQ(Editor().Check2.Value(), 1);
   Drive().Click("Form10.Check2");
-  EXPECT_EQ(List(2).List(flag::CourseReminderOn), "1");
+  EXPECT_EQ(Flag(flag::CourseReminderOn), "1");
   Drive().Click("Form10.Check2");
-  EXPECT_EQ(List(2).List(flag::CourseReminderOn), "0");
+  EXPECT_EQ(Flag(flag::CourseReminderOn), "0");
   EXPECT_TRUE(world.boxes.empty());
 }
 
@@ -46,7 +46,7 @@ TEST_F(Options, StartWithTheSessionWritesOrDeletesTheEntry) {
   const std::string command = folder.Text() + "\\Orvenda.exe";
   world.AnswerBox(desktop::vbOK, kSessionHint);
   Drive().Click("Form10.Check4");
-  EXPECT_EQ(List(2).List(flag::StartWithWindows), "1");
+  EXPECT_EQ(Flag(flag::StartWithWindows), "1");
   ASSERT_EQ(world.autostartEntries.count("ZOR"), 1u);
   EXPECT_EQ(world.autostartEntries.at("ZOR"), command);
   ASSERT_EQ(world.boxes.size(), 1u);
@@ -55,7 +55,7 @@ TEST_F(Options, StartWithTheSessionWritesOrDeletesTheEntry) {
   EXPECT_EQ(world.boxes[0].text, kSessionHint);
 
   Drive().Click("Form10.Check4");
-  EXPECT_EQ(List(2).List(flag::StartWithWindows), "0");
+  EXPECT_EQ(Flag(flag::StartWithWindows), "0");
   EXPECT_EQ(world.autostartEntries.count("ZOR"), 0u);
   EXPECT_EQ(world.boxes.size(), 1u);  // clearing says nothing
 
@@ -72,7 +72,7 @@ TEST_F(CourseEditor, ClearingStartWithTheSessionWithoutAnEntryChangesNothing) {
   Editor().Check4.Value(1);
   world.autostartEntries.clear();  // removed from outside meanwhile
   Drive().Click("Form10.Check4");
-  EXPECT_EQ(List(2).List(flag::StartWithWindows), "0");
+  EXPECT_EQ(Flag(flag::StartWithWindows), "0");
   EXPECT_TRUE(world.autostartEntries.empty());
 }
 

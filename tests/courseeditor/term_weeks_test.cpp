@@ -1,6 +1,6 @@
 // Weeks of term: the end and start weeks brought into the term, the week lists refilled, the
 // current week kept or set back to week 1, the edited cell's weeks selected again.
-#include "editor_fixture.h"
+#include "support/course_editor_fixture.h"
 
 namespace orvenda::test {
 namespace {
@@ -27,13 +27,17 @@ class TermWeeks : public CourseEditor {
   }
   // Both parities get the same weeks, so that each rule is seen on the odd and the even lists.
   void SetWeeks(int cell, const Weeks& w) {
-    List(5).List(cell, w.start);
-    List(6).List(cell, w.end);
-    List(7).List(cell, w.start);
-    List(8).List(cell, w.end);
+    Store().SetStartWeek(Parity::Odd, cell, w.start);
+    Store().SetEndWeek(Parity::Odd, cell, w.end);
+    Store().SetStartWeek(Parity::Even, cell, w.start);
+    Store().SetEndWeek(Parity::Even, cell, w.end);
   }
-  Weeks OddWeeks(int cell) { return {List(5).List(cell), List(6).List(cell)}; }
-  Weeks EvenWeeks(int cell) { return {List(7).List(cell), List(8).List(cell)}; }
+  Weeks OddWeeks(int cell) {
+    return {Store().StartWeek(Parity::Odd, cell), Store().EndWeek(Parity::Odd, cell)};
+  }
+  Weeks EvenWeeks(int cell) {
+    return {Store().StartWeek(Parity::Even, cell), Store().EndWeek(Parity::Even, cell)};
+  }
   // The user picks n weeks of term.
   void ChooseWeeks(int n) { Editor().Combo2.ListIndex(n - 1); }
 
@@ -78,7 +82,7 @@ TEST_F(TermWeeks, OneWeekPutsEverythingIntoWeekOne) {
   orvenda::ui::Form10& f = Editor();
   for (forms::ComboBox* weeks : {&f.Combo3, &f.Combo6, &f.Combo7})
     EXPECT_EQ(weeks->Items(), WeekEntries(1)) << weeks->Name();
-  EXPECT_EQ(List(3).List(text::CurrentWeek), "1");
+  EXPECT_EQ(Text(text::CurrentWeek), "1");
   EXPECT_EQ(f.Combo3.Text(), "1");
 }
 
@@ -88,7 +92,7 @@ TEST_F(TermWeeks, StoresAndShowsTheWeeksAndRefillsOnlyTheThreeWeekLists) {
   f.Combo10.AddItem("7");
   SelectQuietly(f.Combo10, 0);
   ChooseWeeks(16);
-  EXPECT_EQ(List(3).List(text::WeeksOfTerm), "16");
+  EXPECT_EQ(Text(text::WeeksOfTerm), "16");
   EXPECT_EQ(Main().Label41.Caption(), "16");
   for (forms::ComboBox* weeks : {&f.Combo3, &f.Combo6, &f.Combo7})
     EXPECT_EQ(weeks->Items(), WeekEntries(16)) << weeks->Name();
@@ -97,8 +101,8 @@ TEST_F(TermWeeks, StoresAndShowsTheWeeksAndRefillsOnlyTheThreeWeekLists) {
   // The current week stays and is chosen again, which anchors the term on today.
   EXPECT_EQ(f.Combo3.Text(), "3");
   EXPECT_EQ(Main().Label42.Caption(), "3");
-  EXPECT_EQ(List(3).List(text::TermAnchorDate), "2026-9-7");
-  EXPECT_EQ(List(3).List(text::TermAnchorDayOffset), "14");
+  EXPECT_EQ(Text(text::TermAnchorDate), "2026-9-7");
+  EXPECT_EQ(Text(text::TermAnchorDayOffset), "14");
   EXPECT_EQ(Status(), "^_^您修改了本周在本学期中的位置");
 }
 
@@ -115,13 +119,13 @@ class TermWeeksCurrent : public TermWeeks, public ::testing::WithParamInterface<
 
 TEST_P(TermWeeksCurrent, KeepsTheCurrentWeekOrSetsItBackToWeekOne) {
   const CurrentCase& c = GetParam();
-  List(3).List(text::CurrentWeek, c.stored);
-  List(3).List(text::TermAnchorDayOffset, "77");
+  Store().SetText(text::CurrentWeek, c.stored);
+  Store().SetText(text::TermAnchorDayOffset, "77");
   ChooseWeeks(16);
-  EXPECT_EQ(List(3).List(text::CurrentWeek), c.current);
+  EXPECT_EQ(Text(text::CurrentWeek), c.current);
   EXPECT_EQ(Editor().Combo3.Text(), c.selected);
   EXPECT_EQ(Main().Label42.Caption(), common::Trim(c.current));
-  EXPECT_EQ(List(3).List(text::TermAnchorDayOffset), c.offset);
+  EXPECT_EQ(Text(text::TermAnchorDayOffset), c.offset);
   EXPECT_EQ(Status(), c.status);
 }
 
@@ -152,10 +156,10 @@ TEST_P(TermWeeksEditedCell, SelectsTheEditedCellsWeeksAgain) {
   const EditedCase& c = GetParam();
   orvenda::ui::Form10& f = Editor();
   // Wednesday 3--4 is cell 11.
-  List(5).List(11, "6");
-  List(6).List(11, "8");
-  List(7).List(11, "4");
-  List(8).List(11, " 12");
+  Store().SetStartWeek(Parity::Odd, 11, "6");
+  Store().SetEndWeek(Parity::Odd, 11, "8");
+  Store().SetStartWeek(Parity::Even, 11, "4");
+  Store().SetEndWeek(Parity::Even, 11, " 12");
   SelectQuietly(f.Combo1, c.weekday);
   SelectQuietly(f.Combo4, c.period);
   SelectQuietly(f.Combo5, c.parity);

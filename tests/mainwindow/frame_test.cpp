@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "mainwindow/main_window_fixture.h"
+#include "app/form7.h"
 #include "menus/form11.h"
 #include "menus/form12.h"
 #include "menus/form16.h"
 #include "password/form17.h"
-#include "store/form7.h"
+#include "support/main_window_fixture.h"
 
 namespace orvenda::test {
 namespace {
@@ -21,7 +21,6 @@ class Frame : public MainWindow {
     for (const auto& e : world.EffectsOf(what)) out.push_back(e.detail);
     return out;
   }
-  bool Shown(forms::Form& f) { return f.IsLoaded() && f.Peek().visible; }
   void OpenMenus() {
     Do([&] {
       app->Form11().Show();
@@ -32,13 +31,13 @@ class Frame : public MainWindow {
 };
 
 TEST_F(Frame, TheCloseLabelSavesUnloadsOnlyLoadedWindowsAndEnds) {
-  orvenda::StoreList(*app, 1).List(3, "物理");
+  Store().SetSubject(orvenda::Parity::Odd, 3, "物理");
   const size_t created = world.EffectsOf("create").size();
   Drive().Click("Form1.Label52");
   EXPECT_TRUE(app->Ended());
   EXPECT_EQ(world.EffectsOf("create").size(), created) << "a window was created to be closed";
   for (forms::Form* f : app->Forms()) EXPECT_FALSE(f->IsLoaded()) << f->Name();
-  EXPECT_EQ(FileItem("class1.dat", 3), "物理");
+  EXPECT_EQ(FileSubject(orvenda::Parity::Odd, 3), "物理");
   EXPECT_EQ(FileItem("critical.bin", orvenda::flag::RunningFlag), "0");
 }
 

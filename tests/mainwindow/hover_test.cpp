@@ -1,4 +1,3 @@
-#include "mainwindow/main_window_fixture.h"
 #include "menus/form11.h"
 #include "menus/form12.h"
 #include "menus/form13.h"
@@ -7,6 +6,7 @@
 #include "menus/form16.h"
 #include "menus/menu_looks.h"
 #include "password/form17.h"
+#include "support/main_window_fixture.h"
 
 namespace orvenda::test {
 namespace {
@@ -23,7 +23,6 @@ class Hover : public MainWindow {
       Main().Label92.Caption("我的课表");
     });
   }
-  std::string Status() { return Main().Label53.Caption(); }
   // The labels among Label1 to Label40 with the highlight colour.
   std::vector<std::string> Highlighted() {
     std::vector<std::string> out;

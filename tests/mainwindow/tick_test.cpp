@@ -1,6 +1,6 @@
 #include "courseeditor/form10.h"
-#include "mainwindow/main_window_fixture.h"
 #include "reminders/form3.h"
+#include "support/main_window_fixture.h"
 
 namespace orvenda::test {
 namespace {

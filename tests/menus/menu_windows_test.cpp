@@ -7,9 +7,9 @@
 #include "menus/form14.h"
 #include "menus/form15.h"
 #include "menus/form16.h"
-#include "support/running_program.h"
+#include "support/program_fixture.h"
 
-namespace orvenda::owned_test {
+namespace orvenda::test {
 namespace {
 
 using orvenda::flag::MenuPasswordSet;
@@ -130,8 +130,8 @@ class ReloginItem : public MenuWindows, public ::testing::WithParamInterface<Rel
 TEST_P(ReloginItem, FollowsThePasswordAndTheMode) {
   const ReloginCase& c = GetParam();
   orvenda::ui::Form11& m = app->Form11();
-  Flags().List(MenuPasswordSet, c.menuPasswordSet);
-  Flags().List(ModifyMode, c.modifyMode);
+  Store().SetFlag(MenuPasswordSet, c.menuPasswordSet);
+  Store().SetFlag(ModifyMode, c.modifyMode);
   for (bool before : {true, false}) {
     m.Label7.Enabled(before);
     ASSERT_TRUE(m.Timer1.Fire());
@@ -155,9 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Rules, ReloginItem,
 class RefreshTimers : public MenuWindows {
  protected:
   void SetUp() override {
-    SetFileItem("class1.dat", 0, "语文");
-    SetFileItem("zordz1.dat", 0, "3");
-    SetFileItem("zordz2.dat", 0, "4");
+    SetSubject(orvenda::Parity::Odd, 0, "语文");
+    SetStartWeek(orvenda::Parity::Odd, 0, "3");
+    SetEndWeek(orvenda::Parity::Odd, 0, "4");
     SetFlag(ShowAllCourses, "1");
     MenuWindows::SetUp();
   }
@@ -171,7 +171,7 @@ TEST_F(RefreshTimers, TheNormalRefreshStopsTheMiniOneAndRendersByTheOption) {
   ASSERT_TRUE(m.Timer3.Fire());
   EXPECT_FALSE(m.Timer2.PeekEnabled());
   EXPECT_EQ(FirstCell(), "语文");
-  Flags().List(ShowAllCourses, "0");
+  Store().SetFlag(ShowAllCourses, "0");
   ASSERT_TRUE(m.Timer3.Fire());
   EXPECT_EQ(common::Trim(FirstCell()), "");
 }
@@ -186,4 +186,4 @@ TEST_F(RefreshTimers, TheMiniRefreshStopsTheNormalOneAndLeavesThisWeeksCourses) 
 }
 
 }  // namespace
-}  // namespace orvenda::owned_test
+}  // namespace orvenda::test

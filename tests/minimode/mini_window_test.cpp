@@ -1,8 +1,8 @@
 #include "mainwindow/form1.h"
 #include "minimode/form8.h"
-#include "support/running_program.h"
+#include "support/program_fixture.h"
 
-namespace orvenda::owned_test {
+namespace orvenda::test {
 namespace {
 
 using orvenda::flag::MiniAlwaysOnTop;
@@ -33,7 +33,7 @@ TEST_F(MiniWindow, ItsLoadMarksMiniModeAndShowsTheWelcomeInAnEllipse) {
   SetFlag(MiniAlwaysOnTop, " 1");
   StartInMiniMode();
   orvenda::ui::Form8& m = Mini();
-  EXPECT_EQ(Flags().List(MiniModeActive), "1");
+  EXPECT_EQ(Flag(MiniModeActive), "1");
   EXPECT_EQ(m.Left(), kScreenW - kW);
   EXPECT_EQ(m.Top(), kScreenH - kH);
   const auto regions = world.EffectsOf("region");
@@ -79,9 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Corners,
 
 TEST_F(MiniWindow, ClosingItClearsTheMiniModeFlag) {
   StartInMiniMode();
-  AsEvent([&] { Mini().Unload(); });
-  EXPECT_EQ(Flags().List(MiniModeActive), "0");
+  Do([&] { Mini().Unload(); });
+  EXPECT_EQ(Flag(MiniModeActive), "0");
 }
 
 }  // namespace
-}  // namespace orvenda::owned_test
+}  // namespace orvenda::test

@@ -8,9 +8,9 @@
 #include "password/form5.h"
 #include "password/password.h"
 #include "reminders/form3.h"
-#include "support/running_program.h"
+#include "support/program_fixture.h"
 
-namespace orvenda::owned_test {
+namespace orvenda::test {
 namespace {
 
 using orvenda::flag::CourseReminderOn;
@@ -55,7 +55,7 @@ class LoginAtStart : public RunningProgram {
   // The login went through in modify mode and the main window is shown.
   void ExpectLoggedIn() {
     EXPECT_FALSE(Login().IsLoaded());
-    EXPECT_EQ(Flags().List(ModifyMode), "1");
+    EXPECT_EQ(Flag(ModifyMode), "1");
     orvenda::ui::Form1& main = app->Form1();
     EXPECT_TRUE(Shown(main));
     EXPECT_TRUE(main.Peek().enabled);
@@ -126,7 +126,7 @@ TEST_P(TypedPassword, IsAcceptedOrRefused) {
   EXPECT_TRUE(Shown(Login()));
   EXPECT_EQ(Login().Text1.Text(), c.typed);
   EXPECT_EQ(Login().MousePointer(), forms::MousePointer::Default);
-  EXPECT_EQ(Flags().List(ModifyMode), "0");
+  EXPECT_EQ(Flag(ModifyMode), "0");
   EXPECT_FALSE(Shown(app->Form1()));
   EXPECT_EQ(ItemStates(), itemsBefore);
 }
@@ -158,7 +158,7 @@ TEST_F(LoginAtStart, CancelEntersReadOnlyModeAndShowsTheMainWindow) {
   drive->Click("Form5.Command2");
   EXPECT_EQ(Sounds(), std::vector<std::string>{"\\Start.wav"});
   EXPECT_FALSE(Login().IsLoaded());
-  EXPECT_EQ(Flags().List(ModifyMode), "0");
+  EXPECT_EQ(Flag(ModifyMode), "0");
   EXPECT_TRUE(Shown(app->Form1()));
   orvenda::ui::Form11& menu = app->Form11();
   for (auto* item : {&menu.Label2, &menu.Label3, &menu.Label5})
@@ -174,7 +174,7 @@ TEST_F(LoginAtStart, CancelEntersReadOnlyModeAndShowsTheMainWindow) {
 
 TEST_F(LoginAtStart, ALaterLoginInTheSameRunEnablesWhatTheCancelDisabled) {
   drive->Click("Form5.Command2");
-  AsEvent([&] {
+  Do([&] {
     orvenda::ShowAdminLogin(*app);
     app->Form1().Enabled(false);
   });
@@ -186,10 +186,10 @@ TEST_F(LoginAtStart, ALaterLoginInTheSameRunEnablesWhatTheCancelDisabled) {
 }
 
 TEST_F(LoginAtStart, OkWithTheCourseReminderOnShowsTheReminderFirst) {
-  Flags().List(CourseReminderOn, "1");
+  Store().SetFlag(CourseReminderOn, "1");
   drive->Type("Form5.Text1", "abc12");
   drive->Click("Form5.Command1");
-  EXPECT_EQ(Flags().List(ModifyMode), "1");
+  EXPECT_EQ(Flag(ModifyMode), "1");
   EXPECT_TRUE(Shown(app->Form3()));
   EXPECT_FALSE(Shown(app->Form1()));
   EXPECT_TRUE(app->Form1().Peek().enabled);
@@ -209,7 +209,7 @@ class LoginDuringTheRun : public RunningProgram {
   }
   // As the menus and grid do: show the login, then disable the main window.
   void OpenLogin() {
-    AsEvent([&] {
+    Do([&] {
       orvenda::ShowAdminLogin(*app);
       app->Form1().Enabled(false);
     });
@@ -218,12 +218,12 @@ class LoginDuringTheRun : public RunningProgram {
 
 TEST_F(LoginDuringTheRun, CreatingTheWindowEnablesTheMainWindowShowingItAgainDoesNot) {
   app->Form1().Enabled(false);
-  AsEvent([&] { orvenda::ShowAdminLogin(*app); });
+  Do([&] { orvenda::ShowAdminLogin(*app); });
   EXPECT_TRUE(app->Form1().Peek().enabled);
   app->Form1().Enabled(false);
   drive->Type("Form5.Text1", "typed");
   app->Form5().Command4.Visible(true);
-  AsEvent([&] { orvenda::ShowAdminLogin(*app); });
+  Do([&] { orvenda::ShowAdminLogin(*app); });
   EXPECT_FALSE(app->Form1().Peek().enabled);
   EXPECT_EQ(app->Form5().Text1.Text(), "typed");
   EXPECT_FALSE(app->Form5().Command4.Visible());
@@ -247,8 +247,8 @@ TEST_F(LoginDuringTheRun, OkEnablesAndRestoresTheMainWindow) {
 TEST_F(LoginDuringTheRun, AnOddPasswordFlagLeavesBothItemsOnlyWhenTheReminderComesFirst) {
   for (const char* reminder : {"1", "0"}) {
     SCOPED_TRACE(reminder);
-    Flags().List(PasswordSet, " 1");
-    Flags().List(CourseReminderOn, reminder);
+    Store().SetFlag(PasswordSet, " 1");
+    Store().SetFlag(CourseReminderOn, reminder);
     OpenLogin();
     drive->Type("Form5.Text1", "pw");
     drive->Click("Form5.Command1");
@@ -269,7 +269,7 @@ class SyncItems : public LoginDuringTheRun, public ::testing::WithParamInterface
 
 // Only "1" as stored counts as a password set.
 TEST_P(SyncItems, EnablesExactlyOneItem) {
-  Flags().List(PasswordSet, GetParam().passwordSet);
+  Store().SetFlag(PasswordSet, GetParam().passwordSet);
   for (bool before : {true, false}) {
     app->Form17().Label1.Enabled(before);
     app->Form17().Label2.Enabled(before);
@@ -290,7 +290,7 @@ TEST_F(LoginDuringTheRun, ApplyModifyModeSetsOnlyItsItems) {
   orvenda::ui::Form11& menu = app->Form11();
   for (auto* item : menu.Items()) item->Enabled(false);
   orvenda::ApplyModifyMode(*app, true);
-  EXPECT_EQ(Flags().List(ModifyMode), "1");
+  EXPECT_EQ(Flag(ModifyMode), "1");
   for (auto* item : menu.Items())
     EXPECT_EQ(item->Enabled(), item != &menu.Label4 && item != &menu.Label12) << item->Name();
   EXPECT_TRUE(app->Form17().Label1.Enabled());
@@ -298,7 +298,7 @@ TEST_F(LoginDuringTheRun, ApplyModifyModeSetsOnlyItsItems) {
 
   for (auto* item : menu.Items()) item->Enabled(true);
   orvenda::ApplyModifyMode(*app, false);
-  EXPECT_EQ(Flags().List(ModifyMode), "0");
+  EXPECT_EQ(Flag(ModifyMode), "0");
   for (auto* item : menu.Items())
     EXPECT_EQ(item->Enabled(), item != &menu.Label2 && item != &menu.Label3 && item != &menu.Label5)
         << item->Name();
@@ -308,4 +308,4 @@ TEST_F(LoginDuringTheRun, ApplyModifyModeSetsOnlyItsItems) {
 }
 
 }  // namespace
-}  // namespace orvenda::owned_test
+}  // namespace orvenda::test

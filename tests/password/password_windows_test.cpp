@@ -6,9 +6,9 @@
 #include "password/form17.h"
 #include "password/form4.h"
 #include "password/form6.h"
-#include "support/running_program.h"
+#include "support/program_fixture.h"
 
-namespace orvenda::owned_test {
+namespace orvenda::test {
 namespace {
 
 class PasswordMenu : public RunningProgram {
@@ -22,7 +22,7 @@ class PasswordMenu : public RunningProgram {
   orvenda::ui::Form17& Menu() { return app->Form17(); }
   // Opens the submenu and the four picture submenus, as the menus would have left them.
   void OpenMenus() {
-    AsEvent([&] {
+    Do([&] {
       for (forms::Form* f : std::initializer_list<forms::Form*>{
                &app->Form13(), &app->Form14(), &app->Form15(), &app->Form16(), &Menu()})
         f->Show();
@@ -109,11 +109,11 @@ TEST_F(PasswordMenu, ClosingTheDialogsEnablesTheMainWindow) {
   for (int mode : {forms::vbFormCode, forms::vbAppWindows, forms::vbAppTaskManager}) {
     for (forms::Form* dialog : std::initializer_list<forms::Form*>{&app->Form4(), &app->Form6()}) {
       SCOPED_TRACE(dialog->Name() + " " + std::to_string(mode));
-      AsEvent([&] {
+      Do([&] {
         dialog->Show();
         app->Form1().Enabled(false);
       });
-      AsEvent([&] { EXPECT_TRUE(dialog->Unload(mode)); });
+      Do([&] { EXPECT_TRUE(dialog->Unload(mode)); });
       EXPECT_FALSE(dialog->IsLoaded());
       EXPECT_TRUE(app->Form1().Peek().enabled);
     }
@@ -123,7 +123,7 @@ TEST_F(PasswordMenu, ClosingTheDialogsEnablesTheMainWindow) {
 // The set-up dialog has no control box; the user's keyboard close is refused rather than
 // leaving the main window disabled behind it.
 TEST_F(PasswordMenu, TheSetUpDialogRefusesTheUsersClose) {
-  AsEvent([&] {
+  Do([&] {
     app->Form4().Show();
     app->Form1().Enabled(false);
   });
@@ -133,4 +133,4 @@ TEST_F(PasswordMenu, TheSetUpDialogRefusesTheUsersClose) {
 }
 
 }  // namespace
-}  // namespace orvenda::owned_test
+}  // namespace orvenda::test

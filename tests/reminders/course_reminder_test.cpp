@@ -1,9 +1,9 @@
 #include "mainwindow/form1.h"
 #include "reminders/form2.h"
 #include "reminders/form3.h"
-#include "support/running_program.h"
+#include "support/program_fixture.h"
 
-namespace orvenda::owned_test {
+namespace orvenda::test {
 namespace {
 
 using forms::WindowState;
@@ -40,9 +40,9 @@ TEST_F(CourseReminder, ShowsItsDesignWithOkAndTheDateLine) {
 }
 
 TEST_F(CourseReminder, CreatingTheWindowLoadsItsOwnPicture) {
-  AsEvent([&] { Reminder().Unload(); });
+  Do([&] { Reminder().Unload(); });
   ASSERT_FALSE(Reminder().IsLoaded());
-  AsEvent([&] { Reminder().Load(); });
+  Do([&] { Reminder().Load(); });
   ASSERT_NE(Reminder().Image1.Picture(), nullptr);
   EXPECT_EQ(std::filesystem::path(Reminder().Image1.Picture()->path),
             folder.File("\\bg\\background\\01.jpg"));
@@ -70,10 +70,10 @@ TEST_F(CourseReminder, EnterPressesOk) {
 TEST_F(CourseReminder, ClosingItOtherwiseEnablesAndRestoresTheMainWindow) {
   for (int mode : {forms::vbFormCode, forms::vbAppWindows, forms::vbAppTaskManager}) {
     SCOPED_TRACE(mode);
-    AsEvent([&] { Reminder().Show(); });
+    Do([&] { Reminder().Show(); });
     app->Form1().Enabled(false);
     app->Form1().WindowState(WindowState::Minimized);
-    AsEvent([&] { EXPECT_TRUE(Reminder().Unload(mode)); });
+    Do([&] { EXPECT_TRUE(Reminder().Unload(mode)); });
     EXPECT_FALSE(Reminder().IsLoaded());
     EXPECT_TRUE(app->Form1().Peek().enabled);
     EXPECT_EQ(app->Form1().Peek().windowState, WindowState::Normal);
@@ -91,13 +91,13 @@ TEST_F(CourseReminder, TheUsersCloseIsRefused) {
 
 TEST_F(CourseReminder, ClosingTheSettingsWindowEnablesTheMainWindow) {
   drive->Click("Form3.Command1");
-  AsEvent([&] {
+  Do([&] {
     app->Form2().Show();
     app->Form1().Enabled(false);
   });
-  AsEvent([&] { EXPECT_TRUE(app->Form2().Unload()); });
+  Do([&] { EXPECT_TRUE(app->Form2().Unload()); });
   EXPECT_TRUE(app->Form1().Peek().enabled);
 }
 
 }  // namespace
-}  // namespace orvenda::owned_test
+}  // namespace orvenda::test

@@ -31,7 +31,6 @@ class ListFile : public ::testing::Test {
 class Store : public StartedProgram {
  protected:
   void SetUp() override { Start(); }
-  forms::ComboBox& List(int k) { return orvenda::StoreList(*app, k); }
 };
 
 struct LineCase {
@@ -78,29 +77,31 @@ TEST_F(ListFile, ReadingAppendsToWhatTheListHolds) {
 }
 
 TEST_F(Store, LoadingTwiceLeavesExactlyTheLinesOfEachFile) {
-  for (size_t k = 0; k < orvenda::kStoreFiles.size(); ++k) {
+  // Each file holds lines "k:line", k its place in store order.
+  for (size_t k = 0; k < orvenda::kStoreOrder.size(); ++k) {
     std::string bytes;
     for (int line = 0; line < 60; ++line)
       bytes += std::to_string(k) + ":" + std::to_string(line) + "\r\n";
-    WriteFile(folder.File("\\" + std::string(orvenda::kStoreFiles[k])), bytes);
+    WriteFile(folder.File("\\" + std::string(orvenda::StoreFile(orvenda::kStoreOrder[k]))), bytes);
   }
-  orvenda::LoadStore(*app);
-  orvenda::LoadStore(*app);
-  for (int k = 1; k <= 8; ++k) {
-    ASSERT_EQ(List(k).ListCount(), 60) << k;
-    EXPECT_EQ(List(k).List(0), std::to_string(k - 1) + ":0");
-    EXPECT_EQ(List(k).List(59), std::to_string(k - 1) + ":59");  // extra lines kept
+  app->Store().Load();
+  app->Store().Load();
+  for (size_t k = 0; k < orvenda::kStoreOrder.size(); ++k) {
+    const std::vector<std::string> items = app->Store().Items(orvenda::kStoreOrder[k]);
+    ASSERT_EQ(items.size(), 60u) << k;
+    EXPECT_EQ(items[0], std::to_string(k) + ":0");
+    EXPECT_EQ(items[59], std::to_string(k) + ":59");  // extra lines kept
   }
 }
 
 TEST_F(Store, SavingWritesEveryListToItsOwnFileWhole) {
   for (const auto name : orvenda::kStoreFiles)
     WriteFile(folder.File("\\" + std::string(name)), "old\r\n");
-  orvenda::LoadStore(*app);
+  app->Store().Load();
   const auto before = folder.Snapshot();
-  List(2).List(orvenda::flag::RunningFlag, "1");  // past the end of a short list: padded
-  List(3).List(orvenda::text::TimetableName, "课程表");
-  orvenda::SaveStore(*app);
+  app->Store().SetFlag(orvenda::flag::RunningFlag, "1");  // past the end of a short list: padded
+  app->Store().SetText(orvenda::text::TimetableName, "课程表");
+  app->Store().Save();
   EXPECT_EQ(folder.Bytes("\\critical.bin"), "old\r\n\r\n\r\n\r\n\r\n\r\n1\r\n");
   std::string text = "old\r\n";
   for (int item = 1; item < orvenda::text::TimetableName; ++item) text += "\r\n";

@@ -1,16 +1,42 @@
-// The main program on the virtual desktop, in a temporary program folder.
+// The test fixtures of the main program: the program on the virtual desktop in a temporary
+// program folder, started at a chosen time, driven by control name, its store read and written by
+// item name, and what it played and showed recorded. Area fixtures (main_window_fixture.h,
+// course_editor_fixture.h) build on these.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "app/form7.h"
+#include "app/frm_splash.h"
+#include "courseeditor/form10.h"
 #include "desktop/linelist.h"
 #include "desktop/programfolder.h"
 #include "headless/driver.h"
 #include "headless/temp_folder.h"
 #include "headless/virtual_desktop.h"
-#include "store/all_windows.h"
+#include "mainwindow/form1.h"
+#include "menus/form11.h"
+#include "menus/form12.h"
+#include "menus/form13.h"
+#include "menus/form14.h"
+#include "menus/form15.h"
+#include "menus/form16.h"
+#include "menus/form9.h"
+#include "minimode/form18.h"
+#include "minimode/form8.h"
+#include "password/form17.h"
+#include "password/form4.h"
+#include "password/form5.h"
+#include "password/form6.h"
+#include "reminders/form2.h"
+#include "reminders/form20.h"
+#include "reminders/form3.h"
 #include "store/settings_store.h"
 
 namespace orvenda::test {
@@ -30,6 +56,20 @@ inline void FillRequiredFiles(const headless::TempProgramFolder& folder) {
 // The main program started in a copy of the program folder the build assembles.
 class ProgramTest : public ::testing::Test {
  protected:
+  static std::string ListFile(orvenda::StoreList list) { return std::string(StoreFile(list)); }
+  static orvenda::StoreList SubjectList(orvenda::Parity p) {
+    return p == orvenda::Parity::Odd ? orvenda::StoreList::OddSubjectList
+                                     : orvenda::StoreList::EvenSubjectList;
+  }
+  static orvenda::StoreList StartWeekList(orvenda::Parity p) {
+    return p == orvenda::Parity::Odd ? orvenda::StoreList::OddStartWeekList
+                                     : orvenda::StoreList::EvenStartWeekList;
+  }
+  static orvenda::StoreList EndWeekList(orvenda::Parity p) {
+    return p == orvenda::Parity::Odd ? orvenda::StoreList::OddEndWeekList
+                                     : orvenda::StoreList::EvenEndWeekList;
+  }
+
   explicit ProgramTest(const std::filesystem::path& from = {},
                        const std::filesystem::path& firstFiles = {})
       : folder(from, firstFiles) {
@@ -53,12 +93,47 @@ class ProgramTest : public ::testing::Test {
     items[item] = value;
     desktop::WriteLineList(folder.File("\\" + file), items);
   }
+  // Store items written to the files before the start, by name.
   void SetFlag(int item, const std::string& value) { SetFileItem("critical.bin", item, value); }
   void SetText(int item, const std::string& value) { SetFileItem("12text.dll", item, value); }
-  // A store item as the running program holds it.
-  std::string Flag(int item) { return orvenda::StoreList(*app, 2).List(item); }
-  std::string Text(int item) { return orvenda::StoreList(*app, 3).List(item); }
+  void SetSubject(orvenda::Parity p, int cell, const std::string& value) {
+    SetFileItem(ListFile(SubjectList(p)), cell, value);
+  }
+  void SetStartWeek(orvenda::Parity p, int cell, const std::string& value) {
+    SetFileItem(ListFile(StartWeekList(p)), cell, value);
+  }
+  void SetEndWeek(orvenda::Parity p, int cell, const std::string& value) {
+    SetFileItem(ListFile(EndWeekList(p)), cell, value);
+  }
+  void SetPeriodTime(int period, const std::string& value) {
+    SetFileItem(ListFile(orvenda::StoreList::OddSubjectList), orvenda::kCellCount + period, value);
+  }
+  // Store items as the files hold them, after a save.
+  std::string FileSubject(orvenda::Parity p, int cell) const {
+    return FileItem(ListFile(SubjectList(p)), cell);
+  }
+  std::string FileStartWeek(orvenda::Parity p, int cell) const {
+    return FileItem(ListFile(StartWeekList(p)), cell);
+  }
+  // The store of the running program; Flag and Text read an item as it holds it.
+  orvenda::SettingsStore& Store() { return app->Store(); }
+  std::string Flag(int item) { return Store().Flag(item); }
+  std::string Text(int item) { return Store().Text(item); }
   headless::Driver Drive() { return headless::Driver(*app); }
+
+  // Runs code as one event of the program, the way a handler would run it.
+  void Do(const std::function<void()>& code) { app->Dispatch("test", code); }
+  static bool Shown(const forms::Form& f) { return f.IsLoaded() && f.Peek().visible; }
+  orvenda::ui::Form1& Main() { return app->Form1(); }
+  // The main window's status line.
+  std::string Status() { return Main().Label53.Caption(); }
+  // The sounds played so far, by file name below the program folder.
+  std::vector<std::string> Sounds() const {
+    std::vector<std::string> out;
+    for (const auto& e : world.EffectsOf("sound"))
+      out.push_back(e.detail.substr(e.detail.rfind('\\')));
+    return out;
+  }
 
   orvenda::App& Start() {
     session = &world.Attach("Orvenda", folder.Text());
@@ -82,6 +157,21 @@ class StartedProgram : public ProgramTest {
     world.Advance(1500);
     return *app;
   }
+};
+
+// The program started from the shipped program folder with some store items changed beforehand,
+// and run through its splash to the first window.
+class RunningProgram : public StartedProgram {
+ protected:
+  // Starts on Monday 2026-12-7 at 10:00, the first day of the shipped term (week 1), and lets
+  // the splash run to the first window (skins at one second, routing at one and a half).
+  void RunToFirstWindow() {
+    world.SetNow({{2026, 12, 7}, 10, 0, 0, 0});
+    StartAndRoute();
+    drive = std::make_unique<headless::Driver>(*app);
+  }
+
+  std::unique_ptr<headless::Driver> drive;
 };
 
 }  // namespace orvenda::test

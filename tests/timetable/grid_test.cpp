@@ -5,7 +5,6 @@
 namespace orvenda::test {
 namespace {
 
-using orvenda::StoreList;
 const std::string kHidden(orvenda::kHiddenCellText);
 const std::string kEmpty(orvenda::kEmptyCellText);
 
@@ -16,22 +15,22 @@ class Grid : public StartedProgram {
   void SetUp() override {
     StartAndRoute();
     // Cell 0 (Monday 1--2): odd weeks 数学 from week 3 to 16, even weeks 英语 from 1 to 18.
-    Set(1, 0, "数学");
-    Set(5, 0, " 3 ");
-    Set(6, 0, "16");
-    Set(4, 0, "英语");
-    Set(7, 0, "1");
-    Set(8, 0, "18");
+    SettingsStore& store = Store();
+    store.SetSubject(orvenda::Parity::Odd, 0, "数学");
+    store.SetStartWeek(orvenda::Parity::Odd, 0, " 3 ");
+    store.SetEndWeek(orvenda::Parity::Odd, 0, "16");
+    store.SetSubject(orvenda::Parity::Even, 0, "英语");
+    store.SetStartWeek(orvenda::Parity::Even, 0, "1");
+    store.SetEndWeek(orvenda::Parity::Even, 0, "18");
     // Cell 12 (Wednesday 5--6): a subject with a leading blank, weeks 1 to 18 in both parities.
-    Set(1, 12, " 化学");
-    Set(4, 12, " 化学");
+    store.SetSubject(orvenda::Parity::Odd, 12, " 化学");
+    store.SetSubject(orvenda::Parity::Even, 12, " 化学");
     // Cell 34 (Sunday 9--10): start week after its end week.
-    Set(1, 34, "体育");
-    Set(5, 34, "10");
-    Set(6, 34, "4");
+    store.SetSubject(orvenda::Parity::Odd, 34, "体育");
+    store.SetStartWeek(orvenda::Parity::Odd, 34, "10");
+    store.SetEndWeek(orvenda::Parity::Odd, 34, "4");
   }
-  void Set(int list, int item, const std::string& v) { StoreList(*app, list).List(item, v); }
-  void Week(const std::string& w) { StoreList(*app, 3).List(orvenda::text::CurrentWeek, w); }
+  void Week(const std::string& w) { Store().SetText(orvenda::text::CurrentWeek, w); }
   std::string Cell(int i) { return app->Form1().GridCell(i).Caption(); }
   forms::Label& Line(int i) { return app->Form1().WeekRangeLine(i); }
   void Render(void (*fill)(orvenda::App&)) {
@@ -83,7 +82,7 @@ TEST_F(Grid, TheNameGoesTrimmedToTheLabelAndTheStore) {
   app->Form10().Text16.Text("  新 课表  ");
   Render(orvenda::FillGridThisWeek);
   EXPECT_EQ(app->Form1().Label92.Caption(), "新 课表");
-  EXPECT_EQ(StoreList(*app, 3).List(orvenda::text::TimetableName), "新 课表");
+  EXPECT_EQ(Text(orvenda::text::TimetableName), "新 课表");
 }
 
 TEST_F(Grid, AllCoursesShowsEveryCourseOfTheParityWithItsWeeks) {
@@ -123,7 +122,7 @@ TEST_F(Grid, RefreshFollowsTheStoredOptionAsStored) {
   Week("17");
   for (const auto& [option, cell0] : std::vector<std::pair<std::string, std::string>>{
            {"0", "      "}, {"1", "数学"}, {"", "数学"}, {" 0", "数学"}}) {
-    StoreList(*app, 2).List(orvenda::flag::ShowAllCourses, option);
+    Store().SetFlag(orvenda::flag::ShowAllCourses, option);
     Render(orvenda::RefreshGrid);
     EXPECT_EQ(Cell(0), cell0) << "option \"" << option << "\"";
   }

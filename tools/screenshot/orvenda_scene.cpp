@@ -1,7 +1,8 @@
 #include "orvenda_scene.h"
 
+#include "courseeditor/form10.h"
 #include "desktop/linelist.h"
-#include "store/all_windows.h"
+#include "mainwindow/form1.h"
 #include "store/settings_store.h"
 
 namespace orvenda::screenshot {

@@ -1,15 +1,16 @@
 // The main window's creation at start and its closing at exit: the store is loaded, the program
 // marked as running and the grid rendered before any window is shown; at exit the store is
 // written whole and the other windows are closed.
+#include "app/app.h"
+#include "app/frm_splash.h"
+#include "app/startup.h"
 #include "common/text.h"
+#include "courseeditor/form10.h"
 #include "desktop/pictures.h"
 #include "mainwindow/clock.h"
+#include "mainwindow/form1.h"
 #include "password/password.h"
-#include "store/all_windows.h"
-#include "store/app.h"
-#include "store/line_list_file.h"
 #include "store/settings_store.h"
-#include "store/startup.h"
 #include "timetable/grid.h"
 
 namespace orvenda::ui {
@@ -44,9 +45,9 @@ void Form1::Form_Initialize() {
   Label89.Caption(MainClockLine(desk().clock().Now()));
   for (forms::Label* l : {&Label59o, &Label60o, &Label61o, &Label62o, &Label63o})
     l->ToolTipText(MainClockTooltip(desk().clock().Now()));
-  forms::ComboBox& texts = StoreList(a, 3);
-  Label41.ToolTipText("本学期共有" + texts.List(text::WeeksOfTerm) + "周");
-  Label42.ToolTipText("本周是第" + texts.List(text::CurrentWeek) + "周");
+  SettingsStore& store = a.Store();
+  Label41.ToolTipText("本学期共有" + store.Text(text::WeeksOfTerm) + "周");
+  Label42.ToolTipText("本周是第" + store.Text(text::CurrentWeek) + "周");
   for (int i = 0; i < 35; ++i) GridCell(i).ToolTipText("请您单击左键修改本节课");
   for (int p = 0; p < 5; ++p) PeriodTimeCell(p).ToolTipText(kPeriodTips[p]);
 }
@@ -56,16 +57,15 @@ void Form1::Form_Load() {
   MousePointer(MousePointer::Hourglass);
   const auto cells = ClickableCells(*this);
   for (forms::Label* l : cells) l->Enabled(false);
-  LoadStore(a);
-  forms::ComboBox& flags = StoreList(a, 2);
-  forms::ComboBox& texts = StoreList(a, 3);
-  flags.List(flag::RunningFlag, "1");
-  WriteLineListFile(desk(), "critical.bin", flags);
-  for (int p = 0; p < 5; ++p) PeriodTimeCell(p).Caption(StoreList(a, 1).List(35 + p));
-  Label92.Caption(texts.List(text::TimetableName));
+  SettingsStore& store = a.Store();
+  store.Load();
+  store.SetFlag(flag::RunningFlag, "1");
+  store.Save(StoreList::FlagList);
+  for (int p = 0; p < kPeriodCount; ++p) PeriodTimeCell(p).Caption(store.PeriodTime(p));
+  Label92.Caption(store.Text(text::TimetableName));
   // A background that cannot be loaded leaves the window without one; start-up goes on.
   Image1.Picture(desktop::LoadFolderPicture(
-      desk(), "\\bg" + common::Trim(texts.List(text::BackgroundPicture))));
+      desk(), "\\bg" + common::Trim(store.Text(text::BackgroundPicture))));
   ComputeCurrentWeekAtLoad(a);
   RefreshGrid(a);
   Label90.Caption(" Orvenda v1.23(Kaldor)");
@@ -81,15 +81,15 @@ void Form1::Form_Load() {
 // whole, the companion programs asked to close and the other windows unloaded.
 void Form1::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   App& a = app();
-  forms::ComboBox& flags = StoreList(a, 2);
-  flags.List(flag::WeekOverflowRule, "1");
+  SettingsStore& store = a.Store();
+  store.SetFlag(flag::WeekOverflowRule, "1");
   RearmAlarms(a);
-  flags.List(flag::RunningFlag, "0");
-  flags.List(flag::MiniModeActive, "0");
-  for (size_t k = 0; k < kStoreFiles.size(); ++k) {
-    const std::string file(kStoreFiles[k]);
+  store.SetFlag(flag::RunningFlag, "0");
+  store.SetFlag(flag::MiniModeActive, "0");
+  for (StoreList list : kStoreOrder) {
+    const std::string file(StoreFile(list));
     try {
-      WriteLineListFile(desk(), file, StoreList(a, static_cast<int>(k) + 1));
+      store.Save(list);
     } catch (const std::exception&) {
       // The previous file stays whole; the user learns that this one was not saved.
       a.MsgBox("无法保存设置文件 " + file + "，本次的更改没有保存到该文件。", 16, kTitle);
@@ -97,10 +97,7 @@ void Form1::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   }
   for (const char* caption : {"Velmora", "Orvenda--帮助"})
     desk().windows().PostClose(desk().windows().FindWindow(caption));
-  forms::Form* others[] = {&a.Form2(),  &a.Form3(),  &a.Form4(),  &a.Form5(),  &a.Form6(),
-                           &a.Form7(),  &a.Form9(),  &a.Form10(), &a.Form11(), &a.Form12(),
-                           &a.Form13(), &a.Form14(), &a.Form15(), &a.Form16(), &a.Form17()};
-  for (forms::Form* w : others) w->Unload();
+  for (Window* w : a.WindowsAt(AtExit::Close)) w->Unload();
 }
 
 }  // namespace orvenda::ui

@@ -14,7 +14,6 @@ class MainWindow : public StartedProgram {
     StartAndRoute();
     ASSERT_TRUE(app->Form1().Peek().visible);
   }
-  orvenda::ui::Form1& Main() { return app->Form1(); }
   // A control of a window by its name, "Form1.Label7".
   forms::Label& L(const std::string& name) {
     return dynamic_cast<forms::Label&>(Drive().ControlNamed(name));
@@ -22,18 +21,19 @@ class MainWindow : public StartedProgram {
   // The same course in both parities of a cell, taught from week `start` to week `end`.
   void SetCourse(int cell, const std::string& subject, const std::string& start,
                  const std::string& end) {
-    orvenda::StoreList(*app, 1).List(cell, subject);
-    orvenda::StoreList(*app, 4).List(cell, subject);
-    for (int list : {5, 7}) orvenda::StoreList(*app, list).List(cell, start);
-    for (int list : {6, 8}) orvenda::StoreList(*app, list).List(cell, end);
+    orvenda::SettingsStore& store = Store();
+    store.SetSubject(orvenda::Parity::Odd, cell, subject);
+    store.SetSubject(orvenda::Parity::Even, cell, subject);
+    for (orvenda::Parity p : {orvenda::Parity::Odd, orvenda::Parity::Even})
+      store.SetStartWeek(p, cell, start);
+    for (orvenda::Parity p : {orvenda::Parity::Odd, orvenda::Parity::Even})
+      store.SetEndWeek(p, cell, end);
   }
   void ShowAllCourses(const std::string& option) {
-    orvenda::StoreList(*app, 2).List(orvenda::flag::ShowAllCourses, option);
+    Store().SetFlag(orvenda::flag::ShowAllCourses, option);
   }
   // One tick of the main window's timer, alone.
   void Tick() { app->Dispatch("Form1.Timer1.Timer", Main().Timer1.Tick); }
-  // Runs code as a handler of the program would.
-  void Do(const std::function<void()>& code) { app->Dispatch("test", code); }
 };
 
 }  // namespace orvenda::test

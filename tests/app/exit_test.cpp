@@ -1,5 +1,5 @@
+#include "app/shell.h"
 #include "help/tindrel.h"
-#include "mainwindow/shared.h"
 #include "menueditor/velmora.h"
 #include "support/program_fixture.h"
 
@@ -17,17 +17,21 @@ TEST_F(Exit, WritesTheStoreWithTheAlarmsRearmedAndTheProgramMarkedStopped) {
   SetFlag(orvenda::flag::Countdown2Armed, "0");
   SetFlag(orvenda::flag::WeekOverflowRule, "0");
   StartAndRoute();
-  StoreList(*app, 2).List(orvenda::flag::MiniModeActive, "1");
-  StoreList(*app, 1).List(3, "物理");
-  StoreList(*app, 3).AddItem("an extra line");
-  auto expected = StoreList(*app, 2).Items();
-  for (int item = 10; item <= 16; ++item) expected[item] = "1";
+  Store().SetFlag(orvenda::flag::MiniModeActive, "1");
+  Store().SetSubject(orvenda::Parity::Odd, 3, "物理");
+  Store().AddItem(orvenda::StoreList::TextList, "an extra line");
+  auto expected = Store().Items(orvenda::StoreList::FlagList);
+  expected[orvenda::flag::WeekOverflowRule] = "1";
+  for (int n = 1; n <= 3; ++n) {
+    expected[orvenda::flag::CountdownArmed(n)] = "1";
+    expected[orvenda::flag::TimeReminderArmed(n)] = "1";
+  }
   expected[orvenda::flag::RunningFlag] = "0";
   expected[orvenda::flag::MiniModeActive] = "0";
   ExitNow();
   EXPECT_TRUE(app->Ended());
   EXPECT_EQ(FileItems("critical.bin"), expected);
-  EXPECT_EQ(FileItem("class1.dat", 3), "物理");
+  EXPECT_EQ(FileSubject(orvenda::Parity::Odd, 3), "物理");
   EXPECT_EQ(FileItems("12text.dll").back(), "an extra line");
 }
 
@@ -75,10 +79,10 @@ TEST_F(Exit, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
   StartAndRoute();
   std::filesystem::remove(folder.File("\\class2.dat"));
   std::filesystem::create_directory(folder.File("\\class2.dat"));
-  StoreList(*app, 5).List(0, "7");
+  Store().SetStartWeek(orvenda::Parity::Odd, 0, "7");
   world.AnswerBox(desktop::vbOK, "class2.dat");
   ExitNow();
-  EXPECT_EQ(FileItem("zordz1.dat", 0), "7");
+  EXPECT_EQ(FileStartWeek(orvenda::Parity::Odd, 0), "7");
   EXPECT_EQ(FileItem("critical.bin", orvenda::flag::RunningFlag), "0");
 }
 

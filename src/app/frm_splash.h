@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/app.h"
+#include "app/app.h"
 
 namespace orvenda::ui {
 

@@ -1,4 +1,4 @@
-// Routines of the main window that the whole program shares.
+// Routines that the whole main program shares.
 #pragma once
 
 #include <string>
@@ -13,9 +13,7 @@ class App;
 void PlaySound(App& app, const std::string& file);
 // Starts moving a borderless window with the mouse, as dragging a title bar does.
 void DragWindow(forms::Form& window);
-void HideMainMenu(App& app);
-void HideAllMenus(App& app);
-// Closes the program's windows in their fixed order, the main window last, and ends.
+// Closes the program's windows in the registry's exit order, the main window last, and ends.
 [[noreturn]] void ExitProgram(App& app);
 // Writes a hint into the main window's status line.
 void StatusHint(App& app, const std::string& hint);

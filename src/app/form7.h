@@ -3,7 +3,7 @@
 // highlight).
 #pragma once
 
-#include "store/app.h"
+#include "app/app.h"
 
 namespace orvenda::ui {
 

@@ -63,8 +63,8 @@ TEST_F(Startup, TheMainWindowsCreationMarksTheProgramRunningOnDiskAtOnce) {
 }
 
 TEST_F(Startup, CreationFillsTheMainWindowFromTheStore) {
-  SetFileItem("class1.dat", 36, "10:00-11:40");
-  SetFileItem("class1.dat", 39, std::string(orvenda::kEmptyCellText));
+  SetPeriodTime(1, "10:00-11:40");
+  SetPeriodTime(4, std::string(orvenda::kEmptyCellText));
   SetText(orvenda::text::TimetableName, "  我的 课表 ");
   SetText(orvenda::text::BackgroundPicture, " \\love\\03.jpg ");
   SetText(orvenda::text::WeeksOfTerm, "18");
@@ -131,7 +131,7 @@ TEST_P(Routing, ChoosesTheFirstWindow) {
   const bool armed = c.shown == "Form1" || c.shown == "Form8";
   EXPECT_EQ(app->Form1().Timer2.Enabled(), armed);
   if (armed) {
-    EXPECT_EQ(app->Form1().Label43.Caption(), common::Trim(Text(0)));
+    EXPECT_EQ(app->Form1().Label43.Caption(), common::Trim(Text(orvenda::text::Countdown1Text)));
   }
 }
 
@@ -158,12 +158,12 @@ TEST_P(Countdowns, ShowTheUnitsLeft) {
   const CountdownCase& c = GetParam();
   world.SetNow({{2026, 9, 30}, 8, 0, 0, 0});
   SetFlag(orvenda::flag::Countdown2On, "1");
-  SetText(3, "  期末考试 ");
-  SetText(4, c.interval);
-  SetText(5, c.unit);
-  SetText(24, std::to_string(c.target.year));
-  SetText(25, std::to_string(c.target.month));
-  SetText(26, std::to_string(c.target.day));
+  SetText(orvenda::text::Countdown2Text, "  期末考试 ");
+  SetText(orvenda::text::Countdown2Interval, c.interval);
+  SetText(orvenda::text::Countdown2Unit, c.unit);
+  SetText(orvenda::text::Countdown2Year, std::to_string(c.target.year));
+  SetText(orvenda::text::Countdown2Month, std::to_string(c.target.month));
+  SetText(orvenda::text::Countdown2Day, std::to_string(c.target.day));
   StartAndRoute();
   auto& f = app->Form1();
   EXPECT_EQ(f.Label46.Caption(), "期末考试");

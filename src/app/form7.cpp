@@ -1,7 +1,7 @@
-#include "store/form7.h"
+#include "app/form7.h"
 
+#include "app/startup.h"
 #include "mainwindow/form1.h"
-#include "store/startup.h"
 #include "timetable/grid.h"
 
 namespace orvenda::ui {

@@ -1,11 +1,10 @@
-#include "store/frm_splash.h"
+#include "app/frm_splash.h"
 
+#include "app/form7.h"
+#include "app/startup.h"
 #include "desktop/programfolder.h"
 #include "mainwindow/form1.h"
-#include "store/form7.h"
 #include "store/line_list_file.h"
-#include "store/settings_store.h"
-#include "store/startup.h"
 
 namespace orvenda::ui {
 
@@ -98,9 +97,9 @@ void frmSplash::Form_Load() {
   App& a = app();
   try {
     a.Form1().Load();  // its creation reads the store and renders the grid
-    ClearStore(a);
+    a.Store().Clear();
     a.Form7().Combo2.Clear();
-    ReadStoreFiles(a);
+    a.Store().ReadFiles();
     ReadLineListFile(desk(), "menu.dll", a.Form7().Combo2);
   } catch (const std::exception&) {
     // A file that vanished or became unreadable since the check ends the start as a missing

@@ -12,7 +12,7 @@
 
 namespace orvenda::test {
 
-using orvenda::StoreList;
+using orvenda::Parity;
 namespace flag = orvenda::flag;
 namespace text = orvenda::text;
 
@@ -35,9 +35,6 @@ class CourseEditor : public StartedProgram {
   }
 
   orvenda::ui::Form10& Editor() { return app->Form10(); }
-  orvenda::ui::Form1& Main() { return app->Form1(); }
-  forms::ComboBox& List(int k) { return StoreList(*app, k); }
-  std::string Status() { return Main().Label53.Caption(); }
 
   // The editor closed with its close box and created again by the next grid refresh: its load
   // runs on the store as it stands.

@@ -1,19 +1,27 @@
-#include "store/startup.h"
+#include "app/startup.h"
 
 #include <limits>
 
+#include "app/form7.h"
+#include "app/frm_splash.h"
 #include "common/text.h"
 #include "desktop/pictures.h"
+#include "mainwindow/form1.h"
+#include "menus/form11.h"
+#include "menus/form12.h"
+#include "menus/form13.h"
+#include "menus/form14.h"
+#include "menus/form15.h"
+#include "menus/form16.h"
+#include "minimode/form8.h"
+#include "password/form17.h"
 #include "password/password.h"
-#include "store/all_windows.h"
+#include "reminders/form3.h"
 #include "store/settings_store.h"
 
 namespace orvenda {
 
 namespace {
-
-forms::ComboBox& Flags(App& app) { return StoreList(app, 2); }
-forms::ComboBox& Texts(App& app) { return StoreList(app, 3); }
 
 // Loads a skin picture; a name that is no loadable picture keeps the window's present one.
 void SetSkin(App& app, forms::Image& image, const std::string& name) {
@@ -31,12 +39,12 @@ void StopDueChecks(App& app) {
 // Nothing when the anchor date cannot be read or the day number is out of range.
 std::optional<int> DayNumber(App& app) {
   const std::optional<desktop::Date> anchor =
-      desktop::ParseDate(Texts(app).List(text::TermAnchorDate));
+      desktop::ParseDate(app.Store().Text(text::TermAnchorDate));
   if (!anchor) return std::nullopt;
   const double days =
       static_cast<double>(desktop::DateDiffDays(*anchor, app.desk().clock().Now().date));
   const double d =
-      common::RoundHalfEven(common::Val(Texts(app).List(text::TermAnchorDayOffset)) + days);
+      common::RoundHalfEven(common::Val(app.Store().Text(text::TermAnchorDayOffset)) + days);
   if (d < std::numeric_limits<int16_t>::min() || d > std::numeric_limits<int16_t>::max())
     return std::nullopt;
   return static_cast<int>(d);
@@ -48,15 +56,15 @@ std::optional<int> WeekFromTable(App& app) {
   const std::optional<int> d = DayNumber(app);
   const std::string week = d ? app.Form7().Combo1.List(*d) : std::string();
   f.Label42.Caption(week);
-  Texts(app).List(text::CurrentWeek, common::Trim(week));
+  app.Store().SetText(text::CurrentWeek, common::Trim(week));
   // One week back when the week is past the weeks of term and the overflow rule is on.
   if (common::Val(f.Label42.Caption()) > common::Val(f.Label41.Caption()) &&
-      Flags(app).List(flag::WeekOverflowRule) == "1") {
-    Texts(app).List(text::WeeksOfTerm, f.Label41.Caption());
-    Texts(app).List(text::CurrentWeek,
-                    common::Str(common::Val(common::Trim(f.Label42.Caption())) - 1));
-    f.Label41.Caption(common::Trim(Texts(app).List(text::WeeksOfTerm)));
-    f.Label42.Caption(common::Trim(Texts(app).List(text::CurrentWeek)));
+      app.Store().Flag(flag::WeekOverflowRule) == "1") {
+    app.Store().SetText(text::WeeksOfTerm, f.Label41.Caption());
+    app.Store().SetText(text::CurrentWeek,
+                        common::Str(common::Val(common::Trim(f.Label42.Caption())) - 1));
+    f.Label41.Caption(common::Trim(app.Store().Text(text::WeeksOfTerm)));
+    f.Label42.Caption(common::Trim(app.Store().Text(text::CurrentWeek)));
   }
   return d;
 }
@@ -68,30 +76,30 @@ void ComputeCurrentWeek(App& app) {
   if (d && *d < 0) {
     ui::Form1& f = app.Form1();
     f.Label42.Caption("0");
-    Texts(app).List(text::WeeksOfTerm, f.Label41.Caption());
-    Texts(app).List(text::CurrentWeek, f.Label42.Caption());
+    app.Store().SetText(text::WeeksOfTerm, f.Label41.Caption());
+    app.Store().SetText(text::CurrentWeek, f.Label42.Caption());
   }
 }
 
 void ComputeCurrentWeekAtLoad(App& app) {
-  app.Form1().Label41.Caption(common::Trim(Texts(app).List(text::WeeksOfTerm)));
+  app.Form1().Label41.Caption(common::Trim(app.Store().Text(text::WeeksOfTerm)));
   WeekFromTable(app);
 }
 
 void CountdownLine(App& app, int c) {
   ui::Form1& f = app.Form1();
-  const int base = (c - 1) * 3;  // text, interval code, unit word
-  const int dateBase = text::Countdown1Year + (c - 1) * 3;
+  SettingsStore& store = app.Store();
   for (int k = 0; k < 3; ++k) f.CountdownLabel(c, k).Visible(true);
-  f.CountdownLabel(c, 0).Caption(common::Trim(Texts(app).List(base)));
+  f.CountdownLabel(c, 0).Caption(common::Trim(store.Text(text::CountdownText(c))));
 
   // The target date, month first; a countdown whose date or interval cannot be read shows no
   // count.
-  const std::string target = Texts(app).List(dateBase + 1) + "/" + Texts(app).List(dateBase + 2) +
-                             "/" + Texts(app).List(dateBase);
+  const std::string target = store.Text(text::CountdownMonth(c)) + "/" +
+                             store.Text(text::CountdownDay(c)) + "/" +
+                             store.Text(text::CountdownYear(c));
   const std::optional<desktop::Date> date = desktop::ParseDate(target);
   const desktop::Date today = app.desk().clock().Now().date;
-  const std::string interval = common::Trim(Texts(app).List(base + 1));
+  const std::string interval = common::Trim(store.Text(text::CountdownInterval(c)));
   std::string count;
   if (date) {
     if (interval == "d") count = std::to_string(desktop::DateDiffDays(today, *date));
@@ -100,7 +108,7 @@ void CountdownLine(App& app, int c) {
   }
   f.CountdownLabel(c, 1).Caption(count);
 
-  const std::string unit = common::Trim(Texts(app).List(base + 2));
+  const std::string unit = common::Trim(store.Text(text::CountdownUnit(c)));
   f.CountdownLabel(c, 2).Caption(unit == "月" ? "个月！" : unit + "！");
 }
 
@@ -108,7 +116,7 @@ void ArmMainWindow(App& app, const std::function<void()>& beforeShowing) {
   ui::Form1& f = app.Form1();
   f.Enabled(true);
   for (int c = 1; c <= 3; ++c) {
-    const std::string on = Flags(app).List(flag::Countdown1On + c - 1);
+    const std::string on = app.Store().Flag(flag::CountdownOn(c));
     // Countdown 1 alone is tested trimmed.
     if ((c == 1 ? common::Trim(on) : on) == "1") {
       CountdownLine(app, c);
@@ -119,9 +127,9 @@ void ArmMainWindow(App& app, const std::function<void()>& beforeShowing) {
     }
   }
   for (int r = 1; r <= 3; ++r)
-    f.TimeReminderTimer(r).Enabled(common::IsOne(Flags(app).List(flag::TimeReminder1On + r - 1)));
+    f.TimeReminderTimer(r).Enabled(common::IsOne(app.Store().Flag(flag::TimeReminderOn(r))));
   if (beforeShowing) beforeShowing();
-  if (Flags(app).List(flag::StartInMiniMode) != "0") {
+  if (app.Store().Flag(flag::StartInMiniMode) != "0") {
     app.Form8().Show();
     f.Hide();
   } else {
@@ -130,7 +138,7 @@ void ArmMainWindow(App& app, const std::function<void()>& beforeShowing) {
 }
 
 void CourseReminderTest(App& app, bool atStartup, const std::function<void()>& beforeShowing) {
-  if (common::IsOne(Flags(app).List(flag::CourseReminderOn))) {
+  if (common::IsOne(app.Store().Flag(flag::CourseReminderOn))) {
     app.Form3().Show();
     app.Form1().Hide();
     if (atStartup) StopDueChecks(app);
@@ -143,7 +151,7 @@ void StartupRouting(App& app) {
   ui::frmSplash& splash = app.frmSplash();
   splash.MousePointer(forms::MousePointer::Hourglass);
   splash.Label1.Caption("正在启动应用程序,请稍候．．．");
-  if (common::IsOne(Flags(app).List(flag::PasswordSet))) {
+  if (common::IsOne(app.Store().Flag(flag::PasswordSet))) {
     app.Form1().Hide();
     StopDueChecks(app);
     ShowAdminLogin(app);
@@ -159,8 +167,8 @@ void MenuTextsAndSkins(App& app) {
   ui::frmSplash& splash = app.frmSplash();
   splash.MousePointer(forms::MousePointer::Hourglass);
   splash.Label1.Caption("正在加载设置，请稍候．．．");
-  SetSkin(app, app.Form3().Image1, Texts(app).List(text::CourseReminderPicture));
-  const std::string skin = Texts(app).List(text::MenuSkinPicture);
+  SetSkin(app, app.Form3().Image1, app.Store().Text(text::CourseReminderPicture));
+  const std::string skin = app.Store().Text(text::MenuSkinPicture);
   SetSkin(app, app.Form11().Image1, skin);
   SetSkin(app, app.Form12().Image1, skin);
   SetSkin(app, app.Form13().Image1, skin);
@@ -189,8 +197,8 @@ void MenuTextsAndSkins(App& app) {
 }
 
 void RearmAlarms(App& app) {
-  for (int item = flag::Countdown1Armed; item <= flag::TimeReminder3Armed; ++item)
-    Flags(app).List(item, "1");
+  for (int c = 1; c <= 3; ++c) app.Store().SetFlag(flag::CountdownArmed(c), "1");
+  for (int r = 1; r <= 3; ++r) app.Store().SetFlag(flag::TimeReminderArmed(r), "1");
 }
 
 }  // namespace orvenda
