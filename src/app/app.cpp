@@ -1,6 +1,6 @@
 #include "app/app.h"
 
-#include "app/frm_splash.h"
+#include "app/splash.h"
 
 namespace orvenda {
 
@@ -8,7 +8,7 @@ Window::Window(App& app, std::string name) : forms::Form(app, std::move(name)), 
 desktop::Desktop& Window::desk() const { return app_->desk(); }
 
 void App::Start() {
-  Dispatch("frmSplash.Show", [&] { frmSplash().Show(); });
+  Dispatch("frmSplash.Show", [&] { Splash().Show(); });
 }
 
 int App::MsgBox(const std::string& text, int style, const std::string& title) {

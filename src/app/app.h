@@ -1,5 +1,5 @@
 // The main program: its windows and the desktop it runs on. Windows reach each other through it
-// (app.Form10().Combo3), each window one instance, created on its first touch.
+// (app.CourseEditor().CurrentWeekSelector), each window one instance, created on its first touch.
 #pragma once
 
 #include <memory>
@@ -17,26 +17,26 @@ namespace orvenda {
 class App;
 
 namespace ui {
-class frmSplash;
-class Form1;
-class Form2;
-class Form3;
-class Form4;
-class Form5;
-class Form6;
-class Form7;
-class Form8;
-class Form9;
-class Form10;
-class Form11;
-class Form12;
-class Form13;
-class Form14;
-class Form15;
-class Form16;
-class Form17;
-class Form18;
-class Form20;
+class Splash;
+class MainWindow;
+class ReminderSettings;
+class CourseReminder;
+class PasswordSetup;
+class AdminLogin;
+class PasswordChange;
+class HostWindow;
+class MiniWindow;
+class AboutBox;
+class CourseEditor;
+class MainMenu;
+class PictureCollectionMenu;
+class FlowerMenu;
+class LandscapeMenu;
+class AnimalMenu;
+class LoveMenu;
+class PasswordMenu;
+class MiniSettings;
+class AlarmWindow;
 }  // namespace ui
 
 // A window of the main program.
@@ -82,26 +82,26 @@ class App : public forms::Program {
   // The registry: every window of the program, one line each, in the order in which the program
   // creates them and the end of the program closes them (see AtExit). A new window is one line
   // here, its class declared above and its header included by app/windows.cpp.
-  WindowSlot<ui::frmSplash> frmSplash{*this, registry_, AtExit::Splash};
-  WindowSlot<ui::Form1> Form1{*this, registry_, AtExit::Main};
-  WindowSlot<ui::Form2> Form2{*this, registry_, AtExit::Close};
-  WindowSlot<ui::Form3> Form3{*this, registry_, AtExit::Close};
-  WindowSlot<ui::Form4> Form4{*this, registry_, AtExit::Close};
-  WindowSlot<ui::Form5> Form5{*this, registry_, AtExit::Close};
-  WindowSlot<ui::Form6> Form6{*this, registry_, AtExit::Close};
-  WindowSlot<ui::Form7> Form7{*this, registry_, AtExit::Close};
-  WindowSlot<ui::Form8> Form8{*this, registry_, AtExit::Keep};
-  WindowSlot<ui::Form9> Form9{*this, registry_, AtExit::Close};
-  WindowSlot<ui::Form10> Form10{*this, registry_, AtExit::Close};
-  WindowSlot<ui::Form11> Form11{*this, registry_, AtExit::Close};
-  WindowSlot<ui::Form12> Form12{*this, registry_, AtExit::Close};
-  WindowSlot<ui::Form13> Form13{*this, registry_, AtExit::Close};
-  WindowSlot<ui::Form14> Form14{*this, registry_, AtExit::Close};
-  WindowSlot<ui::Form15> Form15{*this, registry_, AtExit::Close};
-  WindowSlot<ui::Form16> Form16{*this, registry_, AtExit::Close};
-  WindowSlot<ui::Form17> Form17{*this, registry_, AtExit::Close};
-  WindowSlot<ui::Form18> Form18{*this, registry_, AtExit::Keep};
-  WindowSlot<ui::Form20> Form20{*this, registry_, AtExit::Keep};
+  WindowSlot<ui::Splash> Splash{*this, registry_, AtExit::Splash};
+  WindowSlot<ui::MainWindow> MainWindow{*this, registry_, AtExit::Main};
+  WindowSlot<ui::ReminderSettings> ReminderSettings{*this, registry_, AtExit::Close};
+  WindowSlot<ui::CourseReminder> CourseReminder{*this, registry_, AtExit::Close};
+  WindowSlot<ui::PasswordSetup> PasswordSetup{*this, registry_, AtExit::Close};
+  WindowSlot<ui::AdminLogin> AdminLogin{*this, registry_, AtExit::Close};
+  WindowSlot<ui::PasswordChange> PasswordChange{*this, registry_, AtExit::Close};
+  WindowSlot<ui::HostWindow> HostWindow{*this, registry_, AtExit::Close};
+  WindowSlot<ui::MiniWindow> MiniWindow{*this, registry_, AtExit::Keep};
+  WindowSlot<ui::AboutBox> AboutBox{*this, registry_, AtExit::Close};
+  WindowSlot<ui::CourseEditor> CourseEditor{*this, registry_, AtExit::Close};
+  WindowSlot<ui::MainMenu> MainMenu{*this, registry_, AtExit::Close};
+  WindowSlot<ui::PictureCollectionMenu> PictureCollectionMenu{*this, registry_, AtExit::Close};
+  WindowSlot<ui::FlowerMenu> FlowerMenu{*this, registry_, AtExit::Close};
+  WindowSlot<ui::LandscapeMenu> LandscapeMenu{*this, registry_, AtExit::Close};
+  WindowSlot<ui::AnimalMenu> AnimalMenu{*this, registry_, AtExit::Close};
+  WindowSlot<ui::LoveMenu> LoveMenu{*this, registry_, AtExit::Close};
+  WindowSlot<ui::PasswordMenu> PasswordMenu{*this, registry_, AtExit::Close};
+  WindowSlot<ui::MiniSettings> MiniSettings{*this, registry_, AtExit::Keep};
+  WindowSlot<ui::AlarmWindow> AlarmWindow{*this, registry_, AtExit::Keep};
 };
 
 }  // namespace orvenda

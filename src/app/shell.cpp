@@ -1,15 +1,15 @@
 #include "app/shell.h"
 
 #include "app/app.h"
-#include "app/form7.h"
-#include "mainwindow/form1.h"
+#include "app/host_window.h"
+#include "mainwindow/main_window.h"
 
 namespace orvenda {
 
 void PlaySound(App& app, const std::string& file) {
-  ui::Form7& host = app.Form7();
-  host.MMControl1.FileName(app.Path() + file);
-  host.MMControl1.Command("sound");
+  ui::HostWindow& host = app.HostWindow();
+  host.SoundPlayer.FileName(app.Path() + file);
+  host.SoundPlayer.Command("sound");
 }
 
 void DragWindow(forms::Form& window) { window.StartMove(); }
@@ -20,6 +20,6 @@ void ExitProgram(App& app) {
   app.End();
 }
 
-void StatusHint(App& app, const std::string& hint) { app.Form1().Label53.Caption(hint); }
+void StatusHint(App& app, const std::string& hint) { app.MainWindow().StatusLine.Caption(hint); }
 
 }  // namespace orvenda

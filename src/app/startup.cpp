@@ -2,21 +2,21 @@
 
 #include <limits>
 
-#include "app/form7.h"
-#include "app/frm_splash.h"
+#include "app/host_window.h"
+#include "app/splash.h"
 #include "common/text.h"
 #include "desktop/pictures.h"
-#include "mainwindow/form1.h"
-#include "menus/form11.h"
-#include "menus/form12.h"
-#include "menus/form13.h"
-#include "menus/form14.h"
-#include "menus/form15.h"
-#include "menus/form16.h"
-#include "minimode/form8.h"
-#include "password/form17.h"
+#include "mainwindow/main_window.h"
+#include "menus/animal_menu.h"
+#include "menus/flower_menu.h"
+#include "menus/landscape_menu.h"
+#include "menus/love_menu.h"
+#include "menus/main_menu.h"
+#include "menus/picture_collection_menu.h"
+#include "minimode/mini_window.h"
 #include "password/password.h"
-#include "reminders/form3.h"
+#include "password/password_menu.h"
+#include "reminders/course_reminder.h"
 #include "store/settings_store.h"
 
 namespace orvenda {
@@ -30,7 +30,7 @@ void SetSkin(App& app, forms::Image& image, const std::string& name) {
 }
 
 void StopDueChecks(App& app) {
-  ui::Form1& f = app.Form1();
+  ui::MainWindow& f = app.MainWindow();
   for (int c = 1; c <= 3; ++c) f.CountdownTimer(c).Enabled(false);
   for (int r = 1; r <= 3; ++r) f.TimeReminderTimer(r).Enabled(false);
 }
@@ -52,19 +52,19 @@ std::optional<int> DayNumber(App& app) {
 
 // Steps 1 to 4 of the computation; returns the day number.
 std::optional<int> WeekFromTable(App& app) {
-  ui::Form1& f = app.Form1();
+  ui::MainWindow& f = app.MainWindow();
   const std::optional<int> d = DayNumber(app);
-  const std::string week = d ? app.Form7().Combo1.List(*d) : std::string();
-  f.Label42.Caption(week);
+  const std::string week = d ? app.HostWindow().WeekOfDayTable.List(*d) : std::string();
+  f.CurrentWeekLabel.Caption(week);
   app.Store().SetText(text::CurrentWeek, common::Trim(week));
   // One week back when the week is past the weeks of term and the overflow rule is on.
-  if (common::Val(f.Label42.Caption()) > common::Val(f.Label41.Caption()) &&
+  if (common::Val(f.CurrentWeekLabel.Caption()) > common::Val(f.TermWeeksLabel.Caption()) &&
       app.Store().Flag(flag::WeekOverflowRule) == "1") {
-    app.Store().SetText(text::WeeksOfTerm, f.Label41.Caption());
+    app.Store().SetText(text::WeeksOfTerm, f.TermWeeksLabel.Caption());
     app.Store().SetText(text::CurrentWeek,
-                        common::Str(common::Val(common::Trim(f.Label42.Caption())) - 1));
-    f.Label41.Caption(common::Trim(app.Store().Text(text::WeeksOfTerm)));
-    f.Label42.Caption(common::Trim(app.Store().Text(text::CurrentWeek)));
+                        common::Str(common::Val(common::Trim(f.CurrentWeekLabel.Caption())) - 1));
+    f.TermWeeksLabel.Caption(common::Trim(app.Store().Text(text::WeeksOfTerm)));
+    f.CurrentWeekLabel.Caption(common::Trim(app.Store().Text(text::CurrentWeek)));
   }
   return d;
 }
@@ -74,20 +74,20 @@ std::optional<int> WeekFromTable(App& app) {
 void ComputeCurrentWeek(App& app) {
   const std::optional<int> d = WeekFromTable(app);
   if (d && *d < 0) {
-    ui::Form1& f = app.Form1();
-    f.Label42.Caption("0");
-    app.Store().SetText(text::WeeksOfTerm, f.Label41.Caption());
-    app.Store().SetText(text::CurrentWeek, f.Label42.Caption());
+    ui::MainWindow& f = app.MainWindow();
+    f.CurrentWeekLabel.Caption("0");
+    app.Store().SetText(text::WeeksOfTerm, f.TermWeeksLabel.Caption());
+    app.Store().SetText(text::CurrentWeek, f.CurrentWeekLabel.Caption());
   }
 }
 
 void ComputeCurrentWeekAtLoad(App& app) {
-  app.Form1().Label41.Caption(common::Trim(app.Store().Text(text::WeeksOfTerm)));
+  app.MainWindow().TermWeeksLabel.Caption(common::Trim(app.Store().Text(text::WeeksOfTerm)));
   WeekFromTable(app);
 }
 
 void CountdownLine(App& app, int c) {
-  ui::Form1& f = app.Form1();
+  ui::MainWindow& f = app.MainWindow();
   SettingsStore& store = app.Store();
   for (int k = 0; k < 3; ++k) f.CountdownLabel(c, k).Visible(true);
   f.CountdownLabel(c, 0).Caption(common::Trim(store.Text(text::CountdownText(c))));
@@ -113,7 +113,7 @@ void CountdownLine(App& app, int c) {
 }
 
 void ArmMainWindow(App& app, const std::function<void()>& beforeShowing) {
-  ui::Form1& f = app.Form1();
+  ui::MainWindow& f = app.MainWindow();
   f.Enabled(true);
   for (int c = 1; c <= 3; ++c) {
     const std::string on = app.Store().Flag(flag::CountdownOn(c));
@@ -130,7 +130,7 @@ void ArmMainWindow(App& app, const std::function<void()>& beforeShowing) {
     f.TimeReminderTimer(r).Enabled(common::IsOne(app.Store().Flag(flag::TimeReminderOn(r))));
   if (beforeShowing) beforeShowing();
   if (app.Store().Flag(flag::StartInMiniMode) != "0") {
-    app.Form8().Show();
+    app.MiniWindow().Show();
     f.Hide();
   } else {
     f.Show();
@@ -139,8 +139,8 @@ void ArmMainWindow(App& app, const std::function<void()>& beforeShowing) {
 
 void CourseReminderTest(App& app, bool atStartup, const std::function<void()>& beforeShowing) {
   if (common::IsOne(app.Store().Flag(flag::CourseReminderOn))) {
-    app.Form3().Show();
-    app.Form1().Hide();
+    app.CourseReminder().Show();
+    app.MainWindow().Hide();
     if (atStartup) StopDueChecks(app);
   } else {
     ArmMainWindow(app, beforeShowing);
@@ -148,52 +148,52 @@ void CourseReminderTest(App& app, bool atStartup, const std::function<void()>& b
 }
 
 void StartupRouting(App& app) {
-  ui::frmSplash& splash = app.frmSplash();
+  ui::Splash& splash = app.Splash();
   splash.MousePointer(forms::MousePointer::Hourglass);
-  splash.Label1.Caption("正在启动应用程序,请稍候．．．");
+  splash.ProgressLabel.Caption("正在启动应用程序,请稍候．．．");
   if (common::IsOne(app.Store().Flag(flag::PasswordSet))) {
-    app.Form1().Hide();
+    app.MainWindow().Hide();
     StopDueChecks(app);
     ShowAdminLogin(app);
   } else {
     CourseReminderTest(app, true);
   }
-  splash.Timer1.Enabled(false);
-  splash.Timer2.Enabled(false);
+  splash.MenuTextsAndSkinsTimer.Enabled(false);
+  splash.StartupRoutingTimer.Enabled(false);
   splash.Unload();
 }
 
 void MenuTextsAndSkins(App& app) {
-  ui::frmSplash& splash = app.frmSplash();
+  ui::Splash& splash = app.Splash();
   splash.MousePointer(forms::MousePointer::Hourglass);
-  splash.Label1.Caption("正在加载设置，请稍候．．．");
-  SetSkin(app, app.Form3().Image1, app.Store().Text(text::CourseReminderPicture));
+  splash.ProgressLabel.Caption("正在加载设置，请稍候．．．");
+  SetSkin(app, app.CourseReminder().SkinImage, app.Store().Text(text::CourseReminderPicture));
   const std::string skin = app.Store().Text(text::MenuSkinPicture);
-  SetSkin(app, app.Form11().Image1, skin);
-  SetSkin(app, app.Form12().Image1, skin);
-  SetSkin(app, app.Form13().Image1, skin);
-  SetSkin(app, app.Form14().Image1, skin);
-  SetSkin(app, app.Form15().Image1, skin);
-  SetSkin(app, app.Form16().Image1, skin);
-  SetSkin(app, app.Form17().Image1, skin);
+  SetSkin(app, app.MainMenu().SkinImage, skin);
+  SetSkin(app, app.PictureCollectionMenu().SkinImage, skin);
+  SetSkin(app, app.FlowerMenu().SkinImage, skin);
+  SetSkin(app, app.LandscapeMenu().SkinImage, skin);
+  SetSkin(app, app.AnimalMenu().SkinImage, skin);
+  SetSkin(app, app.LoveMenu().SkinImage, skin);
+  SetSkin(app, app.PasswordMenu().SkinImage, skin);
 
   // A collection item is its name between one blank and "    >>", a picture item its name after
   // one blank; picture k of a collection is the name k items after the collection's.
-  forms::ComboBox& names = app.Form7().Combo2;
+  forms::ComboBox& names = app.HostWindow().MenuNameList;
   constexpr int kCollectionItem[] = {0, 11, 16, 25};
-  const auto& collections = app.Form12().Items();
+  const auto& collections = app.PictureCollectionMenu().Items();
   for (int k = 0; k < 4; ++k)
     collections[k]->Caption(" " + common::Trim(names.List(kCollectionItem[k])) + "    >>");
   const auto pictureItems = [&](const auto& items, int collection) {
     for (size_t k = 0; k < items.size(); ++k)
       items[k]->Caption(" " + common::Trim(names.List(collection + 1 + static_cast<int>(k))));
   };
-  pictureItems(app.Form13().Items(), kCollectionItem[0]);
-  pictureItems(app.Form14().Items(), kCollectionItem[1]);
-  pictureItems(app.Form15().Items(), kCollectionItem[2]);
-  pictureItems(app.Form16().Items(), kCollectionItem[3]);
-  splash.Timer1.Enabled(false);
-  splash.Timer2.Enabled(true);
+  pictureItems(app.FlowerMenu().Items(), kCollectionItem[0]);
+  pictureItems(app.LandscapeMenu().Items(), kCollectionItem[1]);
+  pictureItems(app.AnimalMenu().Items(), kCollectionItem[2]);
+  pictureItems(app.LoveMenu().Items(), kCollectionItem[3]);
+  splash.MenuTextsAndSkinsTimer.Enabled(false);
+  splash.StartupRoutingTimer.Enabled(true);
 }
 
 void RearmAlarms(App& app) {

@@ -42,8 +42,8 @@ class WindowRegistry {
 };
 
 // One window of the registry: created with the program, in the order of the slots, and reached
-// as app.Form10(). The window's class needs to be complete only where the program is created and
-// destroyed (app/windows.cpp).
+// as app.CourseEditor(). The window's class needs to be complete only where the program is created
+// and destroyed (app/windows.cpp).
 template <class W>
 class WindowSlot {
  public:

@@ -4,9 +4,9 @@ namespace orvenda::tindrel {
 
 using namespace forms;
 
-Form1::Form1(App& app) : Form(app, "Form1") {}
+HelpWindow::HelpWindow(App& app) : Form(app, "Form1") {}
 
-void Form1::Design() {
+void HelpWindow::Design() {
   DesignWindow({.caption = "Orvenda--帮助",
                 .width = 6000,
                 .height = 4500,
@@ -15,12 +15,12 @@ void Form1::Design() {
                 .startUpPosition = StartUpPosition::CenterScreen});
 }
 
-App::App(desktop::Desktop& desktop) : Program("Tindrel", desktop), form1_(*this) {
+App::App(desktop::Desktop& desktop) : Program("Tindrel", desktop), helpWindow_(*this) {
   SetFolderText(desktop.ProgramFolderText());
 }
 
 void App::Start() {
-  Dispatch("Form1.Show", [&] { form1_.Show(); });
+  Dispatch("Form1.Show", [&] { helpWindow_.Show(); });
 }
 
 }  // namespace orvenda::tindrel

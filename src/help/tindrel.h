@@ -10,9 +10,9 @@ namespace orvenda::tindrel {
 
 class App;
 
-class Form1 : public forms::Form {
+class HelpWindow : public forms::Form {
  public:
-  explicit Form1(App& app);
+  explicit HelpWindow(App& app);
 
  protected:
   void Design() override;
@@ -21,11 +21,11 @@ class Form1 : public forms::Form {
 class App : public forms::Program {
  public:
   explicit App(desktop::Desktop& desktop);
-  tindrel::Form1& Form1() { return form1_; }
+  tindrel::HelpWindow& HelpWindow() { return helpWindow_; }
   void Start();
 
  private:
-  tindrel::Form1 form1_;
+  tindrel::HelpWindow helpWindow_;
 };
 
 }  // namespace orvenda::tindrel

@@ -2,7 +2,7 @@
 
 #include "app/shell.h"
 #include "common/text.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 #include "menus/menu_looks.h"
 #include "timetable/grid.h"
 
@@ -18,31 +18,31 @@ void PressedLook(forms::Label& label) {
   label.MouseUp = [&label](int, int, float, float) { ShowReleased(label); };
 }
 
-forms::Label& ClickableGridLabel(ui::Form1& window, int k) {
+forms::Label& ClickableGridLabel(ui::MainWindow& window, int k) {
   return k < 35 ? window.GridCell(k) : window.PeriodTimeCell(k - 35);
 }
 
-void FrameLabelsIdle(ui::Form1& f) {
-  f.Label52.ForeColor(kFrameLabelIdle);
-  f.Label91.ForeColor(kFrameLabelIdle);
+void FrameLabelsIdle(ui::MainWindow& f) {
+  f.CloseLabel.ForeColor(kFrameLabelIdle);
+  f.MinimiseLabel.ForeColor(kFrameLabelIdle);
 }
 
 void WelcomeHint(App& app) { StatusHint(app, kWelcomeHint); }
 
 void ResetMainWindowLook(App& app) {
-  ui::Form1& f = app.Form1();
+  ui::MainWindow& f = app.MainWindow();
   WelcomeHint(app);
-  f.Label41.ForeColor(kWeekNumberIdle);
-  f.Label42.ForeColor(kWeekNumberIdle);
+  f.TermWeeksLabel.ForeColor(kWeekNumberIdle);
+  f.CurrentWeekLabel.ForeColor(kWeekNumberIdle);
   for (int k = 0; k < 40; ++k) ClickableGridLabel(f, k).ForeColor(kGridIdle);
   FrameLabelsIdle(f);
   HideSubmenus(app);
-  f.Label95.Visible(false);
+  f.DaySummaryPopup.Visible(false);
   ResetAllMenuItems(app);
 }
 
 DayClassList DayClasses(App& app, int d) {
-  ui::Form1& f = app.Form1();
+  ui::MainWindow& f = app.MainWindow();
   DayClassList classes;
   for (int p = 0; p < 5; ++p) classes[p] = f.GridCell(5 * d + p).Caption();
   return classes;

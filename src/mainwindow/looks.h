@@ -15,7 +15,7 @@ namespace orvenda {
 class App;
 
 namespace ui {
-class Form1;
+class MainWindow;
 }
 
 // The hint written when the pointer is on the main window's background.
@@ -24,7 +24,7 @@ inline constexpr forms::Color kGridIdle = 0x8000, kWeekNumberIdle = 0xFF00FF,
                               kFrameLabelIdle = 0xC0C000;
 
 // The close label, then the minimise label, in their idle look.
-void FrameLabelsIdle(ui::Form1& f);
+void FrameLabelsIdle(ui::MainWindow& f);
 
 inline constexpr const char* kWelcomeHint =
     "^_^欢迎您使用Orvenda v1.23，寻求帮助请您单击鼠标右键查看‘帮助’选项";
@@ -39,7 +39,7 @@ void ShowReleased(forms::Label& label);
 
 // The grid's clickable labels Label1 to Label40: the 35 grid cells (k = CellIndex) and then the
 // five period-time cells (k = 35 + period).
-forms::Label& ClickableGridLabel(ui::Form1& window, int k);
+forms::Label& ClickableGridLabel(ui::MainWindow& window, int k);
 
 // Writes the welcome hint into the status line.
 void WelcomeHint(App& app);

@@ -4,9 +4,9 @@ namespace orvenda::velmora {
 
 using namespace forms;
 
-Form1::Form1(App& app) : Form(app, "Form1") {}
+MenuNameEditor::MenuNameEditor(App& app) : Form(app, "Form1") {}
 
-void Form1::Design() {
+void MenuNameEditor::Design() {
   DesignWindow({.caption = "Velmora",
                 .width = 6000,
                 .height = 4500,
@@ -15,12 +15,12 @@ void Form1::Design() {
                 .startUpPosition = StartUpPosition::CenterScreen});
 }
 
-App::App(desktop::Desktop& desktop) : Program("Velmora", desktop), form1_(*this) {
+App::App(desktop::Desktop& desktop) : Program("Velmora", desktop), menuNameEditor_(*this) {
   SetFolderText(desktop.ProgramFolderText());
 }
 
 void App::Start() {
-  Dispatch("Form1.Show", [&] { form1_.Show(); });
+  Dispatch("Form1.Show", [&] { menuNameEditor_.Show(); });
 }
 
 }  // namespace orvenda::velmora

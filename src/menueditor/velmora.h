@@ -10,9 +10,9 @@ namespace orvenda::velmora {
 
 class App;
 
-class Form1 : public forms::Form {
+class MenuNameEditor : public forms::Form {
  public:
-  explicit Form1(App& app);
+  explicit MenuNameEditor(App& app);
 
  protected:
   void Design() override;
@@ -21,11 +21,11 @@ class Form1 : public forms::Form {
 class App : public forms::Program {
  public:
   explicit App(desktop::Desktop& desktop);
-  velmora::Form1& Form1() { return form1_; }
+  velmora::MenuNameEditor& MenuNameEditor() { return menuNameEditor_; }
   void Start();
 
  private:
-  velmora::Form1 form1_;
+  velmora::MenuNameEditor menuNameEditor_;
 };
 
 }  // namespace orvenda::velmora

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "menus/form11.h"
-#include "menus/form12.h"
-#include "menus/form13.h"
-#include "menus/form14.h"
-#include "menus/form15.h"
-#include "menus/form16.h"
-#include "password/form17.h"
+#include "menus/animal_menu.h"
+#include "menus/flower_menu.h"
+#include "menus/landscape_menu.h"
+#include "menus/love_menu.h"
+#include "menus/main_menu.h"
+#include "menus/picture_collection_menu.h"
+#include "password/password_menu.h"
 
 namespace orvenda {
 
@@ -37,9 +37,10 @@ void HighlightMenuItem(forms::Label& item) {
 }
 
 void ResetAllMenuItems(App& app) {
-  const MenuItems menus[] = {{app.Form11(), 12}, {app.Form12(), 4}, {app.Form13(), 10},
-                             {app.Form14(), 4},  {app.Form15(), 8}, {app.Form16(), 13},
-                             {app.Form17(), 2}};
+  const MenuItems menus[] = {{app.MainMenu(), 12},   {app.PictureCollectionMenu(), 4},
+                             {app.FlowerMenu(), 10}, {app.LandscapeMenu(), 4},
+                             {app.AnimalMenu(), 8},  {app.LoveMenu(), 13},
+                             {app.PasswordMenu(), 2}};
   for (const MenuItems& m : menus)
     for (int k = 1; k <= m.count; ++k)
       if (auto* item =
@@ -48,16 +49,22 @@ void ResetAllMenuItems(App& app) {
 }
 
 void HideSubmenus(App& app) {
-  forms::Form* submenus[] = {&app.Form12(), &app.Form13(), &app.Form14(),
-                             &app.Form15(), &app.Form16(), &app.Form17()};
+  forms::Form* submenus[] = {&app.PictureCollectionMenu(),
+                             &app.FlowerMenu(),
+                             &app.LandscapeMenu(),
+                             &app.AnimalMenu(),
+                             &app.LoveMenu(),
+                             &app.PasswordMenu()};
   for (forms::Form* m : submenus) m->Hide();
 }
 
-void HideMainMenu(App& app) { app.Form11().Hide(); }
+void HideMainMenu(App& app) { app.MainMenu().Hide(); }
 
 void HideAllMenus(App& app) {
-  forms::Form* menus[] = {&app.Form11(), &app.Form12(), &app.Form13(), &app.Form14(),
-                          &app.Form15(), &app.Form16(), &app.Form17()};
+  forms::Form* menus[] = {&app.MainMenu(),    &app.PictureCollectionMenu(),
+                          &app.FlowerMenu(),  &app.LandscapeMenu(),
+                          &app.AnimalMenu(),  &app.LoveMenu(),
+                          &app.PasswordMenu()};
   for (forms::Form* m : menus) m->Hide();
 }
 

@@ -1,6 +1,6 @@
 #include "app/app.h"
 #include "forms/types.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 #include "qtview/application.h"
 
 using namespace orvenda;
@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   qtview::Application qt(argc, argv, orvenda::kProgramName);
   orvenda::App app(qt.desktop());
   // The session is ending: the main window closes as it does at a system shutdown.
-  qt.OnSessionEnd([&] { app.Form1().RequestClose(forms::vbAppWindows); });
+  qt.OnSessionEnd([&] { app.MainWindow().RequestClose(forms::vbAppWindows); });
   app.Start();
   return qt.Exec(app);
 }

@@ -6,7 +6,7 @@ using namespace orvenda;
 int main(int argc, char** argv) {
   qtview::Application qt(argc, argv, "Tindrel");
   tindrel::App app(qt.desktop());
-  qt.OnSessionEnd([&] { app.Form1().RequestClose(forms::vbAppWindows); });
+  qt.OnSessionEnd([&] { app.HelpWindow().RequestClose(forms::vbAppWindows); });
   app.Start();
   return qt.Exec(app);
 }

@@ -6,7 +6,7 @@ using namespace orvenda;
 int main(int argc, char** argv) {
   qtview::Application qt(argc, argv, "Velmora");
   velmora::App app(qt.desktop());
-  qt.OnSessionEnd([&] { app.Form1().RequestClose(forms::vbAppWindows); });
+  qt.OnSessionEnd([&] { app.MenuNameEditor().RequestClose(forms::vbAppWindows); });
   app.Start();
   return qt.Exec(app);
 }

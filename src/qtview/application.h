@@ -2,7 +2,7 @@
 //
 //   qtview::Application qt(argc, argv, "Orvenda");
 //   orvenda::App app(qt.desktop());
-//   qt.OnSessionEnd([&] { app.Form1().RequestClose(forms::vbAppWindows); });
+//   qt.OnSessionEnd([&] { app.MainWindow().RequestClose(forms::vbAppWindows); });
 //   app.Start();
 //   return qt.Exec(app);
 //

@@ -1,7 +1,7 @@
 #include "store/settings_store.h"
 
 #include "app/app.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 #include "store/line_list_file.h"
 
 namespace orvenda {
@@ -21,9 +21,10 @@ StoreList EndsOf(Parity p) {
 }  // namespace
 
 forms::ComboBox& SettingsStore::ListOf(StoreList list) const {
-  ui::Form1& f = app_->Form1();
-  forms::ComboBox* lists[] = {&f.Combo1, &f.Combo2, &f.Combo3, &f.Combo4,
-                              &f.Combo5, &f.Combo6, &f.Combo7, &f.Combo8};
+  ui::MainWindow& f = app_->MainWindow();
+  forms::ComboBox* lists[] = {&f.OddSubjectList,    &f.FlagList,         &f.TextList,
+                              &f.EvenSubjectList,   &f.OddStartWeekList, &f.OddEndWeekList,
+                              &f.EvenStartWeekList, &f.EvenEndWeekList};
   return *lists[static_cast<size_t>(list)];
 }
 

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "common/text.h"
-#include "courseeditor/form10.h"
+#include "courseeditor/course_editor.h"
 #include "desktop/calendar.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 #include "store/settings_store.h"
 
 namespace orvenda {
@@ -24,7 +24,7 @@ Parity ParityOfCurrentWeek(App& app) {
 
 // A line shows its cell's weeks when the cell shows a subject and is hidden otherwise.
 void FillWeekRangeLines(App& app, Parity parity) {
-  ui::Form1& f = app.Form1();
+  ui::MainWindow& f = app.MainWindow();
   SettingsStore& store = app.Store();
   for (int i = 0; i < kCells; ++i) {
     forms::Label& line = f.WeekRangeLine(i);
@@ -47,7 +47,7 @@ bool WeekIsOdd(std::string_view weekText) {
 }
 
 void FillGridThisWeek(App& app) {
-  ui::Form1& f = app.Form1();
+  ui::MainWindow& f = app.MainWindow();
   SettingsStore& store = app.Store();
   const Parity parity = ParityOfCurrentWeek(app);
   const double c = common::Val(common::Trim(store.Text(text::CurrentWeek)));
@@ -59,26 +59,26 @@ void FillGridThisWeek(App& app) {
     else
       f.GridCell(i).Caption(store.Subject(parity, i));
   }
-  app.Form10().Command3.Value(true);
-  app.Form10().MousePointer(forms::MousePointer::Default);
+  app.CourseEditor().FillNameAndWeekRangesButton.Value(true);
+  app.CourseEditor().MousePointer(forms::MousePointer::Default);
 }
 
 void FillNameAndWeekRanges(App& app) {
-  const std::string name = common::Trim(app.Form10().Text16.Text());
-  app.Form1().Label92.Caption(name);
+  const std::string name = common::Trim(app.CourseEditor().TimetableNameBox.Text());
+  app.MainWindow().TimetableNameLabel.Caption(name);
   app.Store().SetText(text::TimetableName, name);
   FillWeekRangeLines(app, ParityOfCurrentWeek(app));
 }
 
 void FillGridAllCourses(App& app) {
-  ui::Form1& f = app.Form1();
+  ui::MainWindow& f = app.MainWindow();
   const Parity parity = ParityOfCurrentWeek(app);
   for (int i = 0; i < kCells; ++i) f.GridCell(i).Caption(app.Store().Subject(parity, i));
   FillWeekRangeLines(app, parity);
 }
 
 void AnnotateWeekRanges(App& app) {
-  ui::Form1& f = app.Form1();
+  ui::MainWindow& f = app.MainWindow();
   SettingsStore& store = app.Store();
   const Parity parity = ParityOfCurrentWeek(app);
   for (int i = 0; i < kCells; ++i) {
@@ -93,9 +93,9 @@ void AnnotateWeekRanges(App& app) {
 
 void RefreshGrid(App& app) {
   if (app.Store().Flag(flag::ShowAllCourses) == "0")
-    app.Form10().Command5.Value(true);
+    app.CourseEditor().FillGridThisWeekButton.Value(true);
   else
-    app.Form10().Command4.Value(true);
+    app.CourseEditor().FillGridAllCoursesButton.Value(true);
 }
 
 std::optional<int> TodayWeekdayIndex(App& app) {
@@ -108,7 +108,7 @@ std::optional<int> TodayWeekdayIndex(App& app) {
 }
 
 void HighlightToday(App& app, int d) {
-  ui::Form1& f = app.Form1();
+  ui::MainWindow& f = app.MainWindow();
   f.WeekdayHeader(d).ForeColor(kRed);
   for (int k = 0; k < 7; ++k)
     if (k != d) f.WeekdayHeader(k).ForeColor(kBlue);

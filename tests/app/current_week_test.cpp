@@ -29,11 +29,11 @@ TEST_P(CurrentWeekOfTerm, FollowsTheAnchorEverySecond) {
   SetFlag(orvenda::flag::WeekOverflowRule, c.rule);
   Start();
   world.Advance(1000);  // the host window's first tick
-  EXPECT_EQ(app->Form1().Label42.Caption(), c.label);
+  EXPECT_EQ(app->MainWindow().CurrentWeekLabel.Caption(), c.label);
   EXPECT_EQ(Text(CurrentWeek), c.stored);
   EXPECT_EQ(Text(WeeksOfTerm), c.storedWeeks);
   world.Advance(5000);  // the step-back never builds up
-  EXPECT_EQ(app->Form1().Label42.Caption(), c.label);
+  EXPECT_EQ(app->MainWindow().CurrentWeekLabel.Caption(), c.label);
   EXPECT_EQ(Text(CurrentWeek), c.stored);
 }
 

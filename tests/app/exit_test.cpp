@@ -55,18 +55,18 @@ TEST_F(Exit, AsksTheCompanionsToCloseTheMenuEditorFirst) {
   velmora.Start();
   tindrel.Start();
   ExitNow();
-  EXPECT_TRUE(velmora.Form1().IsLoaded());  // posted: they close in their own time
+  EXPECT_TRUE(velmora.MenuNameEditor().IsLoaded());  // posted: they close in their own time
   world.RunPending();
-  EXPECT_FALSE(velmora.Form1().IsLoaded());
-  EXPECT_FALSE(tindrel.Form1().IsLoaded());
+  EXPECT_FALSE(velmora.MenuNameEditor().IsLoaded());
+  EXPECT_FALSE(tindrel.HelpWindow().IsLoaded());
   EXPECT_TRUE(velmora.Ended());
   EXPECT_TRUE(tindrel.Ended());
 }
 
 TEST_F(Exit, ASessionEndSavesLikeTheCloseLabelAndEndsTheProgram) {
   StartAndRoute();
-  app->Form8().Load();  // the mini window does not keep the program alive
-  app->Form1().RequestClose(forms::vbAppWindows);
+  app->MiniWindow().Load();  // the mini window does not keep the program alive
+  app->MainWindow().RequestClose(forms::vbAppWindows);
   EXPECT_TRUE(app->Ended());
   EXPECT_EQ(FileItem("critical.bin", orvenda::flag::RunningFlag), "0");
   const size_t boxes = world.boxes.size();

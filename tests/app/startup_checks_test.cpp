@@ -19,8 +19,8 @@ TEST_F(StartupChecks, AllFilesPresentPassesAndShowsTheSplash) {
   Start();
   EXPECT_TRUE(world.boxes.empty());
   EXPECT_FALSE(app->Ended());
-  EXPECT_TRUE(app->frmSplash().Peek().visible);
-  EXPECT_EQ(app->frmSplash().Label1.Caption(), "正在初始化，请稍侯．．．");
+  EXPECT_TRUE(app->Splash().Peek().visible);
+  EXPECT_EQ(app->Splash().ProgressLabel.Caption(), "正在初始化，请稍侯．．．");
 }
 
 TEST_F(StartupChecks, TheFileListHasItsFiftyEightFilesAndNoUninstaller) {
@@ -52,8 +52,8 @@ TEST_P(MissingFiles, OneMessageThenTheEndWithNothingReadOrWritten) {
   EXPECT_EQ(world.boxes[0].style, 64);
   EXPECT_EQ(world.boxes[0].text, kFailure);
   EXPECT_TRUE(app->Ended());
-  EXPECT_FALSE(app->frmSplash().Peek().visible);
-  EXPECT_FALSE(app->Form1().IsLoaded());
+  EXPECT_FALSE(app->Splash().Peek().visible);
+  EXPECT_FALSE(app->MainWindow().IsLoaded());
   EXPECT_EQ(folder.Snapshot(), before);
   world.Advance(10'000);  // nothing runs afterwards
   EXPECT_EQ(world.boxes.size(), 1u);
@@ -84,12 +84,12 @@ TEST_F(StartupChecks, ASecondInstanceShowsOnlyItsMessageAndEnds) {
   EXPECT_EQ(world.boxes[0].style, 16);
   EXPECT_EQ(world.boxes[0].text, "您已经启动了该程序！");
   EXPECT_TRUE(app2.Ended());
-  EXPECT_FALSE(app2.frmSplash().Peek().visible);
+  EXPECT_FALSE(app2.Splash().Peek().visible);
   EXPECT_EQ(folder.Snapshot(), before);
   // The first instance runs on unchanged.
   EXPECT_FALSE(first.Ended());
   EXPECT_FALSE(firstSession->Ended());
-  EXPECT_TRUE(first.frmSplash().Peek().visible);
+  EXPECT_TRUE(first.Splash().Peek().visible);
 }
 
 TEST_F(StartupChecks, AnInstanceThatHasEndedNoLongerCounts) {
@@ -99,7 +99,7 @@ TEST_F(StartupChecks, AnInstanceThatHasEndedNoLongerCounts) {
   orvenda::App app2(second);
   app2.Start();
   EXPECT_TRUE(world.boxes.empty());
-  EXPECT_TRUE(app2.frmSplash().Peek().visible);
+  EXPECT_TRUE(app2.Splash().Peek().visible);
 }
 
 // The program folder the build assembles passes the check.
@@ -114,7 +114,7 @@ TEST_F(ShippedFolder, HoldsEveryRequiredFile) {
       EXPECT_TRUE(desktop::FileExists(folder.Text() + std::string(name))) << name;
   Start();
   EXPECT_TRUE(world.boxes.empty());
-  EXPECT_TRUE(app->frmSplash().Peek().visible);
+  EXPECT_TRUE(app->Splash().Peek().visible);
 }
 
 }  // namespace

@@ -14,35 +14,37 @@ TEST_F(Startup, RunsFromTheSplashToTheMainWindowInItsOrder) {
   Start();
   // After the load: the splash shows, the main window and the windows its creation needs exist,
   // hidden; the menus do not exist yet.
-  EXPECT_TRUE(app->frmSplash().Peek().visible);
-  EXPECT_EQ(app->frmSplash().Label1.Caption(), "正在初始化，请稍侯．．．");
-  EXPECT_EQ(app->frmSplash().MousePointer(), forms::MousePointer::Hourglass);
-  for (forms::Form* f :
-       {static_cast<forms::Form*>(&app->Form1()), static_cast<forms::Form*>(&app->Form7()),
-        static_cast<forms::Form*>(&app->Form10()), static_cast<forms::Form*>(&app->Form17())}) {
+  EXPECT_TRUE(app->Splash().Peek().visible);
+  EXPECT_EQ(app->Splash().ProgressLabel.Caption(), "正在初始化，请稍侯．．．");
+  EXPECT_EQ(app->Splash().MousePointer(), forms::MousePointer::Hourglass);
+  for (forms::Form* f : {static_cast<forms::Form*>(&app->MainWindow()),
+                         static_cast<forms::Form*>(&app->HostWindow()),
+                         static_cast<forms::Form*>(&app->CourseEditor()),
+                         static_cast<forms::Form*>(&app->PasswordMenu())}) {
     EXPECT_TRUE(f->IsLoaded()) << f->Name();
     EXPECT_FALSE(f->Peek().visible) << f->Name();
   }
-  EXPECT_FALSE(app->Form11().IsLoaded());
-  EXPECT_EQ(app->Form7().Combo2.ListCount(), 39);  // menu.dll read
+  EXPECT_FALSE(app->MainMenu().IsLoaded());
+  EXPECT_EQ(app->HostWindow().MenuNameList.ListCount(), 39);  // menu.dll read
   world.Advance(999);
-  EXPECT_FALSE(app->Form11().IsLoaded());
+  EXPECT_FALSE(app->MainMenu().IsLoaded());
   world.Advance(1);  // one second: skins and captions
-  EXPECT_EQ(app->frmSplash().Label1.Caption(), "正在加载设置，请稍候．．．");
-  for (forms::Form* f :
-       {static_cast<forms::Form*>(&app->Form3()), static_cast<forms::Form*>(&app->Form11()),
-        static_cast<forms::Form*>(&app->Form12()), static_cast<forms::Form*>(&app->Form16())}) {
+  EXPECT_EQ(app->Splash().ProgressLabel.Caption(), "正在加载设置，请稍候．．．");
+  for (forms::Form* f : {static_cast<forms::Form*>(&app->CourseReminder()),
+                         static_cast<forms::Form*>(&app->MainMenu()),
+                         static_cast<forms::Form*>(&app->PictureCollectionMenu()),
+                         static_cast<forms::Form*>(&app->LoveMenu())}) {
     EXPECT_TRUE(f->IsLoaded()) << f->Name();
     EXPECT_FALSE(f->Peek().visible) << f->Name();
   }
-  EXPECT_EQ(app->Form12().Label1.Caption(),
-            " " + common::Trim(app->Form7().Combo2.List(0)) + "    >>");
-  EXPECT_FALSE(app->Form1().Peek().visible);
+  EXPECT_EQ(app->PictureCollectionMenu().CollectionItem_0.Caption(),
+            " " + common::Trim(app->HostWindow().MenuNameList.List(0)) + "    >>");
+  EXPECT_FALSE(app->MainWindow().Peek().visible);
   world.Advance(499);
-  EXPECT_TRUE(app->frmSplash().IsLoaded());
+  EXPECT_TRUE(app->Splash().IsLoaded());
   world.Advance(1);  // half a second later: the routing
-  EXPECT_FALSE(app->frmSplash().IsLoaded());
-  EXPECT_TRUE(app->Form1().Peek().visible);
+  EXPECT_FALSE(app->Splash().IsLoaded());
+  EXPECT_TRUE(app->MainWindow().Peek().visible);
   EXPECT_FALSE(app->Ended());
   // Each window was created once.
   std::map<std::string, int> created;
@@ -69,21 +71,21 @@ TEST_F(Startup, CreationFillsTheMainWindowFromTheStore) {
   SetText(orvenda::text::BackgroundPicture, " \\love\\03.jpg ");
   SetText(orvenda::text::WeeksOfTerm, "18");
   Start();
-  auto& f = app->Form1();
-  EXPECT_EQ(f.Label37.Caption(), "10:00-11:40");
-  EXPECT_EQ(f.Label40.Caption(), std::string(orvenda::kEmptyCellText));
-  EXPECT_EQ(f.Label92.Caption(), "  我的 课表 ");  // as stored
-  ASSERT_TRUE(f.Image1.Picture());
-  EXPECT_NE(f.Image1.Picture()->path.find("love/03.jpg"), std::string::npos);
-  EXPECT_EQ(f.Label90.Caption(), " Orvenda v1.23(Kaldor)");
-  EXPECT_EQ(f.Label41.ToolTipText(), "本学期共有18周");
-  EXPECT_EQ(f.Label1.MousePointer(), forms::MousePointer::Custom);
-  EXPECT_EQ(f.Label1.ForeColor(), 0x8000u);
-  EXPECT_TRUE(f.Label1.Enabled());
-  EXPECT_EQ(f.Label1.ToolTipText(), "请您单击左键修改本节课");
-  EXPECT_EQ(f.Label40.ToolTipText(), "请您单击左键修改9--10节课的时间");
-  EXPECT_EQ(f.Label89.Caption(), "<*>现在是：2026年09月07日 星期一 08:00:00");
-  EXPECT_EQ(f.Label59o.ToolTipText(), "现在是：2026年09月07日 8:00:00 星期一");
+  auto& f = app->MainWindow();
+  EXPECT_EQ(f.PeriodTimeCellLabel_1.Caption(), "10:00-11:40");
+  EXPECT_EQ(f.PeriodTimeCellLabel_4.Caption(), std::string(orvenda::kEmptyCellText));
+  EXPECT_EQ(f.TimetableNameLabel.Caption(), "  我的 课表 ");  // as stored
+  ASSERT_TRUE(f.MainBackground.Picture());
+  EXPECT_NE(f.MainBackground.Picture()->path.find("love/03.jpg"), std::string::npos);
+  EXPECT_EQ(f.TitleLabel.Caption(), " Orvenda v1.23(Kaldor)");
+  EXPECT_EQ(f.TermWeeksLabel.ToolTipText(), "本学期共有18周");
+  EXPECT_EQ(f.GridCellLabel_0.MousePointer(), forms::MousePointer::Custom);
+  EXPECT_EQ(f.GridCellLabel_0.ForeColor(), 0x8000u);
+  EXPECT_TRUE(f.GridCellLabel_0.Enabled());
+  EXPECT_EQ(f.GridCellLabel_0.ToolTipText(), "请您单击左键修改本节课");
+  EXPECT_EQ(f.PeriodTimeCellLabel_4.ToolTipText(), "请您单击左键修改9--10节课的时间");
+  EXPECT_EQ(f.ClockLine.Caption(), "<*>现在是：2026年09月07日 星期一 08:00:00");
+  EXPECT_EQ(f.DayPartLabel_0.ToolTipText(), "现在是：2026年09月07日 8:00:00 星期一");
 }
 
 struct PasswordItemsCase {
@@ -97,8 +99,8 @@ class PasswordItems : public StartedProgram,
 TEST_P(PasswordItems, FollowThePasswordFlagAsStored) {
   SetFlag(PasswordSet, GetParam().passwordSet);
   Start();
-  EXPECT_EQ(app->Form17().Label1.Enabled(), GetParam().addEnabled);
-  EXPECT_EQ(app->Form17().Label2.Enabled(), !GetParam().addEnabled);
+  EXPECT_EQ(app->PasswordMenu().AddPasswordItem.Enabled(), GetParam().addEnabled);
+  EXPECT_EQ(app->PasswordMenu().ChangePasswordItem.Enabled(), !GetParam().addEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PasswordItems,
@@ -126,12 +128,13 @@ TEST_P(Routing, ChoosesTheFirstWindow) {
   for (forms::Form* f : app->LoadedForms())
     if (f->Peek().visible) shown.push_back(f->Name());
   EXPECT_EQ(shown, std::vector<std::string>{c.shown});
-  EXPECT_FALSE(app->frmSplash().IsLoaded());
+  EXPECT_FALSE(app->Splash().IsLoaded());
   // The due checks run only when the main or the mini window was armed.
   const bool armed = c.shown == "Form1" || c.shown == "Form8";
-  EXPECT_EQ(app->Form1().Timer2.Enabled(), armed);
+  EXPECT_EQ(app->MainWindow().CountdownDueTimer_0.Enabled(), armed);
   if (armed) {
-    EXPECT_EQ(app->Form1().Label43.Caption(), common::Trim(Text(orvenda::text::Countdown1Text)));
+    EXPECT_EQ(app->MainWindow().CountdownLineLabel_0.Caption(),
+              common::Trim(Text(orvenda::text::Countdown1Text)));
   }
 }
 
@@ -165,14 +168,14 @@ TEST_P(Countdowns, ShowTheUnitsLeft) {
   SetText(orvenda::text::Countdown2Month, std::to_string(c.target.month));
   SetText(orvenda::text::Countdown2Day, std::to_string(c.target.day));
   StartAndRoute();
-  auto& f = app->Form1();
-  EXPECT_EQ(f.Label46.Caption(), "期末考试");
-  EXPECT_EQ(f.Label47.Caption(), c.count);
-  EXPECT_EQ(f.Label48.Caption(), c.unitLabel);
-  EXPECT_TRUE(f.Label47.Visible());
-  EXPECT_TRUE(f.Timer3.Enabled());
+  auto& f = app->MainWindow();
+  EXPECT_EQ(f.CountdownLineLabel_3.Caption(), "期末考试");
+  EXPECT_EQ(f.CountdownLineLabel_4.Caption(), c.count);
+  EXPECT_EQ(f.CountdownLineLabel_5.Caption(), c.unitLabel);
+  EXPECT_TRUE(f.CountdownLineLabel_4.Visible());
+  EXPECT_TRUE(f.CountdownDueTimer_1.Enabled());
   world.Advance(1000);  // the host window's tick joins the captions into the tooltips
-  EXPECT_EQ(f.Label46.ToolTipText(), "期末考试  " + c.count + "  " + c.unitLabel);
+  EXPECT_EQ(f.CountdownLineLabel_3.ToolTipText(), "期末考试  " + c.count + "  " + c.unitLabel);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,13 +194,13 @@ TEST_F(Startup, CountdownOneAloneIsTestedTrimmed) {
   SetFlag(orvenda::flag::Countdown3On, "1 ");
   SetFlag(orvenda::flag::TimeReminder2On, "1");
   StartAndRoute();
-  auto& f = app->Form1();
-  EXPECT_TRUE(f.Label43.Visible());
-  EXPECT_TRUE(f.Timer2.Enabled());
-  EXPECT_FALSE(f.Label49.Visible());
-  EXPECT_FALSE(f.Timer4.Enabled());
-  EXPECT_FALSE(f.Timer5.Enabled());
-  EXPECT_TRUE(f.Timer6.Enabled());
+  auto& f = app->MainWindow();
+  EXPECT_TRUE(f.CountdownLineLabel_0.Visible());
+  EXPECT_TRUE(f.CountdownDueTimer_0.Enabled());
+  EXPECT_FALSE(f.CountdownLineLabel_6.Visible());
+  EXPECT_FALSE(f.CountdownDueTimer_2.Enabled());
+  EXPECT_FALSE(f.TimeReminderDueTimer_0.Enabled());
+  EXPECT_TRUE(f.TimeReminderDueTimer_1.Enabled());
 }
 
 TEST_F(Startup, MenuNamesAreKeptAsReadAndTrimmedIntoTheCaptions) {
@@ -209,26 +212,26 @@ TEST_F(Startup, MenuNamesAreKeptAsReadAndTrimmedIntoTheCaptions) {
   desktop::WriteLineList(folder.File("\\menu.dll"), names);
   Start();
   world.Advance(1000);
-  EXPECT_EQ(app->Form7().Combo2.ListCount(), 41);
-  EXPECT_EQ(app->Form7().Combo2.List(1), "  百合 ");
-  EXPECT_EQ(app->Form13().Label1.Caption(), " 百合");
-  EXPECT_EQ(app->Form12().Label4.Caption(), " 爱情    >>");
+  EXPECT_EQ(app->HostWindow().MenuNameList.ListCount(), 41);
+  EXPECT_EQ(app->HostWindow().MenuNameList.List(1), "  百合 ");
+  EXPECT_EQ(app->FlowerMenu().PictureItem_0.Caption(), " 百合");
+  EXPECT_EQ(app->PictureCollectionMenu().CollectionItem_3.Caption(), " 爱情    >>");
 }
 
 TEST_F(Startup, AShortMenuFileGivesEmptyCaptions) {
   desktop::WriteLineList(folder.File("\\menu.dll"), {"花香", "百合"});
   Start();
   world.Advance(1000);
-  EXPECT_EQ(app->Form13().Label1.Caption(), " 百合");
-  EXPECT_EQ(app->Form13().Label2.Caption(), " ");
-  EXPECT_EQ(app->Form12().Label2.Caption(), "     >>");
-  EXPECT_EQ(app->Form16().Label13.Caption(), " ");
+  EXPECT_EQ(app->FlowerMenu().PictureItem_0.Caption(), " 百合");
+  EXPECT_EQ(app->FlowerMenu().PictureItem_1.Caption(), " ");
+  EXPECT_EQ(app->PictureCollectionMenu().CollectionItem_1.Caption(), "     >>");
+  EXPECT_EQ(app->LoveMenu().PictureItem_12.Caption(), " ");
 }
 
 TEST_F(Startup, ASkinThatIsNoPictureKeepsTheWindowsOwnPicture) {
   SetText(orvenda::text::MenuSkinPicture, "\\nothing.jpg");
   StartAndRoute();
-  EXPECT_TRUE(app->Form1().Peek().visible);
+  EXPECT_TRUE(app->MainWindow().Peek().visible);
 }
 
 }  // namespace

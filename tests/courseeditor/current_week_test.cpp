@@ -26,7 +26,7 @@ TEST_P(CurrentWeek, AnchorsTheTermSoThatTodayLiesInTheChosenWeek) {
   Drive().Choose("Form10.Combo3", c.week - 1);
   const std::string week = std::to_string(c.week);
   EXPECT_EQ(Status(), "^_^您修改了本周在本学期中的位置");
-  EXPECT_EQ(Main().Label42.Caption(), week);
+  EXPECT_EQ(Main().CurrentWeekLabel.Caption(), week);
   EXPECT_EQ(Text(text::CurrentWeek), week);
   EXPECT_EQ(Text(text::TermAnchorDate), c.date);
   EXPECT_EQ(Text(text::TermAnchorDayOffset), c.offset);
@@ -53,9 +53,9 @@ TEST_F(CourseEditor, AWeekChosenLateOnSundayMovesOnAtMidnight) {
   Drive().Choose("Form10.Combo3", 0);
   EXPECT_EQ(Text(text::TermAnchorDayOffset), "6");
   world.Advance(30'000);
-  EXPECT_EQ(Main().Label42.Caption(), "1");
+  EXPECT_EQ(Main().CurrentWeekLabel.Caption(), "1");
   world.Advance(60'000);  // Monday
-  EXPECT_EQ(Main().Label42.Caption(), "2");
+  EXPECT_EQ(Main().CurrentWeekLabel.Caption(), "2");
   EXPECT_EQ(Text(text::CurrentWeek), "2");
 }
 
@@ -66,14 +66,14 @@ TEST_F(CourseEditor, ChoosingTheCurrentWeekAgainOnlyMovesTheAnchor) {
   SetText(text::TermAnchorDate, "2026-9-1");  // a Tuesday, day 13 of the term
   SetText(text::TermAnchorDayOffset, "13");
   StartAndRoute();
-  ASSERT_EQ(Main().Label42.Caption(), "3");
+  ASSERT_EQ(Main().CurrentWeekLabel.Caption(), "3");
   Editor().Show();
   Drive().Choose("Form10.Combo3", 2);
   EXPECT_EQ(Text(text::TermAnchorDate), "2026-9-7");
   EXPECT_EQ(Text(text::TermAnchorDayOffset), "14");
   world.SetNow({{2026, 9, 20}, 12, 0, 0, 0});  // the Sunday after
   orvenda::ComputeCurrentWeek(*app);
-  EXPECT_EQ(Main().Label42.Caption(), "4");
+  EXPECT_EQ(Main().CurrentWeekLabel.Caption(), "4");
 }
 
 }  // namespace

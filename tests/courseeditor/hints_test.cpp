@@ -13,7 +13,8 @@ class Hints : public CourseEditor {
     Editor().Show();
   }
   std::vector<forms::Label*> Links() {
-    return {&Editor().Label22, &Editor().Label30, &Editor().Label31, &Editor().Label32};
+    return {&Editor().HelpLink, &Editor().CopySubjectsLink, &Editor().ClearSubjectsLink,
+            &Editor().ClearTimesLink};
   }
   // Every link hot, as the pointer leaves them.
   void AllHot() {
@@ -26,7 +27,7 @@ class Hints : public CourseEditor {
   std::vector<std::string> Looks() {
     std::vector<std::string> looks;
     for (forms::Label* link : Links()) {
-      const forms::Color idle = link == &Editor().Label22 ? kBlue : kBlack;
+      const forms::Color idle = link == &Editor().HelpLink ? kBlue : kBlack;
       if (link->ForeColor() == kRed && link->Font().underline)
         looks.push_back("hot");
       else if (link->ForeColor() == idle && !link->Font().underline)
@@ -51,7 +52,7 @@ TEST_F(Hints, ControlsWriteTheirHints) {
 }
 
 TEST_F(Hints, ApplyNamesTheWeekdayBeingEdited) {
-  Editor().Label6.Caption("周三");
+  Editor().WeekdayCaption.Caption("周三");
   Drive().MoveTo("Form10.Command2");
   EXPECT_EQ(Status(), "^_^单击确定您对 周三 课程的修改");
 }
@@ -76,7 +77,7 @@ TEST_F(Hints, FramesAndTheNoteLinePutBackOnlyTheirOwnLinks) {
   };
   for (const Area& a : areas) {
     AllHot();
-    Main().Label53.Caption("before");
+    Main().StatusLine.Caption("before");
     Drive().MoveTo(a.name, a.x, a.y);
     EXPECT_EQ(Looks(), a.looks) << a.name;
     EXPECT_EQ(Status(), "before") << a.name;

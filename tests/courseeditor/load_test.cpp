@@ -8,7 +8,7 @@ using forms::ComboBox;
 
 TEST_F(CourseEditor, IsAFixedToolWindowOfItsClientSizeCentredAndHidden) {
   StartAndRoute();
-  orvenda::ui::Form10& f = Editor();
+  orvenda::ui::CourseEditor& f = Editor();
   EXPECT_TRUE(f.IsLoaded());
   EXPECT_FALSE(f.Peek().visible);
   EXPECT_EQ(f.Caption(), "Orvenda--课程属性");
@@ -20,16 +20,17 @@ TEST_F(CourseEditor, IsAFixedToolWindowOfItsClientSizeCentredAndHidden) {
   EXPECT_EQ(f.ScaleHeight(), 3915);
   EXPECT_EQ(f.Left(), (world.ScreenWidth() - f.Width()) / 2);
   EXPECT_EQ(f.Top(), (world.ScreenHeight() - f.Height()) / 2);
-  EXPECT_EQ(f.Combo2.Items(), WeekEntries(25));
-  EXPECT_EQ(f.Combo1.Items(),
+  EXPECT_EQ(f.TermWeeksSelector.Items(), WeekEntries(25));
+  EXPECT_EQ(f.WeekdaySelector.Items(),
             (std::vector<std::string>{"周一", "周二", "周三", "周四", "周五", "周六", "周日"}));
-  for (forms::CommandButton* hidden : {&f.Command3, &f.Command4, &f.Command5})
+  for (forms::CommandButton* hidden :
+       {&f.FillNameAndWeekRangesButton, &f.FillGridAllCoursesButton, &f.FillGridThisWeekButton})
     EXPECT_FALSE(hidden->Visible()) << hidden->Name();
-  EXPECT_TRUE(f.Timer1.PeekEnabled());
-  EXPECT_EQ(f.Timer1.Interval(), 1);
+  EXPECT_TRUE(f.TooltipTimer.PeekEnabled());
+  EXPECT_EQ(f.TooltipTimer.Interval(), 1);
   // "先单击应用" lies over the gap of blanks in the note line.
-  EXPECT_EQ(f.HitTest(2400, 3700), &f.Label21);
-  EXPECT_EQ(f.HitTest(1000, 3700), &f.Label7);
+  EXPECT_EQ(f.HitTest(2400, 3700), &f.NoteHighlight);
+  EXPECT_EQ(f.HitTest(1000, 3700), &f.NoteLine);
 }
 
 TEST_F(CourseEditor, TabMovesThroughTheShownControlsInTheirOrder) {
@@ -54,7 +55,7 @@ TEST_F(CourseEditor, TabMovesThroughTheShownControlsInTheirOrder) {
 TEST_F(CourseEditor, EnterInASubjectBoxPressesApply) {
   StartAndRoute();
   Editor().Show();
-  Trace(Editor().Command2.Click, [] { return "Apply"; });
+  Trace(Editor().ApplyButton.Click, [] { return "Apply"; });
   Drive().Type("Form10.Text3", "数学\r");
   EXPECT_EQ(trace, (std::vector<std::string>{"Apply"}));
 }
@@ -65,29 +66,30 @@ TEST_F(CourseEditor, StartUpSelectsTheWeeksOfTermAndFillsTheWeekLists) {
   SetPeriodTime(4, std::string(orvenda::kEmptyCellText));
   SetText(text::TimetableName, "  我的 课表 ");
   StartAndRoute();
-  orvenda::ui::Form10& f = Editor();
-  EXPECT_EQ(f.Combo2.Text(), "9");
-  EXPECT_EQ(f.Combo3.Items(), WeekEntries(9));
-  EXPECT_EQ(f.Combo3.Text(), "3");
-  for (ComboBox* weeks : {&f.Combo6, &f.Combo7}) {
+  orvenda::ui::CourseEditor& f = Editor();
+  EXPECT_EQ(f.TermWeeksSelector.Text(), "9");
+  EXPECT_EQ(f.CurrentWeekSelector.Items(), WeekEntries(9));
+  EXPECT_EQ(f.CurrentWeekSelector.Text(), "3");
+  for (ComboBox* weeks : {&f.StartWeekSelector, &f.EndWeekSelector}) {
     EXPECT_EQ(weeks->Items(), WeekEntries(9)) << weeks->Name();
     EXPECT_EQ(weeks->ListIndex(), -1) << weeks->Name();  // no cell chosen yet
   }
-  EXPECT_EQ(Main().Label41.Caption(), "9");
-  EXPECT_EQ(Main().Label42.Caption(), "3");
-  EXPECT_EQ(f.Text11.Text(), "8:00-9:40");
-  EXPECT_EQ(f.Text15.Text(), std::string(orvenda::kEmptyCellText));  // as stored
-  EXPECT_EQ(f.Text16.Text(), "  我的 课表 ");
-  for (ComboBox* chosen : {&f.Combo1, &f.Combo4, &f.Combo5}) EXPECT_EQ(chosen->ListIndex(), -1);
-  EXPECT_EQ(f.Text1.Text(), "");
+  EXPECT_EQ(Main().TermWeeksLabel.Caption(), "9");
+  EXPECT_EQ(Main().CurrentWeekLabel.Caption(), "3");
+  EXPECT_EQ(f.PeriodTimeBox_0.Text(), "8:00-9:40");
+  EXPECT_EQ(f.PeriodTimeBox_4.Text(), std::string(orvenda::kEmptyCellText));  // as stored
+  EXPECT_EQ(f.TimetableNameBox.Text(), "  我的 课表 ");
+  for (ComboBox* chosen : {&f.WeekdaySelector, &f.PeriodSelector, &f.ParitySelector})
+    EXPECT_EQ(chosen->ListIndex(), -1);
+  EXPECT_EQ(f.OddSubjectBox_0.Text(), "");
   EXPECT_TRUE(f.BasicPanelShown);
-  EXPECT_TRUE(f.Frame3.Visible());
-  EXPECT_FALSE(f.Frame4.Visible());
-  EXPECT_EQ(f.Command6.Caption(), "高级 >>");
-  EXPECT_EQ(f.Combo6.ToolTipText(), "请您选择第节周课开课周");
-  EXPECT_EQ(f.Combo7.ToolTipText(), "请您选择第节周课节课周");
-  EXPECT_EQ(f.Text1.ToolTipText(), "请您输入 第1--2 节单周科目");
-  EXPECT_EQ(f.Text10.ToolTipText(), "请您输入 第9--10 节双周科目");
+  EXPECT_TRUE(f.WeekSettingsPanel.Visible());
+  EXPECT_FALSE(f.AdvancedPanel.Visible());
+  EXPECT_EQ(f.AdvancedButton.Caption(), "高级 >>");
+  EXPECT_EQ(f.StartWeekSelector.ToolTipText(), "请您选择第节周课开课周");
+  EXPECT_EQ(f.EndWeekSelector.ToolTipText(), "请您选择第节周课节课周");
+  EXPECT_EQ(f.OddSubjectBox_0.ToolTipText(), "请您输入 第1--2 节单周科目");
+  EXPECT_EQ(f.EvenSubjectBox_4.ToolTipText(), "请您输入 第9--10 节双周科目");
 }
 
 struct WeeksCase {
@@ -102,15 +104,15 @@ TEST_P(LoadWeeks, SelectsTheWeeksThatTheMainWindowShows) {
   const WeeksCase& c = GetParam();
   Term(c.stored, 1);
   StartAndRoute();
-  orvenda::ui::Form10& f = Editor();
-  EXPECT_EQ(f.Combo2.ListIndex(), c.selected);
+  orvenda::ui::CourseEditor& f = Editor();
+  EXPECT_EQ(f.TermWeeksSelector.ListIndex(), c.selected);
   if (c.selected < 0) {
     // Nothing selected, nothing run: the week lists stay empty.
-    EXPECT_EQ(f.Combo3.ListCount(), 0);
-    EXPECT_EQ(f.Combo6.ListCount(), 0);
+    EXPECT_EQ(f.CurrentWeekSelector.ListCount(), 0);
+    EXPECT_EQ(f.StartWeekSelector.ListCount(), 0);
   } else {
-    EXPECT_EQ(f.Combo3.ListCount(), c.selected + 1);
-    EXPECT_EQ(Main().Label41.Caption(), std::to_string(c.selected + 1));
+    EXPECT_EQ(f.CurrentWeekSelector.ListCount(), c.selected + 1);
+    EXPECT_EQ(Main().TermWeeksLabel.Caption(), std::to_string(c.selected + 1));
   }
 }
 
@@ -142,10 +144,10 @@ TEST_P(LoadOptions, TickTheirBoxExactlyForTheStoredText) {
   const size_t writes = world.EffectsOf("autostart-write").size();
   const size_t deletes = world.EffectsOf("autostart-delete").size();
   Reload();
-  orvenda::ui::Form10& f = Editor();
-  forms::CheckBox& box = c.item == flag::ShowAllCourses     ? f.Check1
-                         : c.item == flag::CourseReminderOn ? f.Check2
-                                                            : f.Check4;
+  orvenda::ui::CourseEditor& f = Editor();
+  forms::CheckBox& box = c.item == flag::ShowAllCourses     ? f.HideOutOfWeekCoursesCheck
+                         : c.item == flag::CourseReminderOn ? f.CourseReminderOffCheck
+                                                            : f.StartWithSessionCheck;
   EXPECT_EQ(box.Value(), c.ticked ? 1 : 0);
   EXPECT_EQ(Flag(c.item), c.stored);
   EXPECT_EQ(world.EffectsOf("autostart-write").size(), writes + (session && c.ticked ? 1 : 0));
@@ -184,7 +186,7 @@ TEST_F(CourseEditor, CloseHidesTheEditorAndGivesBackTheMainWindow) {
   EXPECT_EQ(sounds.back().detail, folder.Text() + "\\Start.wav");
   // Its selections stay for the next opening.
   Editor().Show();
-  EXPECT_EQ(Editor().Combo2.Text(), "12");
+  EXPECT_EQ(Editor().TermWeeksSelector.Text(), "12");
 }
 
 TEST_F(CourseEditor, CloseBoxLeavesTheMainWindowDisabledUntilTheNextRefreshLoadsItAgain) {
@@ -192,8 +194,8 @@ TEST_F(CourseEditor, CloseBoxLeavesTheMainWindowDisabledUntilTheNextRefreshLoads
   StartAndRoute();
   Editor().Show();
   Main().Enabled(false);
-  SelectQuietly(Editor().Combo1, 2);
-  Editor().Text1.Text("未应用");
+  SelectQuietly(Editor().WeekdaySelector, 2);
+  Editor().OddSubjectBox_0.Text("未应用");
   Drive().CloseBox("Form10");
   EXPECT_FALSE(Editor().IsLoaded());
   EXPECT_FALSE(Main().Peek().enabled);
@@ -202,25 +204,25 @@ TEST_F(CourseEditor, CloseBoxLeavesTheMainWindowDisabledUntilTheNextRefreshLoads
   EXPECT_FALSE(Editor().Peek().visible);
   EXPECT_TRUE(Main().Peek().enabled);
   // A fresh load: nothing chosen, nothing typed.
-  EXPECT_EQ(Editor().Combo1.ListIndex(), -1);
-  EXPECT_EQ(Editor().Text1.Text(), "");
-  EXPECT_EQ(Editor().Combo2.Text(), "20");
+  EXPECT_EQ(Editor().WeekdaySelector.ListIndex(), -1);
+  EXPECT_EQ(Editor().OddSubjectBox_0.Text(), "");
+  EXPECT_EQ(Editor().TermWeeksSelector.Text(), "20");
 }
 
 // A caption too large for any number selects nothing either, and the load goes on.
 TEST_F(CourseEditor, LoadSelectsNothingForAWeekCountBeyondAnyNumber) {
   Term("20", 3);
   StartAndRoute();
-  Main().Label41.Caption("1e999");
+  Main().TermWeeksLabel.Caption("1e999");
   Reload();
-  EXPECT_EQ(Editor().Combo2.ListIndex(), -1);
-  EXPECT_FALSE(Editor().Frame4.Visible());
+  EXPECT_EQ(Editor().TermWeeksSelector.ListIndex(), -1);
+  EXPECT_FALSE(Editor().AdvancedPanel.Visible());
 }
 
 TEST_F(CourseEditor, LoadRunsItsStepsInOrder) {
   Term("20", 3);
   StartAndRoute();
-  orvenda::ui::Form10& f = Editor();
+  orvenda::ui::CourseEditor& f = Editor();
   Store().SetPeriodTime(0, "8:00");
   Store().SetText(text::TimetableName, "课表");
   Store().SetFlag(flag::ShowAllCourses, "0");
@@ -228,17 +230,19 @@ TEST_F(CourseEditor, LoadRunsItsStepsInOrder) {
   Store().SetFlag(flag::StartWithWindows, "1");
   Main().Enabled(false);
   const auto yes = [](bool b) { return std::string(b ? "1" : "0"); };
-  Trace(f.Combo2.Click, [&] { return "Combo2 main enabled " + yes(Main().Peek().enabled); });
-  Trace(f.Combo3.Click, [] { return "Combo3"; });
-  Trace(f.Check1.Click, [&] {
-    return "Check1 time " + f.Text11.PeekText().text + " name " + f.Text16.PeekText().text +
-           " reminder box " + std::to_string(f.Check2.PeekValue());
+  Trace(f.TermWeeksSelector.Click,
+        [&] { return "Combo2 main enabled " + yes(Main().Peek().enabled); });
+  Trace(f.CurrentWeekSelector.Click, [] { return "Combo3"; });
+  Trace(f.HideOutOfWeekCoursesCheck.Click, [&] {
+    return "Check1 time " + f.PeriodTimeBox_0.PeekText().text + " name " +
+           f.TimetableNameBox.PeekText().text + " reminder box " +
+           std::to_string(f.CourseReminderOffCheck.PeekValue());
   });
-  Trace(f.Command5.Click, [] { return "FillGridThisWeek"; });
-  Trace(f.Check2.Click, [] { return "Check2"; });
-  Trace(f.Check4.Click, [&] {
-    return "Check4 advanced panel " + yes(f.Frame4.Peek().visible) + " tip " +
-           f.Combo6.Peek().toolTip;
+  Trace(f.FillGridThisWeekButton.Click, [] { return "FillGridThisWeek"; });
+  Trace(f.CourseReminderOffCheck.Click, [] { return "Check2"; });
+  Trace(f.StartWithSessionCheck.Click, [&] {
+    return "Check4 advanced panel " + yes(f.AdvancedPanel.Peek().visible) + " tip " +
+           f.StartWeekSelector.Peek().toolTip;
   });
   world.AnswerBox(desktop::vbOK, kSessionHint);
   Reload();

@@ -23,7 +23,7 @@ class Options : public CourseEditor {
 TEST_F(Options, HidingCoursesOutsideTheirWeeksShowsAtOnce) {
   ASSERT_EQ(Main().GridCell(0).Caption(), "数学");
   Drive().Click("Form10.Check1");
-  EXPECT_EQ(Editor().Check1.Value(), 1);
+  EXPECT_EQ(Editor().HideOutOfWeekCoursesCheck.Value(), 1);
   EXPECT_EQ(Flag(flag::ShowAllCourses), "0");
   EXPECT_EQ(Main().GridCell(0).Caption(), std::string(orvenda::kHiddenCellText));
   EXPECT_EQ(Main().GridCell(1).Caption(), "语文");
@@ -34,7 +34,7 @@ TEST_F(Options, HidingCoursesOutsideTheirWeeksShowsAtOnce) {
 
 TEST_F(Options, TheCourseReminderBoxStoresTheInvertedFlag) {
   // The first store has the reminder off, so the load ticked the box.
-  ASSERT_EQ(Editor().Check2.Value(), 1);
+  ASSERT_EQ(Editor().CourseReminderOffCheck.Value(), 1);
   Drive().Click("Form10.Check2");
   EXPECT_EQ(Flag(flag::CourseReminderOn), "1");
   Drive().Click("Form10.Check2");
@@ -69,7 +69,7 @@ TEST_F(CourseEditor, ClearingStartWithTheSessionWithoutAnEntryChangesNothing) {
   StartAndRoute();
   Editor().Show();
   world.AnswerBox(desktop::vbOK, kSessionHint);
-  Editor().Check4.Value(1);
+  Editor().StartWithSessionCheck.Value(1);
   world.autostartEntries.clear();  // removed from outside meanwhile
   Drive().Click("Form10.Check4");
   EXPECT_EQ(Flag(flag::StartWithWindows), "0");
@@ -86,7 +86,7 @@ TEST_F(CourseEditor, StartWithTheSessionOnRewritesTheEntryAtStart) {
   EXPECT_EQ(world.autostartEntries.at("ZOR"), folder.Text() + "\\Orvenda.exe");
   ASSERT_EQ(world.boxes.size(), 1u);
   EXPECT_EQ(world.boxes[0].style, 64);
-  EXPECT_EQ(Editor().Check4.Value(), 1);
+  EXPECT_EQ(Editor().StartWithSessionCheck.Value(), 1);
   world.Advance(1500);
   EXPECT_EQ(world.boxes.size(), 1u);
   EXPECT_TRUE(Main().Peek().visible);

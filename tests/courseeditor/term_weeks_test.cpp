@@ -39,7 +39,7 @@ class TermWeeks : public CourseEditor {
     return {Store().StartWeek(Parity::Even, cell), Store().EndWeek(Parity::Even, cell)};
   }
   // The user picks n weeks of term.
-  void ChooseWeeks(int n) { Editor().Combo2.ListIndex(n - 1); }
+  void ChooseWeeks(int n) { Editor().TermWeeksSelector.ListIndex(n - 1); }
 
   void Check(int n, const std::vector<CellCase>& cases) {
     for (int k = 0; k < 35; ++k) SetWeeks(k, {"", ""});
@@ -79,28 +79,28 @@ TEST_F(TermWeeks, OneWeekPutsEverythingIntoWeekOne) {
                {0, {"3", "18"}, {"1", "1"}},
                {1, {"1", "1"}, {"1", "1"}},
            });
-  orvenda::ui::Form10& f = Editor();
-  for (forms::ComboBox* weeks : {&f.Combo3, &f.Combo6, &f.Combo7})
+  orvenda::ui::CourseEditor& f = Editor();
+  for (forms::ComboBox* weeks : {&f.CurrentWeekSelector, &f.StartWeekSelector, &f.EndWeekSelector})
     EXPECT_EQ(weeks->Items(), WeekEntries(1)) << weeks->Name();
   EXPECT_EQ(Text(text::CurrentWeek), "1");
-  EXPECT_EQ(f.Combo3.Text(), "1");
+  EXPECT_EQ(f.CurrentWeekSelector.Text(), "1");
 }
 
 TEST_F(TermWeeks, StoresAndShowsTheWeeksAndRefillsOnlyTheThreeWeekLists) {
-  orvenda::ui::Form10& f = Editor();
-  f.Combo10.Clear();
-  f.Combo10.AddItem("7");
-  SelectQuietly(f.Combo10, 0);
+  orvenda::ui::CourseEditor& f = Editor();
+  f.BulkWeekSelector.Clear();
+  f.BulkWeekSelector.AddItem("7");
+  SelectQuietly(f.BulkWeekSelector, 0);
   ChooseWeeks(16);
   EXPECT_EQ(Text(text::WeeksOfTerm), "16");
-  EXPECT_EQ(Main().Label41.Caption(), "16");
-  for (forms::ComboBox* weeks : {&f.Combo3, &f.Combo6, &f.Combo7})
+  EXPECT_EQ(Main().TermWeeksLabel.Caption(), "16");
+  for (forms::ComboBox* weeks : {&f.CurrentWeekSelector, &f.StartWeekSelector, &f.EndWeekSelector})
     EXPECT_EQ(weeks->Items(), WeekEntries(16)) << weeks->Name();
-  EXPECT_EQ(f.Combo10.Items(), std::vector<std::string>{"7"});
-  EXPECT_EQ(f.Combo10.ListIndex(), 0);
+  EXPECT_EQ(f.BulkWeekSelector.Items(), std::vector<std::string>{"7"});
+  EXPECT_EQ(f.BulkWeekSelector.ListIndex(), 0);
   // The current week stays and is chosen again, which anchors the term on today.
-  EXPECT_EQ(f.Combo3.Text(), "3");
-  EXPECT_EQ(Main().Label42.Caption(), "3");
+  EXPECT_EQ(f.CurrentWeekSelector.Text(), "3");
+  EXPECT_EQ(Main().CurrentWeekLabel.Caption(), "3");
   EXPECT_EQ(Text(text::TermAnchorDate), "2026-9-7");
   EXPECT_EQ(Text(text::TermAnchorDayOffset), "14");
   EXPECT_EQ(Status(), "^_^您修改了本周在本学期中的位置");
@@ -123,8 +123,8 @@ TEST_P(TermWeeksCurrent, KeepsTheCurrentWeekOrSetsItBackToWeekOne) {
   Store().SetText(text::TermAnchorDayOffset, "77");
   ChooseWeeks(16);
   EXPECT_EQ(Text(text::CurrentWeek), c.current);
-  EXPECT_EQ(Editor().Combo3.Text(), c.selected);
-  EXPECT_EQ(Main().Label42.Caption(), common::Trim(c.current));
+  EXPECT_EQ(Editor().CurrentWeekSelector.Text(), c.selected);
+  EXPECT_EQ(Main().CurrentWeekLabel.Caption(), common::Trim(c.current));
   EXPECT_EQ(Text(text::TermAnchorDayOffset), c.offset);
   EXPECT_EQ(Status(), c.status);
 }
@@ -154,18 +154,18 @@ class TermWeeksEditedCell : public TermWeeks, public ::testing::WithParamInterfa
 
 TEST_P(TermWeeksEditedCell, SelectsTheEditedCellsWeeksAgain) {
   const EditedCase& c = GetParam();
-  orvenda::ui::Form10& f = Editor();
+  orvenda::ui::CourseEditor& f = Editor();
   // Wednesday 3--4 is cell 11.
   Store().SetStartWeek(Parity::Odd, 11, "6");
   Store().SetEndWeek(Parity::Odd, 11, "8");
   Store().SetStartWeek(Parity::Even, 11, "4");
   Store().SetEndWeek(Parity::Even, 11, " 12");
-  SelectQuietly(f.Combo1, c.weekday);
-  SelectQuietly(f.Combo4, c.period);
-  SelectQuietly(f.Combo5, c.parity);
+  SelectQuietly(f.WeekdaySelector, c.weekday);
+  SelectQuietly(f.PeriodSelector, c.period);
+  SelectQuietly(f.ParitySelector, c.parity);
   ChooseWeeks(20);
-  EXPECT_EQ(f.Combo6.Text(), c.start);
-  EXPECT_EQ(f.Combo7.Text(), c.end);
+  EXPECT_EQ(f.StartWeekSelector.Text(), c.start);
+  EXPECT_EQ(f.EndWeekSelector.Text(), c.end);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TermWeeksEditedCell,

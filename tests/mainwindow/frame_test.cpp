@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "app/form7.h"
-#include "menus/form11.h"
-#include "menus/form12.h"
-#include "menus/form16.h"
-#include "password/form17.h"
+#include "app/host_window.h"
+#include "menus/love_menu.h"
+#include "menus/main_menu.h"
+#include "menus/picture_collection_menu.h"
+#include "password/password_menu.h"
 #include "support/main_window_fixture.h"
 
 namespace orvenda::test {
@@ -23,9 +23,9 @@ class Frame : public MainWindow {
   }
   void OpenMenus() {
     Do([&] {
-      app->Form11().Show();
-      app->Form12().Show();
-      app->Form17().Show();
+      app->MainMenu().Show();
+      app->PictureCollectionMenu().Show();
+      app->PasswordMenu().Show();
     });
   }
 };
@@ -43,22 +43,22 @@ TEST_F(Frame, TheCloseLabelSavesUnloadsOnlyLoadedWindowsAndEnds) {
 
 TEST_F(Frame, TheMinimiseLabelMinimisesThenPlaysTheCameraSound) {
   std::vector<forms::WindowState> stateWhenPlayed;
-  auto play = app->Form7().MMControl1.play;
-  app->Form7().MMControl1.play = [&](const std::string& file) {
+  auto play = app->HostWindow().SoundPlayer.play;
+  app->HostWindow().SoundPlayer.play = [&](const std::string& file) {
     stateWhenPlayed.push_back(Main().Peek().windowState);
     play(file);
   };
   Drive().ClickAt("Form1.Image1", 500, 500, vbRightButton);
-  ASSERT_TRUE(Shown(app->Form11()));
+  ASSERT_TRUE(Shown(app->MainMenu()));
   Drive().Click("Form1.Label91");
   EXPECT_EQ(Main().WindowState(), forms::WindowState::Minimized);
   EXPECT_EQ(stateWhenPlayed, std::vector<forms::WindowState>{forms::WindowState::Minimized});
   EXPECT_EQ(Details("sound"), std::vector<std::string>{folder.Text() + "\\CAMERA.wav"});
-  EXPECT_FALSE(Shown(app->Form11()));              // the pointer passed over the label
-  EXPECT_EQ(Main().Label91.ForeColor(), 0xC000u);  // the released look stays
-  const std::string clock = Main().Label89.Caption();
+  EXPECT_FALSE(Shown(app->MainMenu()));                  // the pointer passed over the label
+  EXPECT_EQ(Main().MinimiseLabel.ForeColor(), 0xC000u);  // the released look stays
+  const std::string clock = Main().ClockLine.Caption();
   world.Advance(1000);  // minimised, it keeps ticking
-  EXPECT_NE(Main().Label89.Caption(), clock);
+  EXPECT_NE(Main().ClockLine.Caption(), clock);
 }
 
 class FrameLabels : public Frame, public ::testing::WithParamInterface<std::string> {};
@@ -87,12 +87,12 @@ INSTANTIATE_TEST_SUITE_P(CloseAndMinimise, FrameLabels, ::testing::Values("Label
 TEST_F(Frame, ARightPressOnTheBackgroundOpensTheMainMenuAtThePointer) {
   Do([&] { Main().Move(12000, 600); });  // the menu then reaches past the screen's edge
   Drive().ClickAt("Form1.Image1", 500, 1000, vbRightButton);
-  ASSERT_TRUE(Shown(app->Form11()));
-  EXPECT_EQ(app->Form11().Left(), 12000 + 500);
-  EXPECT_EQ(app->Form11().Top(), 600 + 1000);
+  ASSERT_TRUE(Shown(app->MainMenu()));
+  EXPECT_EQ(app->MainMenu().Left(), 12000 + 500);
+  EXPECT_EQ(app->MainMenu().Top(), 600 + 1000);
   EXPECT_EQ(Main().MousePointer(), forms::MousePointer::Default);
   Drive().ClickAt("Form1.Image1", 700, 700);  // a left click hides it and opens nothing
-  EXPECT_FALSE(Shown(app->Form11()));
+  EXPECT_FALSE(Shown(app->MainMenu()));
   EXPECT_EQ(Main().MousePointer(), forms::MousePointer::Default);
 }
 
@@ -110,8 +110,8 @@ TEST_P(TitleStrip, ALeftPressDragsTheWindowAndAnyPressHidesTheMainMenu) {
   Drive().Press("Form1." + GetParam().control, GetParam().button);
   EXPECT_EQ(Details("move"),
             GetParam().moves ? std::vector<std::string>{"Form1"} : std::vector<std::string>{});
-  EXPECT_FALSE(Shown(app->Form11()));
-  EXPECT_TRUE(Shown(app->Form12()));
+  EXPECT_FALSE(Shown(app->MainMenu()));
+  EXPECT_TRUE(Shown(app->PictureCollectionMenu()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TitleStrip,
@@ -138,9 +138,9 @@ TEST_P(Chrome, ThePointerOnTheWindowsChromeHidesTheMenus) {
     Drive().MoveTo("Form1." + c.control, c.at->first, c.at->second);
   else
     Drive().MoveTo("Form1." + c.control);
-  EXPECT_EQ(Shown(app->Form11()), GetParam().mainMenuShown);
-  EXPECT_EQ(Shown(app->Form12()), GetParam().submenusShown);
-  EXPECT_EQ(Shown(app->Form17()), GetParam().submenusShown);
+  EXPECT_EQ(Shown(app->MainMenu()), GetParam().mainMenuShown);
+  EXPECT_EQ(Shown(app->PictureCollectionMenu()), GetParam().submenusShown);
+  EXPECT_EQ(Shown(app->PasswordMenu()), GetParam().submenusShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,11 +157,11 @@ TEST_F(Frame, TheRightEdgeStripPutsTheCloseAndMinimiseLabelsBackToIdle) {
   Drive().MoveTo("Form1.Label52");
   Drive().MoveTo("Form1.Label91");
   Drive().MoveTo("Form1.Label94");
-  EXPECT_EQ(Main().Label52.ForeColor(), 0xC0C000u);
-  EXPECT_EQ(Main().Label91.ForeColor(), 0xC0C000u);
+  EXPECT_EQ(Main().CloseLabel.ForeColor(), 0xC0C000u);
+  EXPECT_EQ(Main().MinimiseLabel.ForeColor(), 0xC0C000u);
   Drive().MoveTo("Form1.Label52");
   Drive().MoveTo("Form1.Label93");  // the left one does not
-  EXPECT_EQ(Main().Label52.ForeColor(), 0xFFFF80u);
+  EXPECT_EQ(Main().CloseLabel.ForeColor(), 0xFFFF80u);
 }
 
 // The pressed look of the labels that act as buttons.
@@ -190,7 +190,7 @@ TEST_P(PressedLook, ABorderFromAnyButtonsPressToItsRelease) {
   Drive().Release("Form1.Label20", GetParam().button);
   EXPECT_EQ(l.BorderStyle(), 0);
   EXPECT_EQ(l.ForeColor(), hovered);
-  EXPECT_EQ(Main().Label20.BorderStyle(), 0);
+  EXPECT_EQ(Main().GridCellLabel_19.BorderStyle(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,10 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PressedLook, AHighlightedCellKeepsItsColourAndOtherWeekRangeLinesShowNothing) {
   Drive().Press("Form1.Label7", vbRightButton);
-  EXPECT_EQ(Main().Label7.ForeColor(), 0xFFFFu);
+  EXPECT_EQ(Main().GridCellLabel_6.ForeColor(), 0xFFFFu);
   Drive().Release("Form1.Label7", vbRightButton);
-  EXPECT_EQ(Main().Label7.ForeColor(), 0xFFFFu);
-  EXPECT_EQ(Main().Label7.BorderStyle(), 0);
+  EXPECT_EQ(Main().GridCellLabel_6.ForeColor(), 0xFFFFu);
+  EXPECT_EQ(Main().GridCellLabel_6.BorderStyle(), 0);
   for (const char* line : {"Form1.Label79", "Form1.Label83"}) {
     Drive().Press(line);
     EXPECT_EQ(L(line).BorderStyle(), 0) << line;

@@ -1,11 +1,11 @@
-#include "menus/form11.h"
-#include "menus/form12.h"
-#include "menus/form13.h"
-#include "menus/form14.h"
-#include "menus/form15.h"
-#include "menus/form16.h"
+#include "menus/animal_menu.h"
+#include "menus/flower_menu.h"
+#include "menus/landscape_menu.h"
+#include "menus/love_menu.h"
+#include "menus/main_menu.h"
 #include "menus/menu_looks.h"
-#include "password/form17.h"
+#include "menus/picture_collection_menu.h"
+#include "password/password_menu.h"
 #include "support/main_window_fixture.h"
 
 namespace orvenda::test {
@@ -19,8 +19,8 @@ class Hover : public MainWindow {
   void SetUp() override {
     MainWindow::SetUp();
     Do([&] {
-      Main().Label41.Caption("18");
-      Main().Label92.Caption("我的课表");
+      Main().TermWeeksLabel.Caption("18");
+      Main().TimetableNameLabel.Caption("我的课表");
     });
   }
   // The labels among Label1 to Label40 with the highlight colour.
@@ -82,35 +82,39 @@ TEST_F(Hover, OnlyTheGridLabelUnderThePointerIsHighlighted) {
 
 TEST_F(Hover, EachGroupPutsBackOnlyItsOwnHighlight) {
   Drive().MoveTo("Form1.Label41");
-  EXPECT_EQ(Main().Label41.ForeColor(), kYellow);
-  EXPECT_EQ(Main().Label42.ForeColor(), kMagenta);
+  EXPECT_EQ(Main().TermWeeksLabel.ForeColor(), kYellow);
+  EXPECT_EQ(Main().CurrentWeekLabel.ForeColor(), kMagenta);
   Drive().MoveTo("Form1.Label5");
-  EXPECT_EQ(Main().Label41.ForeColor(), kYellow);
-  EXPECT_EQ(Main().Label5.ForeColor(), kYellow);
+  EXPECT_EQ(Main().TermWeeksLabel.ForeColor(), kYellow);
+  EXPECT_EQ(Main().GridCellLabel_4.ForeColor(), kYellow);
   Drive().MoveTo("Form1.Label42");
-  EXPECT_EQ(Main().Label41.ForeColor(), kMagenta);
-  EXPECT_EQ(Main().Label42.ForeColor(), kYellow);
-  EXPECT_EQ(Main().Label5.ForeColor(), kYellow);
+  EXPECT_EQ(Main().TermWeeksLabel.ForeColor(), kMagenta);
+  EXPECT_EQ(Main().CurrentWeekLabel.ForeColor(), kYellow);
+  EXPECT_EQ(Main().GridCellLabel_4.ForeColor(), kYellow);
 }
 
 TEST_F(Hover, WeekNumberAndNameHintsQuoteTheLabelsUntrimmed) {
   Do([&] {
-    Main().Label42.Caption("");
-    Main().Label92.Caption("");
+    Main().CurrentWeekLabel.Caption("");
+    Main().TimetableNameLabel.Caption("");
   });
   Drive().MoveTo("Form1.Label42");
   EXPECT_EQ(Status(), "^_^本周在本学期中是第周，修改请点击此处");
-  Do([&] { Main().Label41.Caption(" 20 "); });
+  Do([&] { Main().TermWeeksLabel.Caption(" 20 "); });
   Drive().MoveTo("Form1.Label41");
   EXPECT_EQ(Status(), "^_^本学期共有 20 周，修改请点击此处");
-  Do([&] { Main().Label92.MouseMove(0, 0, 0, 0); });  // an empty name has no width to point at
+  Do([&] {
+    Main().TimetableNameLabel.MouseMove(0, 0, 0, 0);
+  });  // an empty name has no width to point at
   EXPECT_EQ(Status(), "^_^");
 }
 
 // Every item of the seven menus: the last item of each window stands for the count.
 std::vector<forms::Label*> LastMenuItems(orvenda::App& app) {
-  return {&app.Form11().Label12, &app.Form12().Label4,  &app.Form13().Label10, &app.Form14().Label4,
-          &app.Form15().Label8,  &app.Form16().Label13, &app.Form17().Label2};
+  return {&app.MainMenu().MiniModeItem,          &app.PictureCollectionMenu().CollectionItem_3,
+          &app.FlowerMenu().PictureItem_9,       &app.LandscapeMenu().PictureItem_3,
+          &app.AnimalMenu().PictureItem_7,       &app.LoveMenu().PictureItem_12,
+          &app.PasswordMenu().ChangePasswordItem};
 }
 
 TEST_F(Hover, TheBackgroundPutsTheWholeWindowBackToItsIdleLook) {
@@ -119,27 +123,27 @@ TEST_F(Hover, TheBackgroundPutsTheWholeWindowBackToItsIdleLook) {
   Drive().MoveTo("Form1.Label20");
   Drive().MoveTo("Form1.Label52");
   Do([&] {
-    Main().Label91.ForeColor(0xC000);  // released after a click
-    app->Form11().Show();
-    app->Form12().Show();
-    app->Form16().Show();
+    Main().MinimiseLabel.ForeColor(0xC000);  // released after a click
+    app->MainMenu().Show();
+    app->PictureCollectionMenu().Show();
+    app->LoveMenu().Show();
     for (forms::Label* item : LastMenuItems(*app)) orvenda::HighlightMenuItem(*item);
-    app->Form13().Label3.ForeColor(0xFF);  // the current background's mark
+    app->FlowerMenu().PictureItem_2.ForeColor(0xFF);  // the current background's mark
   });
   MoveToBackground();
   EXPECT_EQ(Status(), kWelcome);
   EXPECT_TRUE(Highlighted().empty());
-  EXPECT_EQ(Main().Label41.ForeColor(), kMagenta);
-  EXPECT_EQ(Main().Label42.ForeColor(), kMagenta);
-  EXPECT_EQ(Main().Label52.ForeColor(), 0xC0C000u);
-  EXPECT_EQ(Main().Label91.ForeColor(), 0xC0C000u);
-  EXPECT_FALSE(Main().Label95.Visible());
-  EXPECT_TRUE(app->Form11().Peek().visible);  // the main menu stays open
-  for (forms::Form* sub :
-       {static_cast<forms::Form*>(&app->Form12()), static_cast<forms::Form*>(&app->Form16())})
+  EXPECT_EQ(Main().TermWeeksLabel.ForeColor(), kMagenta);
+  EXPECT_EQ(Main().CurrentWeekLabel.ForeColor(), kMagenta);
+  EXPECT_EQ(Main().CloseLabel.ForeColor(), 0xC0C000u);
+  EXPECT_EQ(Main().MinimiseLabel.ForeColor(), 0xC0C000u);
+  EXPECT_FALSE(Main().DaySummaryPopup.Visible());
+  EXPECT_TRUE(app->MainMenu().Peek().visible);  // the main menu stays open
+  for (forms::Form* sub : {static_cast<forms::Form*>(&app->PictureCollectionMenu()),
+                           static_cast<forms::Form*>(&app->LoveMenu())})
     EXPECT_FALSE(sub->Peek().visible) << sub->Name();
   std::vector<forms::Label*> items = LastMenuItems(*app);
-  items.push_back(&app->Form13().Label3);
+  items.push_back(&app->FlowerMenu().PictureItem_2);
   for (forms::Label* item : items) {
     SCOPED_TRACE(item->FullName());
     EXPECT_EQ(item->BackStyle(), 0);
@@ -150,9 +154,9 @@ TEST_F(Hover, TheBackgroundPutsTheWholeWindowBackToItsIdleLook) {
 }
 
 TEST_F(Hover, LeavesTheWeekdayHeadersToTheTimers) {
-  Do([&] { Main().Label37o.ForeColor(0xFF); });
+  Do([&] { Main().WeekdayHeaderLabel_1.ForeColor(0xFF); });
   MoveToBackground();
-  EXPECT_EQ(Main().Label37o.ForeColor(), 0xFFu);
+  EXPECT_EQ(Main().WeekdayHeaderLabel_1.ForeColor(), 0xFFu);
 }
 
 // The day summary over a weekday header.
@@ -175,11 +179,11 @@ TEST_P(DaySummary, ShowsBelowThePointerWithTheDaysClassesAsShown) {
   const SummaryCase& c = GetParam();
   const int d = std::stoi(c.header.substr(5)) - 36;
   Do([&] {
-    Main().Label42.Caption("7");
+    Main().CurrentWeekLabel.Caption("7");
     for (int p = 0; p < 5; ++p) Main().GridCell(5 * d + p).Caption(c.cells[p]);
   });
   Drive().MoveTo("Form1." + c.header, c.x, c.y);
-  forms::Label& pop = Main().Label95;
+  forms::Label& pop = Main().DaySummaryPopup;
   EXPECT_TRUE(pop.Visible());
   EXPECT_EQ(pop.Left(), c.left);
   EXPECT_EQ(pop.Top(), c.top);
@@ -212,17 +216,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Hover, TheDaySummaryFollowsThePointerAndHidesWhenReached) {
   Drive().MoveTo("Form1.Label40o", 10, 20);
-  EXPECT_EQ(Main().Label95.Left(), 7440 + 10 - 720);
+  EXPECT_EQ(Main().DaySummaryPopup.Left(), 7440 + 10 - 720);
   Drive().MoveTo("Form1.Label40o", 300, 200);
-  EXPECT_EQ(Main().Label95.Left(), 7440 + 300 - 720);
-  EXPECT_EQ(Main().Label95.Top(), 1680 + 300 + 200);
+  EXPECT_EQ(Main().DaySummaryPopup.Left(), 7440 + 300 - 720);
+  EXPECT_EQ(Main().DaySummaryPopup.Top(), 1680 + 300 + 200);
   Drive().MoveTo("Form1.Label20");  // other labels leave it shown
-  EXPECT_TRUE(Main().Label95.Visible());
+  EXPECT_TRUE(Main().DaySummaryPopup.Visible());
   Drive().MoveTo("Form1.Label95");
-  EXPECT_FALSE(Main().Label95.Visible());
+  EXPECT_FALSE(Main().DaySummaryPopup.Visible());
   Drive().MoveTo("Form1.Label40o");
   MoveToBackground();
-  EXPECT_FALSE(Main().Label95.Visible());
+  EXPECT_FALSE(Main().DaySummaryPopup.Visible());
 }
 
 }  // namespace

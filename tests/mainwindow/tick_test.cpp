@@ -1,5 +1,5 @@
-#include "courseeditor/form10.h"
-#include "reminders/form3.h"
+#include "courseeditor/course_editor.h"
+#include "reminders/course_reminder.h"
 #include "support/main_window_fixture.h"
 
 namespace orvenda::test {
@@ -10,8 +10,8 @@ const std::string kEmpty(orvenda::kEmptyCellText);
 
 class SecondTick : public MainWindow {
  protected:
-  std::string ReminderLine(int p) { return app->Form3().ReminderClassLine(p).Caption(); }
-  std::string ReminderDay() { return app->Form3().ReminderDayLine().Caption(); }
+  std::string ReminderLine(int p) { return app->CourseReminder().ReminderClassLine(p).Caption(); }
+  std::string ReminderDay() { return app->CourseReminder().ReminderDayLine().Caption(); }
 };
 
 TEST_F(SecondTick, RendersTheGridBeforeItCopiesTodaysClassesToTheCourseReminder) {
@@ -20,7 +20,7 @@ TEST_F(SecondTick, RendersTheGridBeforeItCopiesTodaysClassesToTheCourseReminder)
   SetCourse(1, "物理", "1", "18");
   SetCourse(5, "英语", "1", "18");  // Tuesday
   Tick();
-  EXPECT_EQ(Main().Label1.Caption(), " 化学 ");
+  EXPECT_EQ(Main().GridCellLabel_0.Caption(), " 化学 ");
   EXPECT_EQ(ReminderLine(0), " 化学 ");  // as displayed, untrimmed
   EXPECT_EQ(ReminderLine(1), "物理");
   EXPECT_EQ(ReminderLine(2), kEmpty);
@@ -58,27 +58,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SecondTick, KeepsTheCourseReminderLoadedAndFilledWhileTheMainWindowIsHidden) {
   Do([&] {
     Main().Hide();
-    app->Form3().Unload();
+    app->CourseReminder().Unload();
   });
   SetCourse(2, "数学", "1", "18");
   world.Advance(1000);
-  ASSERT_TRUE(app->Form3().IsLoaded());
-  EXPECT_FALSE(app->Form3().Peek().visible);
-  EXPECT_EQ(Main().Label3.Caption(), "数学");
+  ASSERT_TRUE(app->CourseReminder().IsLoaded());
+  EXPECT_FALSE(app->CourseReminder().Peek().visible);
+  EXPECT_EQ(Main().GridCellLabel_2.Caption(), "数学");
   EXPECT_EQ(ReminderLine(2), "数学");
   EXPECT_EQ(ReminderDay(), "您今天有课：");
 }
 
 TEST_F(SecondTick, TheTimetableNameBecomesItsOwnTooltipAfterTheGridIsRendered) {
   ShowAllCourses("0");
-  Do([&] { app->Form10().Text16.Text("  新课表 "); });
+  Do([&] { app->CourseEditor().TimetableNameBox.Text("  新课表 "); });
   Tick();
-  EXPECT_EQ(Main().Label92.Caption(), "新课表");
-  EXPECT_EQ(Main().Label92.ToolTipText(), "新课表");
+  EXPECT_EQ(Main().TimetableNameLabel.Caption(), "新课表");
+  EXPECT_EQ(Main().TimetableNameLabel.ToolTipText(), "新课表");
   ShowAllCourses("1");  // the other fill keeps the name
-  Do([&] { Main().Label92.Caption("旧"); });
+  Do([&] { Main().TimetableNameLabel.Caption("旧"); });
   Tick();
-  EXPECT_EQ(Main().Label92.ToolTipText(), "旧");
+  EXPECT_EQ(Main().TimetableNameLabel.ToolTipText(), "旧");
 }
 
 TEST_F(SecondTick, ColoursOnlyTodaysHeaderAndWeekRangeLinesRed) {
@@ -99,27 +99,28 @@ TEST_F(SecondTick, FillsTheCourseReminderFromTheNewDayAfterMidnight) {
   SetCourse(6, "周二课", "1", "18");
   world.Advance(1000);
   EXPECT_EQ(ReminderLine(1), "周二课");
-  EXPECT_EQ(Main().Label89.Caption(), "<*>现在是：2026年09月08日 星期二 00:00:00");
+  EXPECT_EQ(Main().ClockLine.Caption(), "<*>现在是：2026年09月08日 星期二 00:00:00");
   EXPECT_EQ(Main().WeekdayHeader(1).ForeColor(), 0xFFu);
   EXPECT_EQ(Main().WeekdayHeader(0).ForeColor(), 0xFF0000u);
 }
 
 TEST_F(SecondTick, WritesTheClockTextsOnlyWhenTheyChange) {
-  forms::Label& clock = Main().Label89;
+  forms::Label& clock = Main().ClockLine;
   Tick();  // brings the texts to the present second
   const uint64_t line = clock.Serial();
   std::vector<uint64_t> tips;
-  for (forms::Label* l : {&Main().Label59o, &Main().Label63o}) tips.push_back(l->Serial());
+  for (forms::Label* l : {&Main().DayPartLabel_0, &Main().TimeCornerLabel})
+    tips.push_back(l->Serial());
   Tick();  // the same second
   EXPECT_EQ(clock.Serial(), line);
-  EXPECT_EQ(Main().Label59o.Serial(), tips[0]);
-  EXPECT_EQ(Main().Label63o.Serial(), tips[1]);
+  EXPECT_EQ(Main().DayPartLabel_0.Serial(), tips[0]);
+  EXPECT_EQ(Main().TimeCornerLabel.Serial(), tips[1]);
   world.Advance(5000);  // five ticks, five new seconds
   EXPECT_EQ(clock.Serial(), line + 5);
-  EXPECT_EQ(Main().Label63o.Serial(), tips[1] + 5);
+  EXPECT_EQ(Main().TimeCornerLabel.Serial(), tips[1] + 5);
   EXPECT_EQ(clock.Caption(), "<*>现在是：2026年09月07日 星期一 08:00:06");
-  for (forms::Label* l :
-       {&Main().Label59o, &Main().Label60o, &Main().Label61o, &Main().Label62o, &Main().Label63o})
+  for (forms::Label* l : {&Main().DayPartLabel_0, &Main().DayPartLabel_1, &Main().DayPartLabel_2,
+                          &Main().WeekdayCornerLabel, &Main().TimeCornerLabel})
     EXPECT_EQ(l->ToolTipText(), "现在是：2026年09月07日 8:00:06 星期一") << l->Name();
 }
 

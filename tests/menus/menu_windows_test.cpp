@@ -1,12 +1,12 @@
 #include "common/text.h"
-#include "courseeditor/form10.h"
-#include "mainwindow/form1.h"
-#include "menus/form11.h"
-#include "menus/form12.h"
-#include "menus/form13.h"
-#include "menus/form14.h"
-#include "menus/form15.h"
-#include "menus/form16.h"
+#include "courseeditor/course_editor.h"
+#include "mainwindow/main_window.h"
+#include "menus/animal_menu.h"
+#include "menus/flower_menu.h"
+#include "menus/landscape_menu.h"
+#include "menus/love_menu.h"
+#include "menus/main_menu.h"
+#include "menus/picture_collection_menu.h"
 #include "support/program_fixture.h"
 
 namespace orvenda::test {
@@ -22,7 +22,7 @@ class MenuWindows : public RunningProgram {
     SetFlag(orvenda::flag::PasswordSet, "0");
     SetFlag(orvenda::flag::CourseReminderOn, "0");
     RunToFirstWindow();
-    ASSERT_TRUE(Shown(app->Form1()));
+    ASSERT_TRUE(Shown(app->MainWindow()));
   }
   static void ExpectIdleItem(forms::Label& l, float top, float width) {
     SCOPED_TRACE(l.FullName());
@@ -60,29 +60,36 @@ class MenuWindows : public RunningProgram {
 };
 
 TEST_F(MenuWindows, TheMainMenuIsCreatedHiddenWithItsTwelveRowsAndTheDefaultPointerBack) {
-  orvenda::ui::Form11& m = app->Form11();
-  ExpectSkinnedMenuWindow(m, m.Image1, 1815, 4455);
+  orvenda::ui::MainMenu& m = app->MainMenu();
+  ExpectSkinnedMenuWindow(m, m.SkinImage, 1815, 4455);
   struct Row {
     forms::Label& item;
     const char* caption;
   };
-  const Row rows[] = {
-      {m.Label1, " 窗口背景    >>"}, {m.Label4, " 菜单选项"}, {m.Label2, " 倒计时"},
-      {m.Label3, " 时间提醒"},       {m.Label5, " 课程属性"}, {m.Label12, " 迷你模式"},
-      {m.Label6, " 给设置加密  >>"}, {m.Label7, " 修改设置"}, {m.Label8, " 关于"},
-      {m.Label9, " 帮助"},           {m.Label10, " 卸载"},    {m.Label11, " 退出"}};
+  const Row rows[] = {{m.WindowBackgroundItem, " 窗口背景    >>"},
+                      {m.MenuOptionsItem, " 菜单选项"},
+                      {m.CountdownItem, " 倒计时"},
+                      {m.TimeReminderItem, " 时间提醒"},
+                      {m.CoursePropertiesItem, " 课程属性"},
+                      {m.MiniModeItem, " 迷你模式"},
+                      {m.PasswordItem, " 给设置加密  >>"},
+                      {m.ReloginItem, " 修改设置"},
+                      {m.AboutItem, " 关于"},
+                      {m.HelpItem, " 帮助"},
+                      {m.UninstallItem, " 卸载"},
+                      {m.ExitItem, " 退出"}};
   for (int r = 0; r < 12; ++r) {
     ExpectIdleItem(rows[r].item, 120 + 360 * r, 1695);
     EXPECT_EQ(rows[r].item.Caption(), rows[r].caption);
   }
-  EXPECT_EQ(m.Label7.ToolTipText(), "如果你是非正确登录,您可以在此重新登录");
-  EXPECT_EQ(m.Line1.Y1(), 2880);
-  EXPECT_EQ(m.Line1.BorderColor(), 0xFF8080u);
-  EXPECT_EQ(app->Form1().MousePointer(), forms::MousePointer::Default);
-  EXPECT_TRUE(m.Timer1.PeekEnabled());
-  EXPECT_FALSE(m.Timer2.PeekEnabled());
-  EXPECT_TRUE(m.Timer3.PeekEnabled());
-  EXPECT_EQ(m.Timer3.PeekInterval(), 1000);
+  EXPECT_EQ(m.ReloginItem.ToolTipText(), "如果你是非正确登录,您可以在此重新登录");
+  EXPECT_EQ(m.SeparatorLine.Y1(), 2880);
+  EXPECT_EQ(m.SeparatorLine.BorderColor(), 0xFF8080u);
+  EXPECT_EQ(app->MainWindow().MousePointer(), forms::MousePointer::Default);
+  EXPECT_TRUE(m.ReloginStateTimer.PeekEnabled());
+  EXPECT_FALSE(m.MiniRefreshTimer.PeekEnabled());
+  EXPECT_TRUE(m.NormalRefreshTimer.PeekEnabled());
+  EXPECT_EQ(m.NormalRefreshTimer.PeekInterval(), 1000);
 }
 
 struct SubmenuCase {
@@ -114,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, Submenus,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuWindows, TheCollectionMenusHiddenButtonIsNeverShown) {
-  EXPECT_FALSE(app->Form12().Command1.Visible());
+  EXPECT_FALSE(app->PictureCollectionMenu().ClearPictureItemsButton.Visible());
 }
 
 struct ReloginCase {
@@ -129,13 +136,13 @@ class ReloginItem : public MenuWindows, public ::testing::WithParamInterface<Rel
 // Both flags are compared as stored; the first matching rule decides.
 TEST_P(ReloginItem, FollowsThePasswordAndTheMode) {
   const ReloginCase& c = GetParam();
-  orvenda::ui::Form11& m = app->Form11();
+  orvenda::ui::MainMenu& m = app->MainMenu();
   Store().SetFlag(MenuPasswordSet, c.menuPasswordSet);
   Store().SetFlag(ModifyMode, c.modifyMode);
   for (bool before : {true, false}) {
-    m.Label7.Enabled(before);
-    ASSERT_TRUE(m.Timer1.Fire());
-    EXPECT_EQ(m.Label7.Enabled(), c.enabled.value_or(before)) << before;
+    m.ReloginItem.Enabled(before);
+    ASSERT_TRUE(m.ReloginStateTimer.Fire());
+    EXPECT_EQ(m.ReloginItem.Enabled(), c.enabled.value_or(before)) << before;
   }
 }
 
@@ -161,27 +168,27 @@ class RefreshTimers : public MenuWindows {
     SetFlag(ShowAllCourses, "1");
     MenuWindows::SetUp();
   }
-  std::string FirstCell() { return app->Form1().GridCell(0).Caption(); }
+  std::string FirstCell() { return app->MainWindow().GridCell(0).Caption(); }
 };
 
 TEST_F(RefreshTimers, TheNormalRefreshStopsTheMiniOneAndRendersByTheOption) {
-  orvenda::ui::Form11& m = app->Form11();
-  m.Timer2.Enabled(true);
-  app->Form1().GridCell(0).Caption("");
-  ASSERT_TRUE(m.Timer3.Fire());
-  EXPECT_FALSE(m.Timer2.PeekEnabled());
+  orvenda::ui::MainMenu& m = app->MainMenu();
+  m.MiniRefreshTimer.Enabled(true);
+  app->MainWindow().GridCell(0).Caption("");
+  ASSERT_TRUE(m.NormalRefreshTimer.Fire());
+  EXPECT_FALSE(m.MiniRefreshTimer.PeekEnabled());
   EXPECT_EQ(FirstCell(), "语文");
   Store().SetFlag(ShowAllCourses, "0");
-  ASSERT_TRUE(m.Timer3.Fire());
+  ASSERT_TRUE(m.NormalRefreshTimer.Fire());
   EXPECT_EQ(common::Trim(FirstCell()), "");
 }
 
 TEST_F(RefreshTimers, TheMiniRefreshStopsTheNormalOneAndLeavesThisWeeksCourses) {
-  orvenda::ui::Form11& m = app->Form11();
-  m.Timer2.Enabled(true);
-  ASSERT_TRUE(m.Timer2.Fire());
-  EXPECT_FALSE(m.Timer3.PeekEnabled());
-  EXPECT_TRUE(m.Timer2.PeekEnabled());
+  orvenda::ui::MainMenu& m = app->MainMenu();
+  m.MiniRefreshTimer.Enabled(true);
+  ASSERT_TRUE(m.MiniRefreshTimer.Fire());
+  EXPECT_FALSE(m.NormalRefreshTimer.PeekEnabled());
+  EXPECT_TRUE(m.MiniRefreshTimer.PeekEnabled());
   EXPECT_EQ(common::Trim(FirstCell()), "");
 }
 

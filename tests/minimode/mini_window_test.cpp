@@ -1,5 +1,6 @@
-#include "mainwindow/form1.h"
-#include "minimode/form8.h"
+#include "minimode/mini_window.h"
+
+#include "mainwindow/main_window.h"
 #include "support/program_fixture.h"
 
 namespace orvenda::test {
@@ -21,10 +22,10 @@ class MiniWindow : public RunningProgram {
     SetFlag(orvenda::flag::CourseReminderOn, "0");
     SetFlag(orvenda::flag::StartInMiniMode, "1");
     RunToFirstWindow();
-    ASSERT_TRUE(Shown(app->Form8()));
-    ASSERT_FALSE(Shown(app->Form1()));
+    ASSERT_TRUE(Shown(app->MiniWindow()));
+    ASSERT_FALSE(Shown(app->MainWindow()));
   }
-  orvenda::ui::Form8& Mini() { return app->Form8(); }
+  orvenda::ui::MiniWindow& Mini() { return app->MiniWindow(); }
 };
 
 TEST_F(MiniWindow, ItsLoadMarksMiniModeAndShowsTheWelcomeInAnEllipse) {
@@ -32,7 +33,7 @@ TEST_F(MiniWindow, ItsLoadMarksMiniModeAndShowsTheWelcomeInAnEllipse) {
   SetText(MiniSubjectAlignment, "2");
   SetFlag(MiniAlwaysOnTop, " 1");
   StartInMiniMode();
-  orvenda::ui::Form8& m = Mini();
+  orvenda::ui::MiniWindow& m = Mini();
   EXPECT_EQ(Flag(MiniModeActive), "1");
   EXPECT_EQ(m.Left(), kScreenW - kW);
   EXPECT_EQ(m.Top(), kScreenH - kH);
@@ -41,13 +42,14 @@ TEST_F(MiniWindow, ItsLoadMarksMiniModeAndShowsTheWelcomeInAnEllipse) {
   EXPECT_EQ(regions.back().detail.substr(0, 6), "Form8 ");
   EXPECT_NE(regions.back().detail.find("240,140"), std::string::npos) << regions.back().detail;
   EXPECT_TRUE(m.TopMost());
-  EXPECT_EQ(m.Label3.Alignment(), forms::Alignment::Center);
-  EXPECT_EQ(m.Label7.Caption(), "2026年12月7日 星期一 10:00:01");
-  EXPECT_EQ(m.Label7.Caption(), m.Label9.Caption());
-  EXPECT_EQ(m.Label1.ToolTipText(), "退出迷你模式请双击");
-  EXPECT_TRUE(m.Label10.Visible());
-  for (forms::Control* c : std::initializer_list<forms::Control*>{&m.Label1, &m.Label6, &m.Label9,
-                                                                  &m.Image2, &m.Image3})
+  EXPECT_EQ(m.PeriodLine_2.Alignment(), forms::Alignment::Center);
+  EXPECT_EQ(m.ClassClockLine.Caption(), "2026年12月7日 星期一 10:00:01");
+  EXPECT_EQ(m.ClassClockLine.Caption(), m.NoClassClockLine.Caption());
+  EXPECT_EQ(m.PeriodLine_0.ToolTipText(), "退出迷你模式请双击");
+  EXPECT_TRUE(m.WelcomeLabel.Visible());
+  for (forms::Control* c : std::initializer_list<forms::Control*>{
+           &m.PeriodLine_0, &m.ClassStatusLine, &m.NoClassClockLine, &m.SettingsButton,
+           &m.ExitButton})
     EXPECT_FALSE(c->Visible()) << c->Name();
 }
 

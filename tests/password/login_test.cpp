@@ -1,13 +1,13 @@
-#include "mainwindow/form1.h"
-#include "menus/form11.h"
-#include "menus/form13.h"
-#include "menus/form14.h"
-#include "menus/form15.h"
-#include "menus/form16.h"
-#include "password/form17.h"
-#include "password/form5.h"
+#include "mainwindow/main_window.h"
+#include "menus/animal_menu.h"
+#include "menus/flower_menu.h"
+#include "menus/landscape_menu.h"
+#include "menus/love_menu.h"
+#include "menus/main_menu.h"
+#include "password/admin_login.h"
 #include "password/password.h"
-#include "reminders/form3.h"
+#include "password/password_menu.h"
+#include "reminders/course_reminder.h"
 #include "support/program_fixture.h"
 
 namespace orvenda::test {
@@ -22,10 +22,10 @@ const char* const kWrongPassword = "您输入的密码不正确，请重新输�
 // Every item that a login sets, by window, for checking them all at once.
 std::vector<forms::Label*> PictureItems(orvenda::App& app) {
   std::vector<forms::Label*> items;
-  for (auto* l : app.Form13().Items()) items.push_back(l);
-  for (auto* l : app.Form14().Items()) items.push_back(l);
-  for (auto* l : app.Form15().Items()) items.push_back(l);
-  for (auto* l : app.Form16().Items()) items.push_back(l);
+  for (auto* l : app.FlowerMenu().Items()) items.push_back(l);
+  for (auto* l : app.LandscapeMenu().Items()) items.push_back(l);
+  for (auto* l : app.AnimalMenu().Items()) items.push_back(l);
+  for (auto* l : app.LoveMenu().Items()) items.push_back(l);
   return items;
 }
 
@@ -38,17 +38,17 @@ class LoginAtStart : public RunningProgram {
     SetFlag(ModifyMode, "0");
     SetText(orvenda::text::Password, "abc12");
     RunToFirstWindow();
-    ASSERT_TRUE(Shown(app->Form5()));
+    ASSERT_TRUE(Shown(app->AdminLogin()));
   }
-  orvenda::ui::Form5& Login() { return app->Form5(); }
+  orvenda::ui::AdminLogin& Login() { return app->AdminLogin(); }
 
   // The enabled state of every menu item that a login sets.
   std::vector<bool> ItemStates() {
     std::vector<bool> states;
-    for (auto* item : app->Form11().Items()) states.push_back(item->Enabled());
+    for (auto* item : app->MainMenu().Items()) states.push_back(item->Enabled());
     for (auto* item : PictureItems(*app)) states.push_back(item->Enabled());
-    states.push_back(app->Form17().Label1.Enabled());
-    states.push_back(app->Form17().Label2.Enabled());
+    states.push_back(app->PasswordMenu().AddPasswordItem.Enabled());
+    states.push_back(app->PasswordMenu().ChangePasswordItem.Enabled());
     return states;
   }
 
@@ -56,45 +56,47 @@ class LoginAtStart : public RunningProgram {
   void ExpectLoggedIn() {
     EXPECT_FALSE(Login().IsLoaded());
     EXPECT_EQ(Flag(ModifyMode), "1");
-    orvenda::ui::Form1& main = app->Form1();
+    orvenda::ui::MainWindow& main = app->MainWindow();
     EXPECT_TRUE(Shown(main));
     EXPECT_TRUE(main.Peek().enabled);
     EXPECT_EQ(main.Peek().windowState, forms::WindowState::Normal);
-    for (auto* item : app->Form11().Items()) EXPECT_TRUE(item->Enabled()) << item->FullName();
+    for (auto* item : app->MainMenu().Items()) EXPECT_TRUE(item->Enabled()) << item->FullName();
     for (auto* item : PictureItems(*app)) EXPECT_TRUE(item->Enabled()) << item->FullName();
     // A password is set: only the change item.
-    EXPECT_FALSE(app->Form17().Label1.Enabled());
-    EXPECT_TRUE(app->Form17().Label2.Enabled());
+    EXPECT_FALSE(app->PasswordMenu().AddPasswordItem.Enabled());
+    EXPECT_TRUE(app->PasswordMenu().ChangePasswordItem.Enabled());
   }
 };
 
 TEST_F(LoginAtStart, OpensInTheLoginLayoutOverTheHiddenMainWindow) {
-  orvenda::ui::Form5& w = Login();
+  orvenda::ui::AdminLogin& w = Login();
   EXPECT_EQ(w.Caption(), "Orvenda--管理员登录");
   EXPECT_EQ(w.ScaleWidth(), 4680);
   EXPECT_EQ(w.ScaleHeight(), 3105);
   EXPECT_FALSE(w.Peek().controlBox);
-  for (forms::Control* c :
-       {static_cast<forms::Control*>(&w.Label1), static_cast<forms::Control*>(&w.Command4),
-        static_cast<forms::Control*>(&w.Command5)})
+  for (forms::Control* c : {static_cast<forms::Control*>(&w.UninstallNote),
+                            static_cast<forms::Control*>(&w.UninstallOkButton),
+                            static_cast<forms::Control*>(&w.UninstallCancelButton)})
     EXPECT_FALSE(c->Visible()) << c->Name();
-  for (forms::Control* c :
-       {static_cast<forms::Control*>(&w.Label2), static_cast<forms::Control*>(&w.Label3),
-        static_cast<forms::Control*>(&w.Label4), static_cast<forms::Control*>(&w.Command1),
-        static_cast<forms::Control*>(&w.Command2), static_cast<forms::Control*>(&w.Command3),
-        static_cast<forms::Control*>(&w.Text1)})
+  for (forms::Control* c : {static_cast<forms::Control*>(&w.PasswordCaption),
+                            static_cast<forms::Control*>(&w.LoginNote),
+                            static_cast<forms::Control*>(&w.ForgotPasswordLink),
+                            static_cast<forms::Control*>(&w.LoginOkButton),
+                            static_cast<forms::Control*>(&w.LoginCancelButton),
+                            static_cast<forms::Control*>(&w.LoginExitButton),
+                            static_cast<forms::Control*>(&w.PasswordBox)})
     EXPECT_TRUE(c->Visible()) << c->Name();
-  EXPECT_EQ(w.Text1.Text(), "");
+  EXPECT_EQ(w.PasswordBox.Text(), "");
   // The password box comes first in the tab order: a key typed into the new window goes there.
   if (!w.InputKeyDown('A', 0)) w.InputChar(U'a');
-  EXPECT_EQ(w.Text1.Text(), "a");
-  EXPECT_FALSE(Shown(app->Form1()));
+  EXPECT_EQ(w.PasswordBox.Text(), "a");
+  EXPECT_FALSE(Shown(app->MainWindow()));
 }
 
 TEST_F(LoginAtStart, ThePasswordBoxHidesItsCharactersAndTakesEight) {
   drive->Type("Form5.Text1", "123456789");
-  EXPECT_EQ(Login().Text1.Text(), "12345678");
-  EXPECT_EQ(Login().Text1.PasswordChar(), "*");
+  EXPECT_EQ(Login().PasswordBox.Text(), "12345678");
+  EXPECT_EQ(Login().PasswordBox.PasswordChar(), "*");
 }
 
 struct TypedCase {
@@ -124,10 +126,10 @@ TEST_P(TypedPassword, IsAcceptedOrRefused) {
   EXPECT_EQ(world.boxes[0].title, "Orvenda v1.23");
   // The window stays as it was, with the typed text; nothing else changes.
   EXPECT_TRUE(Shown(Login()));
-  EXPECT_EQ(Login().Text1.Text(), c.typed);
+  EXPECT_EQ(Login().PasswordBox.Text(), c.typed);
   EXPECT_EQ(Login().MousePointer(), forms::MousePointer::Default);
   EXPECT_EQ(Flag(ModifyMode), "0");
-  EXPECT_FALSE(Shown(app->Form1()));
+  EXPECT_FALSE(Shown(app->MainWindow()));
   EXPECT_EQ(ItemStates(), itemsBefore);
 }
 
@@ -159,27 +161,28 @@ TEST_F(LoginAtStart, CancelEntersReadOnlyModeAndShowsTheMainWindow) {
   EXPECT_EQ(Sounds(), std::vector<std::string>{"\\Start.wav"});
   EXPECT_FALSE(Login().IsLoaded());
   EXPECT_EQ(Flag(ModifyMode), "0");
-  EXPECT_TRUE(Shown(app->Form1()));
-  orvenda::ui::Form11& menu = app->Form11();
-  for (auto* item : {&menu.Label2, &menu.Label3, &menu.Label5})
+  EXPECT_TRUE(Shown(app->MainWindow()));
+  orvenda::ui::MainMenu& menu = app->MainMenu();
+  for (auto* item : {&menu.CountdownItem, &menu.TimeReminderItem, &menu.CoursePropertiesItem})
     EXPECT_FALSE(item->Enabled()) << item->Name();
-  for (auto* item : {&menu.Label1, &menu.Label4, &menu.Label6, &menu.Label7, &menu.Label8,
-                     &menu.Label9, &menu.Label10, &menu.Label11, &menu.Label12})
+  for (auto* item :
+       {&menu.WindowBackgroundItem, &menu.MenuOptionsItem, &menu.PasswordItem, &menu.ReloginItem,
+        &menu.AboutItem, &menu.HelpItem, &menu.UninstallItem, &menu.ExitItem, &menu.MiniModeItem})
     EXPECT_TRUE(item->Enabled()) << item->Name();
   for (auto* item : PictureItems(*app)) EXPECT_FALSE(item->Enabled()) << item->FullName();
   // No sync after a Cancel: both password items stay disabled.
-  EXPECT_FALSE(app->Form17().Label1.Enabled());
-  EXPECT_FALSE(app->Form17().Label2.Enabled());
+  EXPECT_FALSE(app->PasswordMenu().AddPasswordItem.Enabled());
+  EXPECT_FALSE(app->PasswordMenu().ChangePasswordItem.Enabled());
 }
 
 TEST_F(LoginAtStart, ALaterLoginInTheSameRunEnablesWhatTheCancelDisabled) {
   drive->Click("Form5.Command2");
   Do([&] {
     orvenda::ShowAdminLogin(*app);
-    app->Form1().Enabled(false);
+    app->MainWindow().Enabled(false);
   });
   ASSERT_TRUE(Shown(Login()));
-  EXPECT_EQ(Login().Text1.Text(), "");  // a new window
+  EXPECT_EQ(Login().PasswordBox.Text(), "");  // a new window
   drive->Type("Form5.Text1", "abc12");
   drive->Click("Form5.Command1");
   ExpectLoggedIn();
@@ -190,11 +193,11 @@ TEST_F(LoginAtStart, OkWithTheCourseReminderOnShowsTheReminderFirst) {
   drive->Type("Form5.Text1", "abc12");
   drive->Click("Form5.Command1");
   EXPECT_EQ(Flag(ModifyMode), "1");
-  EXPECT_TRUE(Shown(app->Form3()));
-  EXPECT_FALSE(Shown(app->Form1()));
-  EXPECT_TRUE(app->Form1().Peek().enabled);
+  EXPECT_TRUE(Shown(app->CourseReminder()));
+  EXPECT_FALSE(Shown(app->MainWindow()));
+  EXPECT_TRUE(app->MainWindow().Peek().enabled);
   drive->Click("Form3.Command1");
-  EXPECT_TRUE(Shown(app->Form1()));
+  EXPECT_TRUE(Shown(app->MainWindow()));
 }
 
 // No password at start: the login opened later, from the running program.
@@ -205,41 +208,41 @@ class LoginDuringTheRun : public RunningProgram {
     SetFlag(CourseReminderOn, "0");
     SetText(orvenda::text::Password, "pw");
     RunToFirstWindow();
-    ASSERT_TRUE(Shown(app->Form1()));
+    ASSERT_TRUE(Shown(app->MainWindow()));
   }
   // As the menus and grid do: show the login, then disable the main window.
   void OpenLogin() {
     Do([&] {
       orvenda::ShowAdminLogin(*app);
-      app->Form1().Enabled(false);
+      app->MainWindow().Enabled(false);
     });
   }
 };
 
 TEST_F(LoginDuringTheRun, CreatingTheWindowEnablesTheMainWindowShowingItAgainDoesNot) {
-  app->Form1().Enabled(false);
+  app->MainWindow().Enabled(false);
   Do([&] { orvenda::ShowAdminLogin(*app); });
-  EXPECT_TRUE(app->Form1().Peek().enabled);
-  app->Form1().Enabled(false);
+  EXPECT_TRUE(app->MainWindow().Peek().enabled);
+  app->MainWindow().Enabled(false);
   drive->Type("Form5.Text1", "typed");
-  app->Form5().Command4.Visible(true);
+  app->AdminLogin().UninstallOkButton.Visible(true);
   Do([&] { orvenda::ShowAdminLogin(*app); });
-  EXPECT_FALSE(app->Form1().Peek().enabled);
-  EXPECT_EQ(app->Form5().Text1.Text(), "typed");
-  EXPECT_FALSE(app->Form5().Command4.Visible());
+  EXPECT_FALSE(app->MainWindow().Peek().enabled);
+  EXPECT_EQ(app->AdminLogin().PasswordBox.Text(), "typed");
+  EXPECT_FALSE(app->AdminLogin().UninstallOkButton.Visible());
 }
 
 TEST_F(LoginDuringTheRun, OkEnablesAndRestoresTheMainWindow) {
   OpenLogin();
-  app->Form1().WindowState(forms::WindowState::Minimized);
+  app->MainWindow().WindowState(forms::WindowState::Minimized);
   drive->Type("Form5.Text1", "pw");
   drive->Click("Form5.Command1");
-  EXPECT_TRUE(app->Form1().Peek().enabled);
-  EXPECT_EQ(app->Form1().Peek().windowState, forms::WindowState::Normal);
-  EXPECT_TRUE(Shown(app->Form1()));
+  EXPECT_TRUE(app->MainWindow().Peek().enabled);
+  EXPECT_EQ(app->MainWindow().Peek().windowState, forms::WindowState::Normal);
+  EXPECT_TRUE(Shown(app->MainWindow()));
   // No password set: the add item only.
-  EXPECT_TRUE(app->Form17().Label1.Enabled());
-  EXPECT_FALSE(app->Form17().Label2.Enabled());
+  EXPECT_TRUE(app->PasswordMenu().AddPasswordItem.Enabled());
+  EXPECT_FALSE(app->PasswordMenu().ChangePasswordItem.Enabled());
 }
 
 // A PasswordSet that is neither "1" nor "0": the login's own sync leaves both items enabled; the
@@ -253,8 +256,8 @@ TEST_F(LoginDuringTheRun, AnOddPasswordFlagLeavesBothItemsOnlyWhenTheReminderCom
     drive->Type("Form5.Text1", "pw");
     drive->Click("Form5.Command1");
     const bool reminderFirst = std::string(reminder) == "1";
-    EXPECT_TRUE(app->Form17().Label1.Enabled());
-    EXPECT_EQ(app->Form17().Label2.Enabled(), reminderFirst);
+    EXPECT_TRUE(app->PasswordMenu().AddPasswordItem.Enabled());
+    EXPECT_EQ(app->PasswordMenu().ChangePasswordItem.Enabled(), reminderFirst);
     if (reminderFirst) drive->Click("Form3.Command1");
   }
 }
@@ -271,11 +274,11 @@ class SyncItems : public LoginDuringTheRun, public ::testing::WithParamInterface
 TEST_P(SyncItems, EnablesExactlyOneItem) {
   Store().SetFlag(PasswordSet, GetParam().passwordSet);
   for (bool before : {true, false}) {
-    app->Form17().Label1.Enabled(before);
-    app->Form17().Label2.Enabled(before);
+    app->PasswordMenu().AddPasswordItem.Enabled(before);
+    app->PasswordMenu().ChangePasswordItem.Enabled(before);
     orvenda::SyncPasswordMenuItems(*app);
-    EXPECT_EQ(app->Form17().Label1.Enabled(), GetParam().addEnabled);
-    EXPECT_EQ(app->Form17().Label2.Enabled(), !GetParam().addEnabled);
+    EXPECT_EQ(app->PasswordMenu().AddPasswordItem.Enabled(), GetParam().addEnabled);
+    EXPECT_EQ(app->PasswordMenu().ChangePasswordItem.Enabled(), !GetParam().addEnabled);
   }
 }
 
@@ -287,24 +290,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, SyncItems,
 
 // Items that a mode leaves alone keep whatever state they had.
 TEST_F(LoginDuringTheRun, ApplyModifyModeSetsOnlyItsItems) {
-  orvenda::ui::Form11& menu = app->Form11();
+  orvenda::ui::MainMenu& menu = app->MainMenu();
   for (auto* item : menu.Items()) item->Enabled(false);
   orvenda::ApplyModifyMode(*app, true);
   EXPECT_EQ(Flag(ModifyMode), "1");
   for (auto* item : menu.Items())
-    EXPECT_EQ(item->Enabled(), item != &menu.Label4 && item != &menu.Label12) << item->Name();
-  EXPECT_TRUE(app->Form17().Label1.Enabled());
-  EXPECT_TRUE(app->Form17().Label2.Enabled());
+    EXPECT_EQ(item->Enabled(), item != &menu.MenuOptionsItem && item != &menu.MiniModeItem)
+        << item->Name();
+  EXPECT_TRUE(app->PasswordMenu().AddPasswordItem.Enabled());
+  EXPECT_TRUE(app->PasswordMenu().ChangePasswordItem.Enabled());
 
   for (auto* item : menu.Items()) item->Enabled(true);
   orvenda::ApplyModifyMode(*app, false);
   EXPECT_EQ(Flag(ModifyMode), "0");
   for (auto* item : menu.Items())
-    EXPECT_EQ(item->Enabled(), item != &menu.Label2 && item != &menu.Label3 && item != &menu.Label5)
+    EXPECT_EQ(item->Enabled(), item != &menu.CountdownItem && item != &menu.TimeReminderItem &&
+                                   item != &menu.CoursePropertiesItem)
         << item->Name();
   for (auto* item : PictureItems(*app)) EXPECT_FALSE(item->Enabled()) << item->FullName();
-  EXPECT_FALSE(app->Form17().Label1.Enabled());
-  EXPECT_FALSE(app->Form17().Label2.Enabled());
+  EXPECT_FALSE(app->PasswordMenu().AddPasswordItem.Enabled());
+  EXPECT_FALSE(app->PasswordMenu().ChangePasswordItem.Enabled());
 }
 
 }  // namespace

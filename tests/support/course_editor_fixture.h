@@ -34,7 +34,7 @@ class CourseEditor : public StartedProgram {
     SetText(text::TermAnchorDayOffset, std::to_string((week - 1) * 7));
   }
 
-  orvenda::ui::Form10& Editor() { return app->Form10(); }
+  orvenda::ui::CourseEditor& Editor() { return app->CourseEditor(); }
 
   // The editor closed with its close box and created again by the next grid refresh: its load
   // runs on the store as it stands.

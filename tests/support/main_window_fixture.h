@@ -1,7 +1,7 @@
 // The main program started on a Monday in week 1 of the term and routed to its main window.
 #pragma once
 
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 #include "support/program_fixture.h"
 
 namespace orvenda::test {
@@ -12,7 +12,7 @@ class MainWindow : public StartedProgram {
     SetText(orvenda::text::TermAnchorDayOffset, "0");
     SetText(orvenda::text::TermAnchorDate, "2026-9-7");  // the day of the start: week 1
     StartAndRoute();
-    ASSERT_TRUE(app->Form1().Peek().visible);
+    ASSERT_TRUE(app->MainWindow().Peek().visible);
   }
   // A control of a window by its name, "Form1.Label7".
   forms::Label& L(const std::string& name) {
@@ -33,7 +33,7 @@ class MainWindow : public StartedProgram {
     Store().SetFlag(orvenda::flag::ShowAllCourses, option);
   }
   // One tick of the main window's timer, alone.
-  void Tick() { app->Dispatch("Form1.Timer1.Timer", Main().Timer1.Tick); }
+  void Tick() { app->Dispatch("Form1.Timer1.Timer", Main().TickTimer.Tick); }
 };
 
 }  // namespace orvenda::test

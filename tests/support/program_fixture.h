@@ -12,31 +12,31 @@
 #include <string>
 #include <vector>
 
-#include "app/form7.h"
-#include "app/frm_splash.h"
-#include "courseeditor/form10.h"
+#include "app/host_window.h"
+#include "app/splash.h"
+#include "courseeditor/course_editor.h"
 #include "desktop/linelist.h"
 #include "desktop/programfolder.h"
 #include "headless/driver.h"
 #include "headless/temp_folder.h"
 #include "headless/virtual_desktop.h"
-#include "mainwindow/form1.h"
-#include "menus/form11.h"
-#include "menus/form12.h"
-#include "menus/form13.h"
-#include "menus/form14.h"
-#include "menus/form15.h"
-#include "menus/form16.h"
-#include "menus/form9.h"
-#include "minimode/form18.h"
-#include "minimode/form8.h"
-#include "password/form17.h"
-#include "password/form4.h"
-#include "password/form5.h"
-#include "password/form6.h"
-#include "reminders/form2.h"
-#include "reminders/form20.h"
-#include "reminders/form3.h"
+#include "mainwindow/main_window.h"
+#include "menus/about_box.h"
+#include "menus/animal_menu.h"
+#include "menus/flower_menu.h"
+#include "menus/landscape_menu.h"
+#include "menus/love_menu.h"
+#include "menus/main_menu.h"
+#include "menus/picture_collection_menu.h"
+#include "minimode/mini_settings.h"
+#include "minimode/mini_window.h"
+#include "password/admin_login.h"
+#include "password/password_change.h"
+#include "password/password_menu.h"
+#include "password/password_setup.h"
+#include "reminders/alarm_window.h"
+#include "reminders/course_reminder.h"
+#include "reminders/reminder_settings.h"
 #include "store/settings_store.h"
 
 namespace orvenda::test {
@@ -124,9 +124,9 @@ class ProgramTest : public ::testing::Test {
   // Runs code as one event of the program, the way a handler would run it.
   void Do(const std::function<void()>& code) { app->Dispatch("test", code); }
   static bool Shown(const forms::Form& f) { return f.IsLoaded() && f.Peek().visible; }
-  orvenda::ui::Form1& Main() { return app->Form1(); }
+  orvenda::ui::MainWindow& Main() { return app->MainWindow(); }
   // The main window's status line.
-  std::string Status() { return Main().Label53.Caption(); }
+  std::string Status() { return Main().StatusLine.Caption(); }
   // The sounds played so far, by file name below the program folder.
   std::vector<std::string> Sounds() const {
     std::vector<std::string> out;

@@ -31,8 +31,8 @@ class Grid : public StartedProgram {
     store.SetEndWeek(orvenda::Parity::Odd, 34, "4");
   }
   void Week(const std::string& w) { Store().SetText(orvenda::text::CurrentWeek, w); }
-  std::string Cell(int i) { return app->Form1().GridCell(i).Caption(); }
-  forms::Label& Line(int i) { return app->Form1().WeekRangeLine(i); }
+  std::string Cell(int i) { return app->MainWindow().GridCell(i).Caption(); }
+  forms::Label& Line(int i) { return app->MainWindow().WeekRangeLine(i); }
   void Render(void (*fill)(orvenda::App&)) {
     app->Dispatch("render", [&] { fill(*app); });
   }
@@ -79,21 +79,21 @@ TEST_F(Grid, ThisWeekKeepsSubjectsAsStoredAndBlanksEmptyCells) {
 }
 
 TEST_F(Grid, TheNameGoesTrimmedToTheLabelAndTheStore) {
-  app->Form10().Text16.Text("  新 课表  ");
+  app->CourseEditor().TimetableNameBox.Text("  新 课表  ");
   Render(orvenda::FillGridThisWeek);
-  EXPECT_EQ(app->Form1().Label92.Caption(), "新 课表");
+  EXPECT_EQ(app->MainWindow().TimetableNameLabel.Caption(), "新 课表");
   EXPECT_EQ(Text(orvenda::text::TimetableName), "新 课表");
 }
 
 TEST_F(Grid, AllCoursesShowsEveryCourseOfTheParityWithItsWeeks) {
   Week("17");
-  app->Form1().Label92.Caption("kept");
+  app->MainWindow().TimetableNameLabel.Caption("kept");
   Render(orvenda::FillGridAllCourses);
   EXPECT_EQ(Cell(0), "数学");  // outside its weeks, shown all the same
   EXPECT_EQ(Line(0).Caption(), " 3 --16");
   EXPECT_EQ(Cell(34), "体育");
   EXPECT_EQ(Line(34).Caption(), "10--4");
-  EXPECT_EQ(app->Form1().Label92.Caption(), "kept");
+  EXPECT_EQ(app->MainWindow().TimetableNameLabel.Caption(), "kept");
   Week("2");
   Render(orvenda::FillGridAllCourses);
   EXPECT_EQ(Cell(34), std::string(orvenda::kEmptyCellText));
@@ -129,10 +129,10 @@ TEST_F(Grid, RefreshFollowsTheStoredOptionAsStored) {
 }
 
 TEST_F(Grid, AClosedCourseEditorIsLoadedAgainByTheNextRefresh) {
-  app->Form10().Unload();
+  app->CourseEditor().Unload();
   Render(orvenda::RefreshGrid);
-  EXPECT_TRUE(app->Form10().IsLoaded());
-  EXPECT_FALSE(app->Form10().Peek().visible);
+  EXPECT_TRUE(app->CourseEditor().IsLoaded());
+  EXPECT_FALSE(app->CourseEditor().Peek().visible);
 }
 
 struct ParityCase {
@@ -160,12 +160,12 @@ class Highlight : public StartedProgram {
  protected:
   std::vector<forms::Color> Headers() {
     std::vector<forms::Color> out;
-    for (int d = 0; d < 7; ++d) out.push_back(app->Form1().WeekdayHeader(d).ForeColor());
+    for (int d = 0; d < 7; ++d) out.push_back(app->MainWindow().WeekdayHeader(d).ForeColor());
     return out;
   }
   int RedLines(int d) {
     int n = 0;
-    for (int p = 0; p < 5; ++p) n += app->Form1().WeekRangeLine(5 * d + p).ForeColor() == 0xFF;
+    for (int p = 0; p < 5; ++p) n += app->MainWindow().WeekRangeLine(5 * d + p).ForeColor() == 0xFF;
     return n;
   }
 };
@@ -177,13 +177,13 @@ TEST_F(Highlight, MarksTodaysColumnAndMovesAtMidnight) {
   EXPECT_EQ(Headers(), (std::vector<forms::Color>{0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000,
                                                   0xFF0000, 0xFF}));
   EXPECT_EQ(RedLines(6), 5);
-  EXPECT_EQ(app->Form1().Label83.ForeColor(), 0x8000u);
+  EXPECT_EQ(app->MainWindow().WeekRangeLineLabel_29.ForeColor(), 0x8000u);
   world.Advance(60'000);  // Monday
   EXPECT_EQ(Headers()[0], 0xFFu);
   EXPECT_EQ(Headers()[6], 0xFF0000u);
   EXPECT_EQ(RedLines(0), 5);
   EXPECT_EQ(RedLines(6), 0);
-  EXPECT_EQ(app->Form1().Label88.ForeColor(), 0x8000u);
+  EXPECT_EQ(app->MainWindow().WeekRangeLineLabel_34.ForeColor(), 0x8000u);
 }
 
 TEST(TodayWeekday, IndexesMondayToSunday) {

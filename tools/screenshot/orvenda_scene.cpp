@@ -1,8 +1,8 @@
 #include "orvenda_scene.h"
 
-#include "courseeditor/form10.h"
+#include "courseeditor/course_editor.h"
 #include "desktop/linelist.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 #include "store/settings_store.h"
 
 namespace orvenda::screenshot {
@@ -49,8 +49,8 @@ Scene OrvendaScene(headless::VirtualDesktop& world, headless::Session& desk) {
   world.Advance(3000);
   Scene scene;
   scene.keepAlive = app;
-  scene.shots.push_back({&app->Form1(), "main-window.png"});
-  scene.shots.push_back({&app->Form10(), "course-editor.png"});
+  scene.shots.push_back({&app->MainWindow(), "main-window.png"});
+  scene.shots.push_back({&app->CourseEditor(), "course-editor.png"});
   return scene;
 }
 

@@ -1,0 +1,49 @@
+#include "app/host_window.h"
+
+#include "app/startup.h"
+#include "mainwindow/main_window.h"
+#include "timetable/grid.h"
+
+namespace orvenda::ui {
+
+using namespace forms;
+
+namespace {
+// Day k of the term lies in week k div 7 + 1: 182 days, weeks 1 to 26.
+std::vector<std::string> WeekOfDayItems() {
+  std::vector<std::string> items;
+  for (int k = 0; k < 182; ++k) items.push_back(std::to_string(k / 7 + 1));
+  return items;
+}
+}  // namespace
+
+HostWindow::HostWindow(App& app) : Window(app, "Form7") {
+  SoundPlayer.play = [&app](const std::string& file) { app.desk().sound().Play(file); };
+  CurrentWeekTimer.Tick = [this] { Timer1_Timer(); };
+  TodayHighlightTimer.Tick = [this] { Timer2_Timer(); };
+}
+
+void HostWindow::Design() {
+  DesignWindow({.caption = "Form7", .showInTaskbar = false});
+  Place(WeekOfDayTable, {.visible = false, .items = WeekOfDayItems()});
+  Place(MenuNameList, {.visible = false});
+  Place(CurrentWeekTimer, {.enabled = true, .interval = 1000});
+  Place(TodayHighlightTimer, {.enabled = true, .interval = 1000});
+}
+
+// Countdown tooltips, then the current week.
+void HostWindow::Timer1_Timer() {
+  MainWindow& main = app().MainWindow();
+  for (int c = 1; c <= 3; ++c)
+    for (int k = 0; k < 3; ++k)
+      main.CountdownLabel(c, k).ToolTipText(main.CountdownLabel(c, 0).Caption() + "  " +
+                                            main.CountdownLabel(c, 1).Caption() + "  " +
+                                            main.CountdownLabel(c, 2).Caption());
+  ComputeCurrentWeek(app());
+}
+
+void HostWindow::Timer2_Timer() {
+  if (const auto d = TodayWeekdayIndex(app())) HighlightToday(app(), *d);
+}
+
+}  // namespace orvenda::ui

@@ -1,0 +1,131 @@
+// The course editor ("Orvenda--课程属性"): a weekday's subjects and period times, the start and
+// end weeks of one cell, the weeks of term, the current week, the timetable name and the display
+// and start-up options. It also carries the three hidden buttons that fill the main window's grid,
+// so it is created hidden with the main window and stays for the whole run; Close only hides it.
+#pragma once
+
+#include <string>
+
+#include "app/app.h"
+
+namespace orvenda::ui {
+
+class CourseEditor : public Window {
+ public:
+  explicit CourseEditor(App& app);
+
+  // Controls, from the back to the front.
+  // The period-time area.
+  forms::Frame PeriodTimeArea{*this, "Frame1"};
+  forms::Label PeriodTimeHeading{*this, "Label20"};
+  forms::Label PeriodCaption_0{*this, "Label1"};  // PeriodCaption "1--2" .. "9--10"
+  forms::Label PeriodCaption_1{*this, "Label2"};
+  forms::Label PeriodCaption_2{*this, "Label3"};
+  forms::Label PeriodCaption_3{*this, "Label4"};
+  forms::Label PeriodCaption_4{*this, "Label5"};
+  forms::TextBox PeriodTimeBox_0{*this, "Text11"};  // PeriodTimeBox of periods 0 .. 4
+  forms::TextBox PeriodTimeBox_1{*this, "Text12"};
+  forms::TextBox PeriodTimeBox_2{*this, "Text13"};
+  forms::TextBox PeriodTimeBox_3{*this, "Text14"};
+  forms::TextBox PeriodTimeBox_4{*this, "Text15"};
+  forms::Label ClearTimesLink{*this, "Label32"};  // clear-times link
+  // The subject area.
+  forms::Frame SubjectArea{*this, "Frame2"};
+  forms::ComboBox WeekdaySelector{*this, "Combo1"};  // WeekdaySelector
+  forms::Label ParityCaption_0{*this, "Label8"};     // ParityCaption "单周"
+  forms::Label ParityCaption_1{*this, "Label9"};     // ParityCaption "双周"
+  forms::TextBox OddSubjectBox_0{*this, "Text1"};    // SubjectBox, odd weeks, periods 0 .. 4
+  forms::TextBox OddSubjectBox_1{*this, "Text2"};
+  forms::TextBox OddSubjectBox_2{*this, "Text3"};
+  forms::TextBox OddSubjectBox_3{*this, "Text4"};
+  forms::TextBox OddSubjectBox_4{*this, "Text5"};
+  forms::TextBox EvenSubjectBox_0{*this, "Text6"};  // SubjectBox, even weeks, periods 0 .. 4
+  forms::TextBox EvenSubjectBox_1{*this, "Text7"};
+  forms::TextBox EvenSubjectBox_2{*this, "Text8"};
+  forms::TextBox EvenSubjectBox_3{*this, "Text9"};
+  forms::TextBox EvenSubjectBox_4{*this, "Text10"};
+  forms::Label ClearSubjectsLink{*this, "Label31"};  // clear-subjects link
+  forms::Label CopySubjectsLink{*this, "Label30"};   // copy link
+  // The timetable name.
+  forms::Label TimetableNameCaption{*this, "Label23"};
+  forms::TextBox TimetableNameBox{*this, "Text16"};  // TimetableNameBox
+  // The week-settings panel.
+  forms::Frame WeekSettingsPanel{*this, "Frame3"};
+  forms::Label TermWeeksCaption{*this, "Label11"};
+  forms::ComboBox TermWeeksSelector{*this, "Combo2"};  // TermWeeksSelector
+  forms::Label TermWeeksSuffix{*this, "Label12"};
+  forms::Label CurrentWeekCaption{*this, "Label13"};
+  forms::ComboBox CurrentWeekSelector{*this, "Combo3"};  // CurrentWeekSelector
+  forms::Label CurrentWeekSuffix{*this, "Label14"};
+  forms::Label WeekdayCaption{*this, "Label6"};     // WeekdayCaption
+  forms::ComboBox PeriodSelector{*this, "Combo4"};  // PeriodSelector
+  forms::Label PeriodSuffix{*this, "Label10"};
+  forms::ComboBox ParitySelector{*this, "Combo5"};  // ParitySelector
+  forms::Label ParitySuffix{*this, "Label19"};
+  forms::Label StartWeekCaption{*this, "Label15"};
+  forms::ComboBox StartWeekSelector{*this, "Combo6"};  // StartWeekSelector
+  forms::Label StartWeekSuffix{*this, "Label16"};
+  forms::Label EndWeekCaption{*this, "Label17"};
+  forms::ComboBox EndWeekSelector{*this, "Combo7"};  // EndWeekSelector
+  forms::Label EndWeekSuffix{*this, "Label18"};
+  // The advanced panel, in the same place.
+  forms::Frame AdvancedPanel{*this, "Frame4"};
+  forms::Label CurrentWeekLine{*this, "Label28"};
+  forms::Label BulkParityCaption{*this, "Label24"};
+  forms::ComboBox BulkParitySelector{*this, "Combo8"};  // BulkParitySelector
+  forms::Label BulkParitySuffix{*this, "Label25"};
+  forms::ComboBox BulkEdgeSelector{*this, "Combo9"};  // BulkEdgeSelector
+  forms::Label BulkWeekCaption{*this, "Label26"};
+  forms::ComboBox BulkWeekSelector{*this, "Combo10"};  // BulkWeekSelector
+  forms::Label BulkWeekSuffix{*this, "Label27"};
+  forms::CommandButton AdvancedOkButton{*this, "Command7"};  // advanced OK
+  forms::Label AdvancedNote{*this, "Label29"};
+  // Options and buttons.
+  forms::CheckBox CourseReminderOffCheck{*this, "Check2"};     // course reminder off
+  forms::CheckBox StartWithSessionCheck{*this, "Check4"};      // start with the session
+  forms::CheckBox HideOutOfWeekCoursesCheck{*this, "Check1"};  // hide courses outside their weeks
+  forms::CommandButton AdvancedButton{*this, "Command6"};      // advanced
+  forms::CommandButton CloseButton{*this, "Command1"};         // Close
+  forms::CommandButton ApplyButton{*this, "Command2"};         // Apply
+  // The note line, its highlighted words and the help link.
+  forms::Label NoteLine{*this, "Label7"};
+  forms::Label NoteHighlight{*this, "Label21"};
+  forms::Label HelpLink{*this, "Label22"};
+  forms::Timer TooltipTimer{*this, "Timer1"};  // renews the tooltips that follow the chosen cell
+  // The grid fills, pressed from code only.
+  forms::CommandButton FillGridThisWeekButton{*this, "Command5"};       // FillGridThisWeek
+  forms::CommandButton FillGridAllCoursesButton{*this, "Command4"};     // FillGridAllCourses
+  forms::CommandButton FillNameAndWeekRangesButton{*this, "Command3"};  // FillNameAndWeekRanges
+
+  // True while the week-settings panel is the one shown, false while the advanced panel is.
+  bool BasicPanelShown = true;
+
+  // The tooltips of the week selectors and the subject boxes, by the chosen weekday, period and
+  // odd or even week.
+  void EditorTooltips();
+
+  // Handlers.
+  void Combo2_Click();
+  void Combo3_Click();
+  void Check1_Click();
+  void Check2_Click();
+  void Check4_Click();
+  void Command1_Click();
+  void Command3_Click();
+  void Command4_Click();
+  void Command5_Click();
+  void Check1_MouseMove(int button, int shift, float x, float y);
+  void Check2_MouseMove(int button, int shift, float x, float y);
+  void Command1_MouseMove(int button, int shift, float x, float y);
+  void Command2_MouseMove(int button, int shift, float x, float y);
+  void Frame1_MouseMove(int button, int shift, float x, float y);
+  void Frame2_MouseMove(int button, int shift, float x, float y);
+  void Label7_MouseMove(int button, int shift, float x, float y);
+
+ protected:
+  void Design() override;
+  void Form_Load() override;
+  void Form_MouseMove(int button, int shift, float x, float y) override;
+};
+
+}  // namespace orvenda::ui

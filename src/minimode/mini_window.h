@@ -1,0 +1,36 @@
+// The mini window: a small elliptic window in a corner of the screen with today's classes, in
+// place of the main window.
+#pragma once
+
+#include "app/app.h"
+
+namespace orvenda::ui {
+
+class MiniWindow : public Window {
+ public:
+  explicit MiniWindow(App& app);
+
+  forms::Image BackgroundImage{*this, "Image1"};  // background picture
+  forms::Label ClassStatusLine{*this, "Label6"};  // status line of the class layout
+  forms::Label PeriodLine_0{*this, "Label1"};     // periods 1--2 to 9--10 with their subjects
+  forms::Label PeriodLine_1{*this, "Label2"};
+  forms::Label PeriodLine_2{*this, "Label3"};
+  forms::Label PeriodLine_3{*this, "Label4"};
+  forms::Label PeriodLine_4{*this, "Label5"};
+  forms::Label ClassClockLine{*this, "Label7"};     // date and time of the class layout
+  forms::Label NoClassStatusLine{*this, "Label8"};  // status line of the no-class layout
+  forms::Label NoClassClockLine{*this, "Label9"};   // date and time of the no-class layout
+  forms::Label WelcomeLabel{*this, "Label10"};      // welcome text
+  forms::Image SettingsButton{*this, "Image2"};     // settings button
+  forms::Image ExitButton{*this, "Image3"};         // exit button
+  forms::Timer TodayClassesTimer{*this, "Timer1"};
+  forms::Timer OnTopTimer{*this, "Timer2"};
+  forms::Timer CornerClockTimer{*this, "Timer3"};
+
+ protected:
+  void Design() override;
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+};
+
+}  // namespace orvenda::ui

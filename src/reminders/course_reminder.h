@@ -1,0 +1,51 @@
+// The course-reminder window: today's five classes (written every second by the main window's
+// tick), the date and time, and an OK that hands over to the main window.
+#pragma once
+
+#include <array>
+
+#include "app/app.h"
+
+namespace orvenda::ui {
+
+class CourseReminder : public Window {
+ public:
+  explicit CourseReminder(App& app);
+
+  forms::Image SkinImage{*this, "Image1"};  // SkinImage
+  forms::Shape BorderRectangle{*this, "Shape1"};
+  forms::Label HeadingLabel{*this, "Label8"};           // heading
+  forms::Label ReminderDateLineLabel{*this, "Label6"};  // ReminderDateLine
+  forms::Label ReminderDayLineLabel{*this, "Label7"};   // ReminderDayLine
+  forms::Label PeriodCaption_0{*this, "Label9"};
+  forms::Label PeriodCaption_1{*this, "Label10"};
+  forms::Label PeriodCaption_2{*this, "Label11"};
+  forms::Label PeriodCaption_3{*this, "Label12"};
+  forms::Label PeriodCaption_4{*this, "Label13"};
+  forms::Label ReminderClassLineLabel_0{*this,
+                                        "Label1"};  // ReminderClassLine of periods 1--2 to 9--10
+  forms::Label ReminderClassLineLabel_1{*this, "Label2"};
+  forms::Label ReminderClassLineLabel_2{*this, "Label3"};
+  forms::Label ReminderClassLineLabel_3{*this, "Label4"};
+  forms::Label ReminderClassLineLabel_4{*this, "Label5"};
+  forms::CommandButton OkButton{*this, "Command1"};
+  forms::Timer DateLineTimer{*this, "Timer1"};
+
+  // Today's subject of period p (0 for 1--2 to 4 for 9--10): Label1 to Label5.
+  forms::Label& ReminderClassLine(int p) { return *classLines_[p]; }
+  forms::Label& ReminderDayLine() { return ReminderDayLineLabel; }
+  forms::Label& ReminderDateLine() { return ReminderDateLineLabel; }
+
+ protected:
+  void Design() override;
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  void Timer1_Timer();
+  void Command1_Click();
+  std::array<forms::Label*, 5> classLines_;
+  bool unloadingItself_ = false;
+};
+
+}  // namespace orvenda::ui
