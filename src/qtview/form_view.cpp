@@ -107,10 +107,11 @@ void FormView::Watch(QWidget* w, const forms::Control& c) {
 void FormView::paintEvent(QPaintEvent* e) {
   ++paintCount_;
   lastPaintRegion_ = e->region();
+  lastPainted_.clear();
   if (detached_) return;
   QPainter p(this);
-  PaintFormSurface(p, *form_, e->rect());
-  PaintWindowless(p, *form_, nullptr, e->rect());
+  PaintFormSurface(p, *form_, e->region());
+  PaintWindowless(p, *form_, nullptr, e->region(), &lastPainted_);
 }
 
 void FormView::UpdateSurfaceCursor(QWidget* surface, QPoint inForm) {

@@ -30,6 +30,7 @@
 #include "qtview/dialogs.h"
 #include "qtview/form_view.h"
 #include "qtview/look.h"
+#include "qtview/paint.h"
 #include "qtview/qt_desktop.h"
 #include "qtview/render.h"
 
@@ -118,6 +119,7 @@ class TestForm : public Form {
 
   Label Label1{*this, "Label1"};
   Label Label2{*this, "Label2"};
+  Label Label3{*this, "Label3"};
   TextBox Text1{*this, "Text1"};
   TextBox Text2{*this, "Text2"};
   ComboBox Combo1{*this, "Combo1"};
@@ -159,6 +161,9 @@ class TestForm : public Form {
                    .foreColor = RGB(0, 0, 255),
                    .backStyle = 0,
                    .toolTip = "提示\r\n"});
+    // In the empty lower right corner, transparent and without text: it draws nothing.
+    Place(Label3,
+          {.left = 4200, .top = 3000, .width = 1200, .height = 300, .caption = "", .backStyle = 0});
     Place(Text1, {.left = 150, .top = 900, .width = 2400, .height = 330, .tabIndex = 0});
     Place(Text2, {.left = 2700,
                   .top = 900,
@@ -548,6 +553,45 @@ TEST_F(ViewTest, OnlyWhatChangedIsRepainted) {
   });
   Settle();
   EXPECT_EQ(viewB->PaintCount(), after);
+}
+
+TEST_F(ViewTest, ChangesThatAreNotDrawnRepaintNothing) {
+  ShowA();
+  ASSERT_TRUE(RunUntil([&] { return view->PaintCount() > 0; }));
+  Settle();
+  const int paints = view->PaintCount();
+  TestForm& a = program->A;
+  program->Dispatch("A.tips", [&] {
+    a.Label2.ToolTipText("新提示");
+    a.Label1.MousePointer(MousePointer::Default);
+    a.Label1.TabIndex(9);
+    a.Text1.ToolTipText("框");
+    a.Timer1.Interval(50);
+  });
+  Settle();
+  EXPECT_EQ(view->PaintCount(), paints);
+  // The widget took its new tooltip all the same.
+  EXPECT_EQ(Widget<QLineEdit>(a.Text1)->toolTip(), "框");
+}
+
+TEST_F(ViewTest, PaintDrawsOnlyTheControlsThatMeetTheRegion) {
+  ShowA();
+  ASSERT_TRUE(RunUntil([&] { return view->PaintCount() > 0; }));
+  Settle();
+  TestForm& a = program->A;
+  // Label1 at the top left and Label3 at the bottom right: Label2 lies inside the rectangle
+  // around both, but outside the region to paint.
+  const int paints = view->PaintCount();
+  program->Dispatch("A.two", [&] {
+    a.Label1.BackColor(RGB(0, 255, 0));
+    a.Label3.Caption("角");
+  });
+  Settle();
+  ASSERT_GT(view->PaintCount(), paints);
+  const QRegion region = view->LastPaintRegion();
+  EXPECT_TRUE(region.boundingRect().intersects(qtview::PaintRect(a.Label2)));
+  EXPECT_FALSE(region.intersects(qtview::PaintRect(a.Label2)));
+  EXPECT_EQ(view->LastPaintedControls(), (std::vector<const Control*>{&a.Label1, &a.Label3}));
 }
 
 TEST_F(ViewTest, CloseBoxAsksTheModel) {
