@@ -159,7 +159,14 @@ void FormView::UpdateCursorUnderMouse() {
   UpdateSurfaceCursor(surface, local);
 }
 
+void FormView::RenewToolTips() {
+  if (Gone()) return;
+  Guarded([&] { form_->InputToolTipShowing(); });
+  if (!Gone()) Sync();
+}
+
 bool FormView::ShowWindowlessTip(QWidget* surface, QHelpEvent* e) {
+  RenewToolTips();
   if (Gone()) return true;
   const QPoint inForm = surface->mapTo(this, e->pos());
   const forms::Control* hit =

@@ -158,6 +158,9 @@ class FormView : public QWidget, private AdapterHost {
   void UpdateSurfaceCursor(QWidget* surface, QPoint inForm);
   void UpdateCursorUnderMouse();
   bool ShowWindowlessTip(QWidget* surface, QHelpEvent* e);
+  // Before any tooltip of the window shows: the window renews its tooltips, and the widgets
+  // take them at once.
+  void RenewToolTips();
   bool Gone() const;
 
   forms::Form* form_;

@@ -10,11 +10,14 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -132,6 +135,7 @@ class TestForm : public Form {
   bool controlBox = true;
   bool moveOnPress = false;
   int resizes = 0;
+  std::function<void()> onToolTipShowing;
 
  protected:
   void Design() override {
@@ -193,6 +197,10 @@ class TestForm : public Form {
     Place(Timer1, {.enabled = false, .interval = 20});
   }
   void Form_Resize() override { ++resizes; }
+  void Form_ToolTipShowing() override {
+    Note("ToolTipShowing");
+    if (onToolTipShowing) onToolTipShowing();
+  }
   void Form_QueryUnload(int& cancel, int mode) override {
     unloadModes.push_back(mode);
     cancel = cancelClose;
@@ -592,6 +600,39 @@ TEST_F(ViewTest, PaintDrawsOnlyTheControlsThatMeetTheRegion) {
   EXPECT_TRUE(region.boundingRect().intersects(qtview::PaintRect(a.Label2)));
   EXPECT_FALSE(region.intersects(qtview::PaintRect(a.Label2)));
   EXPECT_EQ(view->LastPaintedControls(), (std::vector<const Control*>{&a.Label1, &a.Label3}));
+}
+
+TEST_F(ViewTest, TooltipsAreRenewedJustBeforeTheyShow) {
+  ShowA();
+  ASSERT_TRUE(RunUntil([&] { return view->PaintCount() > 0; }));
+  Settle();
+  TestForm& a = program->A;
+  int renewals = 0;
+  a.onToolTipShowing = [&] {
+    ++renewals;
+    a.Label2.ToolTipText("标签" + std::to_string(renewals));
+    a.Text1.ToolTipText("框" + std::to_string(renewals));
+  };
+  const int paints = view->PaintCount();
+  const auto hover = [&](QWidget* w, QPoint at) {
+    QHelpEvent e(QEvent::ToolTip, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &e);
+  };
+  // A windowless control's tooltip, shown by the window's surface.
+  hover(view, qtview::ControlRect(a.Label2).center());
+  EXPECT_EQ(renewals, 1);
+  EXPECT_EQ(QToolTip::text(), "标签1");
+  // A windowed control's tooltip, shown by its widget.
+  QLineEdit* edit = Widget<QLineEdit>(a.Text1);
+  ASSERT_NE(edit, nullptr);
+  hover(edit, edit->rect().center());
+  EXPECT_EQ(renewals, 2);
+  EXPECT_EQ(QToolTip::text(), "框2");
+  QToolTip::hideText();
+  Settle();
+  // Renewing tooltips repainted nothing.
+  EXPECT_EQ(view->PaintCount(), paints);
+  EXPECT_EQ(std::count(program->trace.begin(), program->trace.end(), "ToolTipShowing"), 2);
 }
 
 TEST_F(ViewTest, CloseBoxAsksTheModel) {
