@@ -18,8 +18,10 @@ std::string Control::FullName() const { return form_->Name() + "." + name_; }
 void Control::Touch() const { form_->Touch(); }
 bool Control::Designing() const { return form_->Designing(); }
 
-void Control::Changed() {
+void Control::Changed(Change what) {
   ++serial_;
+  if (!IsVisual()) return;
+  if (what == Change::Drawn) ++drawnSerial_;
   form_->NoteChange();
 }
 
@@ -69,17 +71,17 @@ const std::string& Control::ToolTipText() const {
   Touch();
   return c_.toolTip;
 }
-void Control::ToolTipText(std::string v) { Set(c_.toolTip, std::move(v)); }
+void Control::ToolTipText(std::string v) { Set(c_.toolTip, std::move(v), Change::NotDrawn); }
 MousePointer Control::MousePointer() const {
   Touch();
   return c_.pointer;
 }
-void Control::MousePointer(forms::MousePointer v) { Set(c_.pointer, v); }
+void Control::MousePointer(forms::MousePointer v) { Set(c_.pointer, v, Change::NotDrawn); }
 PictureRef Control::MouseIcon() const {
   Touch();
   return c_.mouseIcon;
 }
-void Control::MouseIcon(PictureRef v) { Set(c_.mouseIcon, std::move(v)); }
+void Control::MouseIcon(PictureRef v) { Set(c_.mouseIcon, std::move(v), Change::NotDrawn); }
 Color Control::ForeColor() const {
   Touch();
   return c_.foreColor;
@@ -129,12 +131,12 @@ int Control::TabIndex() const {
   Touch();
   return c_.tabIndex;
 }
-void Control::TabIndex(int v) { Set(c_.tabIndex, v); }
+void Control::TabIndex(int v) { Set(c_.tabIndex, v, Change::NotDrawn); }
 bool Control::TabStop() const {
   Touch();
   return c_.tabStop;
 }
-void Control::TabStop(bool v) { Set(c_.tabStop, v); }
+void Control::TabStop(bool v) { Set(c_.tabStop, v, Change::NotDrawn); }
 Frame* Control::Container() const {
   Touch();
   return c_.container;
@@ -205,6 +207,7 @@ void Control::ResetToDefaults() {
   c_.foreColor = DefaultForeColor();
   c_.backColor = DefaultBackColor();
   ++serial_;
+  ++drawnSerial_;
 }
 
 void Control::ApplyDesign(const Props& p) {
@@ -229,6 +232,7 @@ void Control::ApplyDesign(const Props& p) {
   Take(c_.tabStop, p.tabStop);
   if (p.container) c_.container = p.container;
   ++serial_;
+  ++drawnSerial_;
 }
 
 void Control::UserClick() { Raise(Click); }

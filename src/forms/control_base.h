@@ -156,8 +156,11 @@ class Control {
   // The rectangle in window client twips.
   float AbsLeft() const;
   float AbsTop() const;
-  // A change counter the view compares to repaint only what changed.
+  // Change counters the view compares to bring only what changed in step: Serial counts every
+  // change, DrawnSerial only those that change how the control is drawn. A change that is not
+  // drawn (the tooltip, the pointer, the tab order) repaints nothing.
   uint64_t Serial() const { return serial_; }
+  uint64_t DrawnSerial() const { return drawnSerial_; }
   // Raw reads that do not touch the window (for views and tests that must not create windows).
   struct Common {
     Twips left = 0, top = 0, width = 0, height = 0;
@@ -189,14 +192,16 @@ class Control {
  protected:
   void Touch() const;
   bool Designing() const;
-  // Records a change: bumps the serial and tells the view.
-  void Changed();
+  enum class Change { Drawn, NotDrawn };
+  // Records a change: bumps the serials and tells the view. Controls that have no place on the
+  // window tell it nothing.
+  void Changed(Change what = Change::Drawn);
   template <class T>
-  void Set(T& member, T value) {
+  void Set(T& member, T value, Change what = Change::Drawn) {
     Touch();
     if (member == value) return;
     member = std::move(value);
-    Changed();
+    Changed(what);
   }
   // Runs a handler nested in a setter, unless the window is being designed or the program ended.
   void Raise(const std::function<void()>& handler);
@@ -213,6 +218,7 @@ class Control {
   std::string name_;
   ControlKind kind_;
   uint64_t serial_ = 0;
+  uint64_t drawnSerial_ = 0;
 };
 
 }  // namespace orvenda::forms

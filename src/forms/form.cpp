@@ -651,4 +651,11 @@ void Form::InputActivated() {
   });
 }
 
+void Form::InputToolTipShowing() {
+  if (!IsLoaded()) return;
+  program_->Dispatch(name_ + ".ToolTipShowing", [&] {
+    if (IsLoaded()) Form_ToolTipShowing();
+  });
+}
+
 }  // namespace orvenda::forms

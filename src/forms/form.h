@@ -137,6 +137,10 @@ class Form {
   void InputResized(Twips width, Twips height);
   void InputWindowState(forms::WindowState s);
   void InputActivated();
+  // A tooltip of this window is about to be shown (the pointer rests over it): the view calls
+  // this before it shows any tooltip of the window, and reads the tooltip text afterwards.
+  // Runs Form_ToolTipShowing as one dispatched event; a window that is not loaded is left alone.
+  void InputToolTipShowing();
 
   struct Look {
     std::string caption;
@@ -178,6 +182,9 @@ class Form {
   virtual void Form_MouseDown(int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {}
   virtual void Form_MouseMove(int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {}
   virtual void Form_MouseUp(int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {}
+  // Tooltips that follow the window's state are brought up to date here, just before one is
+  // shown, so that no timer has to keep them fresh.
+  virtual void Form_ToolTipShowing() {}
 
  private:
   enum class State { Unloaded, Initializing, Loading, Loaded };

@@ -170,4 +170,14 @@ void Driver::CloseBox(const std::string& formName) {
   f.RequestClose(forms::vbFormControlMenu);
 }
 
+std::string Driver::ToolTipOver(const std::string& name) {
+  Point p = PointOn(name, std::nullopt);
+  p.form->InputMouseMove(0, 0, p.x, p.y);
+  if (program_->Ended() || !p.form->IsLoaded()) return {};
+  p.form->InputToolTipShowing();
+  if (program_->Ended() || !p.form->IsLoaded() || !p.form->Peek().visible) return {};
+  const forms::Control* hit = p.form->HitTest(p.x, p.y);
+  return hit ? hit->Peek().toolTip : std::string();
+}
+
 }  // namespace orvenda::headless

@@ -38,6 +38,11 @@ class Driver {
   void Scroll(const std::string& name, int value);
   // The user's close box of a window.
   void CloseBox(const std::string& formName);
+  // The pointer comes to rest over the control (at its centre) until its tooltip shows: the
+  // pointer moves there, the window renews its tooltips (Form_ToolTipShowing), and the text of
+  // the tooltip that shows is returned: the ToolTipText of the topmost control under the
+  // pointer, which may lie over the named one. Empty when no tooltip shows.
+  std::string ToolTipOver(const std::string& name);
 
  private:
   struct Point {

@@ -71,6 +71,13 @@ void ControlAdapter::Sync() {
     SetColours(pal, ToQColor(p.foreColor), ToQColor(p.backColor));
     w->setPalette(pal);
   }
+  SyncDetails();
+  SyncKind();
+}
+
+void ControlAdapter::SyncDetails() {
+  const auto& p = control_.Peek();
+  QWidget* w = widget_;
   const QString tip = ToolTipMarkup(TooltipText(p.toolTip));
   if (w->toolTip() != tip) w->setToolTip(tip);
   const auto pointer = std::make_pair(p.pointer, p.mouseIcon);
@@ -81,7 +88,6 @@ void ControlAdapter::Sync() {
     else
       w->unsetCursor();
   }
-  SyncKind();
 }
 
 }  // namespace orvenda::qtview

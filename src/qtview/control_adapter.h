@@ -65,6 +65,8 @@ class ControlAdapter {
   // Model -> widget: what every kind has (geometry, enabled, font, colours, tooltip, pointer),
   // applied only where it changed, then the kind's own properties.
   void Sync();
+  // Model -> widget: only what the control does not draw (tooltip, pointer); repaints nothing.
+  void SyncDetails();
 
   virtual InputRoute Route() const { return InputRoute::Model; }
   // A surface of its own that windowless controls are painted on (a frame): it takes no focus,

@@ -107,10 +107,11 @@ void FormView::Watch(QWidget* w, const forms::Control& c) {
 void FormView::paintEvent(QPaintEvent* e) {
   ++paintCount_;
   lastPaintRegion_ = e->region();
+  lastPainted_.clear();
   if (detached_) return;
   QPainter p(this);
-  PaintFormSurface(p, *form_, e->rect());
-  PaintWindowless(p, *form_, nullptr, e->rect());
+  PaintFormSurface(p, *form_, e->region());
+  PaintWindowless(p, *form_, nullptr, e->region(), &lastPainted_);
 }
 
 void FormView::UpdateSurfaceCursor(QWidget* surface, QPoint inForm) {
@@ -158,7 +159,14 @@ void FormView::UpdateCursorUnderMouse() {
   UpdateSurfaceCursor(surface, local);
 }
 
+void FormView::RenewToolTips() {
+  if (Gone()) return;
+  Guarded([&] { form_->InputToolTipShowing(); });
+  if (!Gone()) Sync();
+}
+
 bool FormView::ShowWindowlessTip(QWidget* surface, QHelpEvent* e) {
+  RenewToolTips();
   if (Gone()) return true;
   const QPoint inForm = surface->mapTo(this, e->pos());
   const forms::Control* hit =

@@ -84,9 +84,11 @@ class FormView : public QWidget, private AdapterHost {
   // Told when the user activates the window.
   std::function<void(FormView&)> onActivated;
 
-  // For tests: how often the surface was painted, and the region painted last.
+  // For tests: how often the surface was painted, the region painted last and the windowless
+  // controls painted then.
   int PaintCount() const { return paintCount_; }
   const QRegion& LastPaintRegion() const { return lastPaintRegion_; }
+  const std::vector<const forms::Control*>& LastPaintedControls() const { return lastPainted_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -111,6 +113,7 @@ class FormView : public QWidget, private AdapterHost {
     // Windowed controls: makes, syncs and reads back the widget, once the control is shown.
     std::unique_ptr<ControlAdapter> adapter;
     uint64_t serial = ~uint64_t{0};
+    uint64_t drawnSerial = ~uint64_t{0};
     // Windowless controls: the rectangle last painted on its surface, and the pointer applied.
     QRect rect;
     std::optional<std::pair<forms::MousePointer, forms::PictureRef>> pointer;
@@ -133,8 +136,8 @@ class FormView : public QWidget, private AdapterHost {
   bool SyncZOrder();
   bool SyncFocus();
   bool SyncVisibility();
-  void SyncWindowed(Item& item);
-  void SyncWindowless(Item& item);
+  void SyncWindowed(Item& item, bool drawn);
+  void SyncWindowless(Item& item, bool drawn);
   QWidget* CreateWidget(Item& item);
   QWidget* ContainerWidget(const forms::Control& c);
   void ApplyGeometry(const QRect& want);
@@ -155,6 +158,9 @@ class FormView : public QWidget, private AdapterHost {
   void UpdateSurfaceCursor(QWidget* surface, QPoint inForm);
   void UpdateCursorUnderMouse();
   bool ShowWindowlessTip(QWidget* surface, QHelpEvent* e);
+  // Before any tooltip of the window shows: the window renews its tooltips, and the widgets
+  // take them at once.
+  void RenewToolTips();
   bool Gone() const;
 
   forms::Form* form_;
@@ -182,6 +188,7 @@ class FormView : public QWidget, private AdapterHost {
 
   int paintCount_ = 0;
   QRegion lastPaintRegion_;
+  std::vector<const forms::Control*> lastPainted_;
 };
 
 // Runs a call into the model from Qt's event delivery. End unwinds to here when it was called

@@ -283,7 +283,9 @@ bool FormView::ChildEvent(Item& item, QWidget* w, QEvent* e) {
       return Gone() || !form_->Peek().enabled;
     case QEvent::ToolTip:
       if (adapter.IsSurface()) return ShowWindowlessTip(w, static_cast<QHelpEvent*>(e));
-      return false;
+      // The widget shows its own tooltip, renewed first.
+      RenewToolTips();
+      return Gone();
     default:
       return false;
   }

@@ -1,6 +1,7 @@
 // Bringing the window in step with the model: the window's own look, then each control that
 // changed since the last sync (windowless ones repaint their rectangle, windowed ones go through
-// their kind's adapter), the z-order, visibility and focus.
+// their kind's adapter; a change that is not drawn, such as a tooltip or a pointer, repaints
+// nothing), the z-order, visibility and focus.
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
@@ -173,24 +174,29 @@ bool FormView::SyncControls() {
     forms::Control& c = *item.control;
     if (c.Serial() == item.serial) continue;
     changed = true;
+    // A change that is not drawn (tooltip, pointer, tab order) repaints nothing.
+    const bool drawn = c.DrawnSerial() != item.drawnSerial;
     if (c.IsWindowed())
-      SyncWindowed(item);
+      SyncWindowed(item, drawn);
     else if (IsWindowless(c))
-      SyncWindowless(item);
+      SyncWindowless(item, drawn);
     item.serial = c.Serial();
+    item.drawnSerial = c.DrawnSerial();
   }
   return changed;
 }
 
-void FormView::SyncWindowless(Item& item) {
+void FormView::SyncWindowless(Item& item, bool drawn) {
   const forms::Control& c = *item.control;
-  const QRect now = PaintRect(c);
-  if (QWidget* surface = SurfaceOf(c)) {
-    QRegion dirty(item.rect);
-    dirty += now;
-    if (!dirty.isEmpty()) surface->update(dirty);
+  if (drawn) {
+    const QRect now = PaintRect(c);
+    if (QWidget* surface = SurfaceOf(c)) {
+      QRegion dirty(item.rect);
+      dirty += now;
+      if (!dirty.isEmpty()) surface->update(dirty);
+    }
+    item.rect = now;
   }
-  item.rect = now;
   const auto pointer = std::make_pair(c.Peek().pointer, c.Peek().mouseIcon);
   if (!item.pointer || *item.pointer != pointer) {
     item.pointer = pointer;
@@ -198,8 +204,12 @@ void FormView::SyncWindowless(Item& item) {
   }
 }
 
-void FormView::SyncWindowed(Item& item) {
+void FormView::SyncWindowed(Item& item, bool drawn) {
   const forms::Control& c = *item.control;
+  if (!drawn) {
+    if (item.Widget() && c.Peek().visible) item.adapter->SyncDetails();
+    return;
+  }
   if (!c.Peek().visible) {
     // Hidden controls (the lists that serve as storage among them) get no widget until shown.
     if (QWidget* w = item.Widget()) w->hide();

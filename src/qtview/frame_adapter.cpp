@@ -21,7 +21,7 @@ class FrameWidget : public QWidget {
   void paintEvent(QPaintEvent* e) override {
     QPainter p(this);
     PaintFrameSurface(p, frame_, rect());
-    PaintWindowless(p, form_, &frame_, e->rect());
+    PaintWindowless(p, form_, &frame_, e->region());
   }
 
  private:

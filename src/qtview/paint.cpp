@@ -223,10 +223,11 @@ QRect PaintRect(const forms::Control& c) {
 }
 
 void PaintWindowless(QPainter& p, const forms::Form& form, const forms::Frame* container,
-                     const QRect& dirty) {
+                     const QRegion& dirty, std::vector<const forms::Control*>* painted) {
   for (const forms::Control* c : form.ZOrderList()) {
     if (c->Peek().container != container || !IsWindowless(*c) || !c->Peek().visible) continue;
-    if (!PaintRect(*c).intersects(dirty)) continue;
+    if (!dirty.intersects(PaintRect(*c))) continue;
+    if (painted) painted->push_back(c);
     const QRect r = ControlRect(*c);
     switch (c->Kind()) {
       case forms::ControlKind::Label:
@@ -247,11 +248,13 @@ void PaintWindowless(QPainter& p, const forms::Form& form, const forms::Frame* c
   }
 }
 
-void PaintFormSurface(QPainter& p, const forms::Form& form, const QRect& dirty) {
+void PaintFormSurface(QPainter& p, const forms::Form& form, const QRegion& dirty) {
   const auto& look = form.Peek();
-  p.fillRect(dirty, ToQColor(look.backColor));
+  const QColor back = ToQColor(look.backColor);
+  for (const QRect& r : dirty) p.fillRect(r, back);
   const QPixmap pm = PixmapOf(look.picture);
-  if (!pm.isNull()) p.drawPixmap(0, 0, pm);
+  if (!pm.isNull() && dirty.intersects(QRect(QPoint(0, 0), pm.deviceIndependentSize().toSize())))
+    p.drawPixmap(0, 0, pm);
 }
 
 void PaintFrameSurface(QPainter& p, const forms::Frame& frame, const QRect& bounds) {

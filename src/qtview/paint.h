@@ -4,6 +4,8 @@
 
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
+#include <vector>
 
 #include "forms/control.h"
 #include "forms/form.h"
@@ -18,13 +20,15 @@ bool IsWindowless(const forms::Control& c);
 QRect PaintRect(const forms::Control& c);
 
 // Paints the visible windowless controls lying directly in `container` (nullptr: the window's
-// own surface), back to front; those outside `dirty` are skipped. Reads the model through its
-// Peek accessors only.
+// own surface), back to front; a control whose painted rectangle does not meet the region to
+// paint is skipped (the region itself, not its bounding rectangle). Reads the model through its
+// Peek accessors only. `painted`, when given, receives the controls painted, in order.
 void PaintWindowless(QPainter& p, const forms::Form& form, const forms::Frame* container,
-                     const QRect& dirty);
+                     const QRegion& dirty, std::vector<const forms::Control*>* painted = nullptr);
 
-// The window's surface: its back colour and its picture at the top left.
-void PaintFormSurface(QPainter& p, const forms::Form& form, const QRect& dirty);
+// The window's surface within the region to paint: its back colour and its picture at the top
+// left.
+void PaintFormSurface(QPainter& p, const forms::Form& form, const QRegion& dirty);
 
 // A frame's surface: back colour, etched border and caption.
 void PaintFrameSurface(QPainter& p, const forms::Frame& frame, const QRect& bounds);

@@ -71,7 +71,7 @@ class TraceForm : public Form {
   Timer Timer1{*this, "Timer1"};
   Timer Timer2{*this, "Timer2"};
 
-  std::function<void()> onInitialize, onLoad, onTimer1;
+  std::function<void()> onInitialize, onLoad, onTimer1, onToolTipShowing;
   std::function<void(int&, int)> onQueryUnload;
 
   void Note(const std::string& s) { t.push_back(Name() + "." + s); }
@@ -137,6 +137,10 @@ class TraceForm : public Form {
   void Form_Click() override { Note("Click"); }
   void Form_MouseDown(int b, int, float, float) override { Note("MouseDown " + std::to_string(b)); }
   void Form_MouseUp(int b, int, float, float) override { Note("MouseUp " + std::to_string(b)); }
+  void Form_ToolTipShowing() override {
+    Note("ToolTipShowing");
+    if (onToolTipShowing) onToolTipShowing();
+  }
 
  private:
   void Bind(Control& c) {

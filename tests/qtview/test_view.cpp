@@ -10,11 +10,14 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -30,6 +33,7 @@
 #include "qtview/dialogs.h"
 #include "qtview/form_view.h"
 #include "qtview/look.h"
+#include "qtview/paint.h"
 #include "qtview/qt_desktop.h"
 #include "qtview/render.h"
 
@@ -118,6 +122,7 @@ class TestForm : public Form {
 
   Label Label1{*this, "Label1"};
   Label Label2{*this, "Label2"};
+  Label Label3{*this, "Label3"};
   TextBox Text1{*this, "Text1"};
   TextBox Text2{*this, "Text2"};
   ComboBox Combo1{*this, "Combo1"};
@@ -130,6 +135,7 @@ class TestForm : public Form {
   bool controlBox = true;
   bool moveOnPress = false;
   int resizes = 0;
+  std::function<void()> onToolTipShowing;
 
  protected:
   void Design() override {
@@ -159,6 +165,9 @@ class TestForm : public Form {
                    .foreColor = RGB(0, 0, 255),
                    .backStyle = 0,
                    .toolTip = "提示\r\n"});
+    // In the empty lower right corner, transparent and without text: it draws nothing.
+    Place(Label3,
+          {.left = 4200, .top = 3000, .width = 1200, .height = 300, .caption = "", .backStyle = 0});
     Place(Text1, {.left = 150, .top = 900, .width = 2400, .height = 330, .tabIndex = 0});
     Place(Text2, {.left = 2700,
                   .top = 900,
@@ -188,6 +197,10 @@ class TestForm : public Form {
     Place(Timer1, {.enabled = false, .interval = 20});
   }
   void Form_Resize() override { ++resizes; }
+  void Form_ToolTipShowing() override {
+    Note("ToolTipShowing");
+    if (onToolTipShowing) onToolTipShowing();
+  }
   void Form_QueryUnload(int& cancel, int mode) override {
     unloadModes.push_back(mode);
     cancel = cancelClose;
@@ -548,6 +561,78 @@ TEST_F(ViewTest, OnlyWhatChangedIsRepainted) {
   });
   Settle();
   EXPECT_EQ(viewB->PaintCount(), after);
+}
+
+TEST_F(ViewTest, ChangesThatAreNotDrawnRepaintNothing) {
+  ShowA();
+  ASSERT_TRUE(RunUntil([&] { return view->PaintCount() > 0; }));
+  Settle();
+  const int paints = view->PaintCount();
+  TestForm& a = program->A;
+  program->Dispatch("A.tips", [&] {
+    a.Label2.ToolTipText("新提示");
+    a.Label1.MousePointer(MousePointer::Default);
+    a.Label1.TabIndex(9);
+    a.Text1.ToolTipText("框");
+    a.Timer1.Interval(50);
+  });
+  Settle();
+  EXPECT_EQ(view->PaintCount(), paints);
+  // The widget took its new tooltip all the same.
+  EXPECT_EQ(Widget<QLineEdit>(a.Text1)->toolTip(), "框");
+}
+
+TEST_F(ViewTest, PaintDrawsOnlyTheControlsThatMeetTheRegion) {
+  ShowA();
+  ASSERT_TRUE(RunUntil([&] { return view->PaintCount() > 0; }));
+  Settle();
+  TestForm& a = program->A;
+  // Label1 at the top left and Label3 at the bottom right: Label2 lies inside the rectangle
+  // around both, but outside the region to paint.
+  const int paints = view->PaintCount();
+  program->Dispatch("A.two", [&] {
+    a.Label1.BackColor(RGB(0, 255, 0));
+    a.Label3.Caption("角");
+  });
+  Settle();
+  ASSERT_GT(view->PaintCount(), paints);
+  const QRegion region = view->LastPaintRegion();
+  EXPECT_TRUE(region.boundingRect().intersects(qtview::PaintRect(a.Label2)));
+  EXPECT_FALSE(region.intersects(qtview::PaintRect(a.Label2)));
+  EXPECT_EQ(view->LastPaintedControls(), (std::vector<const Control*>{&a.Label1, &a.Label3}));
+}
+
+TEST_F(ViewTest, TooltipsAreRenewedJustBeforeTheyShow) {
+  ShowA();
+  ASSERT_TRUE(RunUntil([&] { return view->PaintCount() > 0; }));
+  Settle();
+  TestForm& a = program->A;
+  int renewals = 0;
+  a.onToolTipShowing = [&] {
+    ++renewals;
+    a.Label2.ToolTipText("标签" + std::to_string(renewals));
+    a.Text1.ToolTipText("框" + std::to_string(renewals));
+  };
+  const int paints = view->PaintCount();
+  const auto hover = [&](QWidget* w, QPoint at) {
+    QHelpEvent e(QEvent::ToolTip, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &e);
+  };
+  // A windowless control's tooltip, shown by the window's surface.
+  hover(view, qtview::ControlRect(a.Label2).center());
+  EXPECT_EQ(renewals, 1);
+  EXPECT_EQ(QToolTip::text(), "标签1");
+  // A windowed control's tooltip, shown by its widget.
+  QLineEdit* edit = Widget<QLineEdit>(a.Text1);
+  ASSERT_NE(edit, nullptr);
+  hover(edit, edit->rect().center());
+  EXPECT_EQ(renewals, 2);
+  EXPECT_EQ(QToolTip::text(), "框2");
+  QToolTip::hideText();
+  Settle();
+  // Renewing tooltips repainted nothing.
+  EXPECT_EQ(view->PaintCount(), paints);
+  EXPECT_EQ(std::count(program->trace.begin(), program->trace.end(), "ToolTipShowing"), 2);
 }
 
 TEST_F(ViewTest, CloseBoxAsksTheModel) {
