@@ -10,6 +10,7 @@
 
 #include "app/shell.h"
 #include "common/text.h"
+#include "courseeditor/editor_texts.h"
 #include "desktop/calendar.h"
 #include "mainwindow/main_window.h"
 #include "store/settings_store.h"
@@ -19,28 +20,8 @@ namespace orvenda::ui {
 
 using namespace forms;
 
-namespace {
+namespace editor {
 
-// The window's client area; the design gives the outer size, the tool window's frame included.
-constexpr Twips kClientWidth = 7485;
-constexpr Twips kClientHeight = 3915;
-
-// The two-colour pointing hand of the links, stored with the window.
-constexpr const char* kLinkPointer = "\\cur&ico\\H_POINT.cur";
-
-constexpr std::array<const char*, 7> kWeekdays = {"周一", "周二", "周三", "周四",
-                                                  "周五", "周六", "周日"};
-constexpr std::array<const char*, 5> kPeriods = {"1--2", "3--4", "5--6", "7--8", "9--10"};
-constexpr const char* kStartWithSessionHint = "为加快启动速度，本人建议您随系统启动到迷你模式";
-
-std::vector<std::string> Numbers(int from, int to) {
-  std::vector<std::string> items;
-  for (int i = from; i <= to; ++i) items.push_back(std::to_string(i));
-  return items;
-}
-
-// The list index of week w: w - 1 rounded to the nearest whole number, a half to the even
-// neighbour. An index no list can hold selects nothing.
 int WeekIndex(double week) {
   const double index = common::RoundHalfEven(week - 1);
   if (!(index >= std::numeric_limits<int>::min() && index <= std::numeric_limits<int>::max()))
@@ -48,15 +29,18 @@ int WeekIndex(double week) {
   return static_cast<int>(index);
 }
 
-// The index (0-based) of a text among the given names, compared exactly.
-template <size_t N>
-std::optional<int> IndexAmong(const std::string& text, const std::array<const char*, N>& names) {
-  for (size_t i = 0; i < N; ++i)
-    if (text == names[i]) return static_cast<int>(i);
-  return std::nullopt;
-}
+}  // namespace editor
+
+namespace {
+
+constexpr const char* kStartWithSessionHint = "为加快启动速度，本人建议您随系统启动到迷你模式";
 
 }  // namespace
+
+using editor::IndexAmong;
+using editor::kPeriods;
+using editor::kWeekdays;
+using editor::WeekIndex;
 
 CourseEditor::CourseEditor(App& app) : Window(app, "Form10") {
   TermWeeksSelector.Click = [this] { Combo2_Click(); };
@@ -88,428 +72,6 @@ CourseEditor::CourseEditor(App& app) : Window(app, "Form10") {
   NoteLine.MouseMove = [this](int b, int s, float x, float y) { Label7_MouseMove(b, s, x, y); };
 }
 
-void CourseEditor::Design() {
-  DesignWindow({.caption = "Orvenda--课程属性",
-                .clientWidth = kClientWidth,
-                .clientHeight = kClientHeight,
-                .borderStyle = BorderStyle::FixedToolWindow,
-                .controlBox = true,
-                .minButton = false,
-                .maxButton = false,
-                .showInTaskbar = false,
-                .startUpPosition = StartUpPosition::CenterScreen});
-
-  // The period-time area.
-  Place(PeriodTimeArea,
-        {.left = 120, .top = 240, .width = 1935, .height = 2655, .caption = "", .tabIndex = 33});
-  Place(PeriodTimeHeading, {.left = 720,
-                            .top = 0,
-                            .width = 375,
-                            .height = 255,
-                            .caption = "时间",
-                            .container = &PeriodTimeArea});
-  Label* periodCaptions[] = {&PeriodCaption_0, &PeriodCaption_1, &PeriodCaption_2, &PeriodCaption_3,
-                             &PeriodCaption_4};
-  TextBox* timeBoxes[] = {&PeriodTimeBox_0, &PeriodTimeBox_1, &PeriodTimeBox_2, &PeriodTimeBox_3,
-                          &PeriodTimeBox_4};
-  for (int p = 0; p < 5; ++p) {
-    const Twips top = 600 + 360 * p;
-    Place(*periodCaptions[p], {.left = 120,
-                               .top = top,
-                               .width = p == 4 ? 495.0f : 375.0f,
-                               .height = 255,
-                               .caption = kPeriods[p],
-                               .container = &PeriodTimeArea});
-    Place(*timeBoxes[p], {.left = 600,
-                          .top = top,
-                          .width = 1215,
-                          .height = 270,
-                          .text = "",
-                          .toolTip = std::string("请您输入") + kPeriods[p] + "节课的时间",
-                          .tabIndex = 10 + p,
-                          .container = &PeriodTimeArea});
-  }
-  Place(ClearTimesLink, {.left = 600,
-                         .top = 2400,
-                         .width = 735,
-                         .height = 255,
-                         .caption = "清空",
-                         .alignment = Alignment::Center,
-                         .toolTip = "清空当前时间",
-                         .mousePointer = MousePointer::Custom,
-                         .mouseIcon = kLinkPointer,
-                         .container = &PeriodTimeArea});
-
-  // The subject area.
-  Place(SubjectArea,
-        {.left = 2160, .top = 240, .width = 2055, .height = 2655, .caption = "", .tabIndex = 34});
-  Place(WeekdaySelector, {.left = 600,
-                          .top = 0,
-                          .width = 855,
-                          .height = 300,
-                          .foreColor = 0x404040,
-                          .backColor = 0xFFFFFF,
-                          .toolTip = "请您选择星期数",
-                          .tabIndex = 17,
-                          .container = &SubjectArea,
-                          .items = std::vector<std::string>(kWeekdays.begin(), kWeekdays.end())});
-  Place(ParityCaption_0, {.left = 240,
-                          .top = 360,
-                          .width = 495,
-                          .height = 255,
-                          .caption = "单周",
-                          .alignment = Alignment::Center,
-                          .container = &SubjectArea});
-  Place(ParityCaption_1, {.left = 1200,
-                          .top = 360,
-                          .width = 495,
-                          .height = 255,
-                          .caption = "双周",
-                          .alignment = Alignment::Center,
-                          .container = &SubjectArea});
-  TextBox* oddBoxes[] = {&OddSubjectBox_0, &OddSubjectBox_1, &OddSubjectBox_2, &OddSubjectBox_3,
-                         &OddSubjectBox_4};
-  TextBox* evenBoxes[] = {&EvenSubjectBox_0, &EvenSubjectBox_1, &EvenSubjectBox_2,
-                          &EvenSubjectBox_3, &EvenSubjectBox_4};
-  for (int p = 0; p < 5; ++p) {
-    const Twips top = 600 + 360 * p;
-    Place(*oddBoxes[p], {.left = 120,
-                         .top = top,
-                         .width = 855,
-                         .height = 270,
-                         .text = "",
-                         .tabIndex = p,
-                         .container = &SubjectArea});
-    Place(*evenBoxes[p], {.left = 1080,
-                          .top = top,
-                          .width = 855,
-                          .height = 270,
-                          .text = "",
-                          .tabIndex = 5 + p,
-                          .container = &SubjectArea});
-  }
-  Place(ClearSubjectsLink, {.left = 240,
-                            .top = 2400,
-                            .width = 615,
-                            .height = 255,
-                            .caption = "清空",
-                            .alignment = Alignment::Center,
-                            .toolTip = "清空当前科目",
-                            .mousePointer = MousePointer::Custom,
-                            .mouseIcon = kLinkPointer,
-                            .container = &SubjectArea});
-  Place(CopySubjectsLink, {.left = 1200,
-                           .top = 2400,
-                           .width = 615,
-                           .height = 255,
-                           .caption = "复制",
-                           .alignment = Alignment::Center,
-                           .toolTip = "从单周科目复制到双周",
-                           .mousePointer = MousePointer::Custom,
-                           .mouseIcon = kLinkPointer,
-                           .container = &SubjectArea});
-
-  // The timetable name.
-  Place(TimetableNameCaption, {.left = 4440,
-                               .top = 240,
-                               .width = 1215,
-                               .height = 255,
-                               .caption = "课程表名称：",
-                               .foreColor = 0x404040});
-  Place(TimetableNameBox, {.left = 4440,
-                           .top = 480,
-                           .width = 2895,
-                           .height = 270,
-                           .text = "",
-                           .foreColor = 0x404040,
-                           .backColor = syscolor::HighlightText,
-                           .tabIndex = 18});
-
-  // The week-settings panel.
-  Place(WeekSettingsPanel, {.left = 4320,
-                            .top = 840,
-                            .width = 3015,
-                            .height = 2055,
-                            .caption = "周数设置",
-                            .tabIndex = 35});
-  Place(TermWeeksCaption, {.left = 240,
-                           .top = 360,
-                           .width = 735,
-                           .height = 255,
-                           .caption = "本学期共",
-                           .container = &WeekSettingsPanel});
-  Place(TermWeeksSelector, {.left = 1080,
-                            .top = 240,
-                            .width = 855,
-                            .height = 300,
-                            .tabIndex = 21,
-                            .container = &WeekSettingsPanel,
-                            .items = Numbers(1, 25)});
-  Place(TermWeeksSuffix, {.left = 2040,
-                          .top = 360,
-                          .width = 255,
-                          .height = 255,
-                          .caption = "周",
-                          .alignment = Alignment::Right,
-                          .container = &WeekSettingsPanel});
-  Place(CurrentWeekCaption, {.left = 240,
-                             .top = 720,
-                             .width = 735,
-                             .height = 255,
-                             .caption = "本周是第",
-                             .container = &WeekSettingsPanel});
-  Place(CurrentWeekSelector, {.left = 1080,
-                              .top = 600,
-                              .width = 855,
-                              .height = 300,
-                              .tabIndex = 22,
-                              .container = &WeekSettingsPanel});
-  Place(CurrentWeekSuffix, {.left = 2040,
-                            .top = 720,
-                            .width = 255,
-                            .height = 255,
-                            .caption = "周",
-                            .alignment = Alignment::Right,
-                            .container = &WeekSettingsPanel});
-  Place(WeekdayCaption, {.left = 120,
-                         .top = 1080,
-                         .width = 375,
-                         .height = 255,
-                         .caption = "周一",
-                         .container = &WeekSettingsPanel});
-  Place(PeriodSelector, {.left = 600,
-                         .top = 960,
-                         .width = 855,
-                         .height = 300,
-                         .tabIndex = 23,
-                         .container = &WeekSettingsPanel,
-                         .items = std::vector<std::string>(kPeriods.begin(), kPeriods.end())});
-  Place(PeriodSuffix, {.left = 1440,
-                       .top = 1080,
-                       .width = 255,
-                       .height = 255,
-                       .caption = "节",
-                       .alignment = Alignment::Center,
-                       .container = &WeekSettingsPanel});
-  Place(ParitySelector, {.left = 1680,
-                         .top = 960,
-                         .width = 855,
-                         .height = 300,
-                         .tabIndex = 24,
-                         .container = &WeekSettingsPanel,
-                         .items = std::vector<std::string>{"单", "双"}});
-  Place(ParitySuffix, {.left = 2520,
-                       .top = 1080,
-                       .width = 375,
-                       .height = 255,
-                       .caption = "周课",
-                       .container = &WeekSettingsPanel});
-  Place(StartWeekCaption, {.left = 600,
-                           .top = 1440,
-                           .width = 375,
-                           .height = 255,
-                           .caption = "从第",
-                           .container = &WeekSettingsPanel});
-  Place(StartWeekSelector, {.left = 1080,
-                            .top = 1320,
-                            .width = 855,
-                            .height = 300,
-                            .tabIndex = 25,
-                            .container = &WeekSettingsPanel});
-  Place(StartWeekSuffix, {.left = 2040,
-                          .top = 1440,
-                          .width = 375,
-                          .height = 255,
-                          .caption = "开课",
-                          .container = &WeekSettingsPanel});
-  Place(EndWeekCaption, {.left = 600,
-                         .top = 1800,
-                         .width = 375,
-                         .height = 255,
-                         .caption = "到第",
-                         .container = &WeekSettingsPanel});
-  Place(EndWeekSelector, {.left = 1080,
-                          .top = 1680,
-                          .width = 855,
-                          .height = 300,
-                          .tabIndex = 26,
-                          .container = &WeekSettingsPanel});
-  Place(EndWeekSuffix, {.left = 2040,
-                        .top = 1800,
-                        .width = 375,
-                        .height = 255,
-                        .caption = "结课",
-                        .container = &WeekSettingsPanel});
-
-  // The advanced panel, in the same place; the load hides it.
-  Place(AdvancedPanel, {.left = 4320,
-                        .top = 840,
-                        .width = 3015,
-                        .height = 2055,
-                        .caption = "高级设置",
-                        .tabIndex = 36});
-  Place(CurrentWeekLine, {.left = 240,
-                          .top = 360,
-                          .width = 2535,
-                          .height = 255,
-                          .caption = "当前是第1周",
-                          .container = &AdvancedPanel});
-  Place(BulkParityCaption, {.left = 240,
-                            .top = 720,
-                            .width = 615,
-                            .height = 255,
-                            .caption = "将所有",
-                            .container = &AdvancedPanel});
-  Place(BulkParitySelector, {.left = 960,
-                             .top = 600,
-                             .width = 1095,
-                             .height = 300,
-                             .tabIndex = 28,
-                             .container = &AdvancedPanel,
-                             .items = std::vector<std::string>{"单周", "双周", "单双周"}});
-  Place(BulkParitySuffix, {.left = 2280,
-                           .top = 720,
-                           .width = 615,
-                           .height = 255,
-                           .caption = "课程的",
-                           .container = &AdvancedPanel});
-  Place(BulkEdgeSelector, {.left = 240,
-                           .top = 960,
-                           .width = 855,
-                           .height = 300,
-                           .tabIndex = 29,
-                           .container = &AdvancedPanel,
-                           .items = std::vector<std::string>{"开课", "结课"}});
-  Place(BulkWeekCaption, {.left = 1080,
-                          .top = 1080,
-                          .width = 855,
-                          .height = 255,
-                          .caption = "周置为第",
-                          .alignment = Alignment::Center,
-                          .container = &AdvancedPanel});
-  Place(BulkWeekSelector, {.left = 1920,
-                           .top = 960,
-                           .width = 735,
-                           .height = 300,
-                           .tabIndex = 30,
-                           .container = &AdvancedPanel});
-  Place(BulkWeekSuffix, {.left = 2640,
-                         .top = 1080,
-                         .width = 375,
-                         .height = 255,
-                         .caption = "周",
-                         .alignment = Alignment::Center,
-                         .container = &AdvancedPanel});
-  Place(AdvancedOkButton, {.left = 1080,
-                           .top = 1320,
-                           .width = 855,
-                           .height = 375,
-                           .caption = "确定(&O)",
-                           .tabIndex = 32,
-                           .container = &AdvancedPanel});
-  Place(AdvancedNote, {.left = 240,
-                       .top = 1800,
-                       .width = 2775,
-                       .height = 255,
-                       .caption = "此项功能请您参看帮助说明有关项",
-                       .container = &AdvancedPanel});
-
-  // Options and buttons.
-  Place(CourseReminderOffCheck, {.left = 120,
-                                 .top = 3000,
-                                 .width = 1455,
-                                 .height = 255,
-                                 .caption = "关闭课程提醒",
-                                 .toolTip = "关闭课程提醒",
-                                 .tabIndex = 20,
-                                 .value = 0});
-  Place(StartWithSessionCheck, {.left = 2160,
-                                .top = 3000,
-                                .width = 1215,
-                                .height = 255,
-                                .caption = "随系统启动",
-                                .tabIndex = 31,
-                                .value = 0});
-  Place(HideOutOfWeekCoursesCheck, {.left = 120,
-                                    .top = 3240,
-                                    .width = 3735,
-                                    .height = 255,
-                                    .caption = "不显示未到上课周和已过上课周的课程科目",
-                                    .toolTip = "不显示未到上课周和已过上课周的课程科目",
-                                    .tabIndex = 19,
-                                    .value = 0});
-  Place(AdvancedButton, {.left = 4080,
-                         .top = 3120,
-                         .width = 855,
-                         .height = 375,
-                         .caption = "高级 >>",
-                         .toolTip = "查看高级设置",
-                         .tabIndex = 27});
-  Place(CloseButton, {.left = 5280,
-                      .top = 3120,
-                      .width = 855,
-                      .height = 375,
-                      .caption = "关闭(&E)",
-                      .toolTip = "关闭本窗口",
-                      .tabIndex = 15});
-  Place(ApplyButton, {.left = 6480,
-                      .top = 3120,
-                      .width = 855,
-                      .height = 375,
-                      .caption = "应用(&A)",
-                      .tabIndex = 16,
-                      .isDefault = true});
-
-  // The note line reads as one sentence: "先单击应用" fills the gap of blanks in it.
-  Place(NoteLine,
-        {.left = 120,
-         .top = 3600,
-         .width = 6135,
-         .height = 255,
-         .caption = "注意：设置完一周后，请            然后继续设置有关更多的说明请您查看",
-         .foreColor = 0x404040});
-  Place(NoteHighlight, {.left = 2160,
-                        .top = 3600,
-                        .width = 975,
-                        .height = 255,
-                        .caption = "先单击应用",
-                        .foreColor = 0x8000,
-                        .alignment = Alignment::Center});
-  Place(HelpLink, {.left = 6240,
-                   .top = 3600,
-                   .width = 495,
-                   .height = 255,
-                   .caption = "帮助",
-                   .foreColor = 0xFF0000,
-                   .alignment = Alignment::Center,
-                   .mousePointer = MousePointer::Custom,
-                   .mouseIcon = kLinkPointer});
-  Place(TooltipTimer, {.enabled = true, .interval = 1});
-
-  // The grid fills, never seen.
-  Place(FillGridThisWeekButton, {.left = 4560,
-                                 .top = 0,
-                                 .width = 855,
-                                 .height = 255,
-                                 .caption = "Command5",
-                                 .visible = false,
-                                 .tabIndex = 37});
-  Place(FillGridAllCoursesButton, {.left = 5400,
-                                   .top = 0,
-                                   .width = 855,
-                                   .height = 255,
-                                   .caption = "Command4",
-                                   .visible = false,
-                                   .tabIndex = 38});
-  Place(FillNameAndWeekRangesButton, {.left = 6240,
-                                      .top = 0,
-                                      .width = 855,
-                                      .height = 255,
-                                      .caption = "Command3",
-                                      .visible = false,
-                                      .tabIndex = 39});
-}
-
 // The load sets the week lists, the boxes and the options from the store; it shows nothing.
 // Each check box starts unticked, so its handler runs exactly when the load ticks it.
 void CourseEditor::Form_Load() {
@@ -521,9 +83,7 @@ void CourseEditor::Form_Load() {
   // Weeks of term as the main window shows them; a caption that is no count from 1 to 25 selects
   // nothing.
   TermWeeksSelector.ListIndex(WeekIndex(common::Val(common::Trim(main.TermWeeksLabel.Caption()))));
-  TextBox* timeBoxes[] = {&PeriodTimeBox_0, &PeriodTimeBox_1, &PeriodTimeBox_2, &PeriodTimeBox_3,
-                          &PeriodTimeBox_4};
-  for (int p = 0; p < kPeriodCount; ++p) timeBoxes[p]->Text(store.PeriodTime(p));
+  for (int p = 0; p < kPeriodCount; ++p) PeriodTimeBox(p).Text(store.PeriodTime(p));
   TimetableNameBox.Text(store.Text(text::TimetableName));
   if (store.Flag(flag::ShowAllCourses) == "0") HideOutOfWeekCoursesCheck.Value(1);
   if (store.Flag(flag::CourseReminderOn) == "0") CourseReminderOffCheck.Value(1);
@@ -540,13 +100,10 @@ void CourseEditor::EditorTooltips() {
   const std::string cell = weekday + "第" + PeriodSelector.Text() + "节" + ParitySelector.Text();
   StartWeekSelector.ToolTipText("请您选择" + cell + "周课开课周");
   EndWeekSelector.ToolTipText("请您选择" + cell + "周课节课周");
-  TextBox* subjectBoxes[] = {&OddSubjectBox_0,  &OddSubjectBox_1,  &OddSubjectBox_2,
-                             &OddSubjectBox_3,  &OddSubjectBox_4,  &EvenSubjectBox_0,
-                             &EvenSubjectBox_1, &EvenSubjectBox_2, &EvenSubjectBox_3,
-                             &EvenSubjectBox_4};
-  for (int i = 0; i < 10; ++i)
-    subjectBoxes[i]->ToolTipText("请您输入" + weekday + " 第" + kPeriods[i % 5] + " 节" +
-                                 (i < 5 ? "单" : "双") + "周科目");
+  for (Parity parity : {Parity::Odd, Parity::Even})
+    for (int p = 0; p < kPeriodCount; ++p)
+      SubjectBox(parity, p).ToolTipText("请您输入" + weekday + " 第" + kPeriods[p] + " 节" +
+                                        (parity == Parity::Odd ? "单" : "双") + "周科目");
 }
 
 // Weeks of term: end weeks after the new last week are brought back to it, start weeks after

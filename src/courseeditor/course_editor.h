@@ -4,6 +4,7 @@
 // so it is created hidden with the main window and stays for the whole run; Close only hides it.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "app/app.h"
@@ -18,32 +19,33 @@ class CourseEditor : public Window {
   // The period-time area.
   forms::Frame PeriodTimeArea{*this, "Frame1"};
   forms::Label PeriodTimeHeading{*this, "Label20"};
-  forms::Label PeriodCaption_0{*this, "Label1"};  // PeriodCaption "1--2" .. "9--10"
-  forms::Label PeriodCaption_1{*this, "Label2"};
-  forms::Label PeriodCaption_2{*this, "Label3"};
-  forms::Label PeriodCaption_3{*this, "Label4"};
-  forms::Label PeriodCaption_4{*this, "Label5"};
-  forms::TextBox PeriodTimeBox_0{*this, "Text11"};  // PeriodTimeBox of periods 0 .. 4
-  forms::TextBox PeriodTimeBox_1{*this, "Text12"};
-  forms::TextBox PeriodTimeBox_2{*this, "Text13"};
-  forms::TextBox PeriodTimeBox_3{*this, "Text14"};
-  forms::TextBox PeriodTimeBox_4{*this, "Text15"};
+  std::array<forms::Label, 5> PeriodCaptions{{{*this, "Label1"},  // "1--2" .. "9--10"
+                                              {*this, "Label2"},
+                                              {*this, "Label3"},
+                                              {*this, "Label4"},
+                                              {*this, "Label5"}}};
+  std::array<forms::TextBox, 5> PeriodTimeBoxes{{{*this, "Text11"},
+                                                 {*this, "Text12"},
+                                                 {*this, "Text13"},
+                                                 {*this, "Text14"},
+                                                 {*this, "Text15"}}};
   forms::Label ClearTimesLink{*this, "Label32"};  // clear-times link
   // The subject area.
   forms::Frame SubjectArea{*this, "Frame2"};
-  forms::ComboBox WeekdaySelector{*this, "Combo1"};  // WeekdaySelector
-  forms::Label ParityCaption_0{*this, "Label8"};     // ParityCaption "单周"
-  forms::Label ParityCaption_1{*this, "Label9"};     // ParityCaption "双周"
-  forms::TextBox OddSubjectBox_0{*this, "Text1"};    // SubjectBox, odd weeks, periods 0 .. 4
-  forms::TextBox OddSubjectBox_1{*this, "Text2"};
-  forms::TextBox OddSubjectBox_2{*this, "Text3"};
-  forms::TextBox OddSubjectBox_3{*this, "Text4"};
-  forms::TextBox OddSubjectBox_4{*this, "Text5"};
-  forms::TextBox EvenSubjectBox_0{*this, "Text6"};  // SubjectBox, even weeks, periods 0 .. 4
-  forms::TextBox EvenSubjectBox_1{*this, "Text7"};
-  forms::TextBox EvenSubjectBox_2{*this, "Text8"};
-  forms::TextBox EvenSubjectBox_3{*this, "Text9"};
-  forms::TextBox EvenSubjectBox_4{*this, "Text10"};
+  forms::ComboBox WeekdaySelector{*this, "Combo1"};                 // WeekdaySelector
+  std::array<forms::Label, 2> ParityCaptions{{{*this, "Label8"},    // "单周"
+                                              {*this, "Label9"}}};  // "双周"
+  // Odd-week subjects of periods 0 .. 4, then even-week subjects of periods 0 .. 4.
+  std::array<forms::TextBox, 10> SubjectBoxes{{{*this, "Text1"},
+                                               {*this, "Text2"},
+                                               {*this, "Text3"},
+                                               {*this, "Text4"},
+                                               {*this, "Text5"},
+                                               {*this, "Text6"},
+                                               {*this, "Text7"},
+                                               {*this, "Text8"},
+                                               {*this, "Text9"},
+                                               {*this, "Text10"}}};
   forms::Label ClearSubjectsLink{*this, "Label31"};  // clear-subjects link
   forms::Label CopySubjectsLink{*this, "Label30"};   // copy link
   // The timetable name.
@@ -96,6 +98,16 @@ class CourseEditor : public Window {
   forms::CommandButton FillGridThisWeekButton{*this, "Command5"};       // FillGridThisWeek
   forms::CommandButton FillGridAllCoursesButton{*this, "Command4"};     // FillGridAllCourses
   forms::CommandButton FillNameAndWeekRangesButton{*this, "Command3"};  // FillNameAndWeekRanges
+
+  // The controls of a period (0 .. 4) and of an odd or even week.
+  forms::Label& PeriodCaption(int period) { return PeriodCaptions[period]; }
+  forms::TextBox& PeriodTimeBox(int period) { return PeriodTimeBoxes[period]; }
+  forms::Label& ParityCaption(Parity parity) {
+    return ParityCaptions[parity == Parity::Odd ? 0 : 1];
+  }
+  forms::TextBox& SubjectBox(Parity parity, int period) {
+    return SubjectBoxes[(parity == Parity::Odd ? 0 : 5) + period];
+  }
 
   // True while the week-settings panel is the one shown, false while the advanced panel is.
   bool BasicPanelShown = true;

@@ -76,20 +76,20 @@ TEST_F(CourseEditor, StartUpSelectsTheWeeksOfTermAndFillsTheWeekLists) {
   }
   EXPECT_EQ(Main().TermWeeksLabel.Caption(), "9");
   EXPECT_EQ(Main().CurrentWeekLabel.Caption(), "3");
-  EXPECT_EQ(f.PeriodTimeBox_0.Text(), "8:00-9:40");
-  EXPECT_EQ(f.PeriodTimeBox_4.Text(), std::string(orvenda::kEmptyCellText));  // as stored
+  EXPECT_EQ(f.PeriodTimeBox(0).Text(), "8:00-9:40");
+  EXPECT_EQ(f.PeriodTimeBox(4).Text(), std::string(orvenda::kEmptyCellText));  // as stored
   EXPECT_EQ(f.TimetableNameBox.Text(), "  我的 课表 ");
   for (ComboBox* chosen : {&f.WeekdaySelector, &f.PeriodSelector, &f.ParitySelector})
     EXPECT_EQ(chosen->ListIndex(), -1);
-  EXPECT_EQ(f.OddSubjectBox_0.Text(), "");
+  EXPECT_EQ(f.SubjectBox(Parity::Odd, 0).Text(), "");
   EXPECT_TRUE(f.BasicPanelShown);
   EXPECT_TRUE(f.WeekSettingsPanel.Visible());
   EXPECT_FALSE(f.AdvancedPanel.Visible());
   EXPECT_EQ(f.AdvancedButton.Caption(), "高级 >>");
   EXPECT_EQ(f.StartWeekSelector.ToolTipText(), "请您选择第节周课开课周");
   EXPECT_EQ(f.EndWeekSelector.ToolTipText(), "请您选择第节周课节课周");
-  EXPECT_EQ(f.OddSubjectBox_0.ToolTipText(), "请您输入 第1--2 节单周科目");
-  EXPECT_EQ(f.EvenSubjectBox_4.ToolTipText(), "请您输入 第9--10 节双周科目");
+  EXPECT_EQ(f.SubjectBox(Parity::Odd, 0).ToolTipText(), "请您输入 第1--2 节单周科目");
+  EXPECT_EQ(f.SubjectBox(Parity::Even, 4).ToolTipText(), "请您输入 第9--10 节双周科目");
 }
 
 struct WeeksCase {
@@ -195,7 +195,7 @@ TEST_F(CourseEditor, CloseBoxLeavesTheMainWindowDisabledUntilTheNextRefreshLoads
   Editor().Show();
   Main().Enabled(false);
   SelectQuietly(Editor().WeekdaySelector, 2);
-  Editor().OddSubjectBox_0.Text("未应用");
+  Editor().SubjectBox(Parity::Odd, 0).Text("未应用");
   Drive().CloseBox("Form10");
   EXPECT_FALSE(Editor().IsLoaded());
   EXPECT_FALSE(Main().Peek().enabled);
@@ -205,7 +205,7 @@ TEST_F(CourseEditor, CloseBoxLeavesTheMainWindowDisabledUntilTheNextRefreshLoads
   EXPECT_TRUE(Main().Peek().enabled);
   // A fresh load: nothing chosen, nothing typed.
   EXPECT_EQ(Editor().WeekdaySelector.ListIndex(), -1);
-  EXPECT_EQ(Editor().OddSubjectBox_0.Text(), "");
+  EXPECT_EQ(Editor().SubjectBox(Parity::Odd, 0).Text(), "");
   EXPECT_EQ(Editor().TermWeeksSelector.Text(), "20");
 }
 
@@ -234,7 +234,7 @@ TEST_F(CourseEditor, LoadRunsItsStepsInOrder) {
         [&] { return "Combo2 main enabled " + yes(Main().Peek().enabled); });
   Trace(f.CurrentWeekSelector.Click, [] { return "Combo3"; });
   Trace(f.HideOutOfWeekCoursesCheck.Click, [&] {
-    return "Check1 time " + f.PeriodTimeBox_0.PeekText().text + " name " +
+    return "Check1 time " + f.PeriodTimeBox(0).PeekText().text + " name " +
            f.TimetableNameBox.PeekText().text + " reminder box " +
            std::to_string(f.CourseReminderOffCheck.PeekValue());
   });
