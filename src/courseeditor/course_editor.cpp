@@ -52,7 +52,6 @@ CourseEditor::CourseEditor(App& app) : Window(app, "Form10") {
   FillNameAndWeekRangesButton.Click = [this] { Command3_Click(); };
   FillGridAllCoursesButton.Click = [this] { Command4_Click(); };
   FillGridThisWeekButton.Click = [this] { Command5_Click(); };
-  TooltipTimer.Tick = [this] { EditorTooltips(); };
   HideOutOfWeekCoursesCheck.MouseMove = [this](int b, int s, float x, float y) {
     Check1_MouseMove(b, s, x, y);
   };

@@ -93,7 +93,6 @@ class CourseEditor : public Window {
   forms::Label NoteLine{*this, "Label7"};
   forms::Label NoteHighlight{*this, "Label21"};
   forms::Label HelpLink{*this, "Label22"};
-  forms::Timer TooltipTimer{*this, "Timer1"};  // renews the tooltips that follow the chosen cell
   // The grid fills, pressed from code only.
   forms::CommandButton FillGridThisWeekButton{*this, "Command5"};       // FillGridThisWeek
   forms::CommandButton FillGridAllCoursesButton{*this, "Command4"};     // FillGridAllCourses
@@ -138,6 +137,8 @@ class CourseEditor : public Window {
   void Design() override;
   void Form_Load() override;
   void Form_MouseMove(int button, int shift, float x, float y) override;
+  // The tooltips are renewed just before one shows, so they follow the chosen cell.
+  void Form_ToolTipShowing() override { EditorTooltips(); }
 };
 
 }  // namespace orvenda::ui

@@ -87,7 +87,6 @@ void CourseEditor::Design() {
   Place(NoteLine, {.left = 120, .top = 3600, .width = 6135, .height = 255, .caption = "注意：设置完一周后，请            然后继续设置有关更多的说明请您查看", .foreColor = 0x404040});
   Place(NoteHighlight, {.left = 2160, .top = 3600, .width = 975, .height = 255, .caption = "先单击应用", .foreColor = 0x8000, .alignment = Alignment::Center});
   Place(HelpLink, {.left = 6240, .top = 3600, .width = 495, .height = 255, .caption = "帮助", .foreColor = 0xFF0000, .alignment = Alignment::Center, .mousePointer = MousePointer::Custom, .mouseIcon = kLinkPointer});
-  Place(TooltipTimer, {.enabled = true, .interval = 1});
   Place(FillGridThisWeekButton, {.left = 4560, .top = 0, .width = 855, .height = 255, .caption = "Command5", .visible = false, .tabIndex = 37});
   Place(FillGridAllCoursesButton, {.left = 5400, .top = 0, .width = 855, .height = 255, .caption = "Command4", .visible = false, .tabIndex = 38});
   Place(FillNameAndWeekRangesButton, {.left = 6240, .top = 0, .width = 855, .height = 255, .caption = "Command3", .visible = false, .tabIndex = 39});

@@ -26,11 +26,27 @@ TEST_F(CourseEditor, IsAFixedToolWindowOfItsClientSizeCentredAndHidden) {
   for (forms::CommandButton* hidden :
        {&f.FillNameAndWeekRangesButton, &f.FillGridAllCoursesButton, &f.FillGridThisWeekButton})
     EXPECT_FALSE(hidden->Visible()) << hidden->Name();
-  EXPECT_TRUE(f.TooltipTimer.PeekEnabled());
-  EXPECT_EQ(f.TooltipTimer.Interval(), 1);
   // "先单击应用" lies over the gap of blanks in the note line.
   EXPECT_EQ(f.HitTest(2400, 3700), &f.NoteHighlight);
   EXPECT_EQ(f.HitTest(1000, 3700), &f.NoteLine);
+}
+
+TEST_F(CourseEditor, ATooltipThatShowsNamesTheChosenWeekdayPeriodAndParity) {
+  StartAndRoute();
+  orvenda::ui::CourseEditor& f = Editor();
+  f.Show();
+  SelectQuietly(f.WeekdaySelector, 2);
+  SelectQuietly(f.PeriodSelector, 2);
+  SelectQuietly(f.ParitySelector, 1);
+  EXPECT_EQ(Drive().ToolTipOver("Form10.Combo6"), "请您选择周三第5--6节双周课开课周");
+  EXPECT_EQ(Drive().ToolTipOver("Form10.Combo7"), "请您选择周三第5--6节双周课节课周");
+  EXPECT_EQ(Drive().ToolTipOver("Form10.Text2"), "请您输入周三 第3--4 节单周科目");
+  // A later choice shows in the next tooltip; the time boxes keep their own.
+  SelectQuietly(f.WeekdaySelector, 6);
+  SelectQuietly(f.ParitySelector, 0);
+  EXPECT_EQ(Drive().ToolTipOver("Form10.Combo6"), "请您选择周日第5--6节单周课开课周");
+  EXPECT_EQ(Drive().ToolTipOver("Form10.Text10"), "请您输入周日 第9--10 节双周科目");
+  EXPECT_EQ(Drive().ToolTipOver("Form10.Text11"), "请您输入1--2节课的时间");
 }
 
 TEST_F(CourseEditor, TabMovesThroughTheShownControlsInTheirOrder) {
