@@ -12,6 +12,7 @@
 #include "common/text.h"
 #include "courseeditor/editor_texts.h"
 #include "desktop/calendar.h"
+#include "mainwindow/looks.h"
 #include "mainwindow/main_window.h"
 #include "store/settings_store.h"
 #include "timetable/grid.h"
@@ -43,8 +44,53 @@ using editor::kWeekdays;
 using editor::WeekIndex;
 
 CourseEditor::CourseEditor(App& app) : Window(app, "Form10") {
+  WeekdaySelector.Click = [this] { Combo1_Click(); };
   TermWeeksSelector.Click = [this] { Combo2_Click(); };
   CurrentWeekSelector.Click = [this] { Combo3_Click(); };
+  PeriodSelector.Click = [this] { Combo4_Click(); };
+  ParitySelector.Click = [this] { Combo5_Click(); };
+  StartWeekSelector.Click = [this] { Combo6_Click(); };
+  EndWeekSelector.Click = [this] { Combo7_Click(); };
+  ApplyButton.Click = [this] { Command2_Click(); };
+  AdvancedButton.Click = [this] { Command6_Click(); };
+  AdvancedOkButton.Click = [this] { Command7_Click(); };
+  HelpLink.Click = [this] { Label22_Click(); };
+  CopySubjectsLink.Click = [this] { Label30_Click(); };
+  ClearSubjectsLink.Click = [this] { Label31_Click(); };
+  ClearTimesLink.Click = [this] { Label32_Click(); };
+  HelpLink.MouseMove = [this](int b, int s, float x, float y) { Label22_MouseMove(b, s, x, y); };
+  CopySubjectsLink.MouseMove = [this](int, int, float, float) {
+    LinkHot(CopySubjectsLink, "^_^您可以单击此处复制当前单周科目到双周");
+  };
+  ClearSubjectsLink.MouseMove = [this](int, int, float, float) {
+    LinkHot(ClearSubjectsLink, "^_^您可以单击此处清空当前科目");
+  };
+  ClearTimesLink.MouseMove = [this](int, int, float, float) {
+    LinkHot(ClearTimesLink, "^_^您可以单击此处清空当前时间");
+  };
+  for (Label* link : {&HelpLink, &CopySubjectsLink, &ClearSubjectsLink, &ClearTimesLink})
+    PressedLook(*link);
+  for (Parity parity : {Parity::Odd, Parity::Even})
+    for (int p = 0; p < kPeriodCount; ++p)
+      SubjectBox(parity, p).Click = [this, parity, p] { SelectCellFromSubjectBox(parity, p); };
+  for (int p = 0; p < kPeriodCount; ++p) PeriodTimeBox(p).Click = [this, p] { SelectPeriodRow(p); };
+  for (TextBox& box : SubjectBoxes)
+    box.MouseMove = [this, &box](int, int, float, float) { TextBoxHint(box); };
+  for (TextBox& box : PeriodTimeBoxes)
+    box.MouseMove = [this, &box](int, int, float, float) { TextBoxHint(box); };
+  TimetableNameBox.MouseMove = [this](int, int, float, float) { TextBoxHint(TimetableNameBox); };
+  // The name goes into a one-value-per-line store whenever the grid is filled: a line end pasted
+  // into the box becomes a blank there at once.
+  TimetableNameBox.Change = [this] {
+    const std::string& name = TimetableNameBox.Text();
+    if (name.find_first_of("\r\n") == std::string::npos) return;
+    std::string flat;
+    for (size_t i = 0; i < name.size(); ++i) {
+      if (name[i] == '\r' && i + 1 < name.size() && name[i + 1] == '\n') ++i;
+      flat.push_back(name[i] == '\r' || name[i] == '\n' ? ' ' : name[i]);
+    }
+    TimetableNameBox.Text(flat);
+  };
   HideOutOfWeekCoursesCheck.Click = [this] { Check1_Click(); };
   CourseReminderOffCheck.Click = [this] { Check2_Click(); };
   StartWithSessionCheck.Click = [this] { Check4_Click(); };
@@ -164,14 +210,17 @@ void CourseEditor::Combo3_Click() {
   const std::string week = CurrentWeekSelector.Text();
   a.MainWindow().CurrentWeekLabel.Caption(common::Trim(week));
   store.SetText(text::CurrentWeek, common::Trim(week));
-  store.SetText(text::TermAnchorDate, desktop::ShortDate(a.desk().clock().Now().date));
+  // The anchor is the pair of date and day: both are worked out first and written together, or
+  // neither is written, so that the current week is never computed from half an anchor.
   int w = 0;
   for (int i = 1; i <= 25 && w == 0; ++i)
     if (week == std::to_string(i)) w = i;
   if (w == 0) return;
   const std::optional<int> d = TodayWeekdayIndex(a);
   if (!d) return;
+  const std::string date = desktop::ShortDate(a.desk().clock().Now().date);
   store.SetText(text::TermAnchorDayOffset, std::to_string((w - 1) * 7 + *d));
+  store.SetText(text::TermAnchorDate, date);
 }
 
 // Hide the courses outside their weeks: ticked stores "0" and shows this week's courses,

@@ -115,16 +115,37 @@ class CourseEditor : public Window {
   // odd or even week.
   void EditorTooltips();
 
+  // Makes the cell that the weekday, period and odd or even week selectors name the one being
+  // edited: the week lists refilled, the cell's row coloured, its stored weeks selected.
+  void SelectEditorCell(const std::string& hint);
+  // A click in a subject box: its cell becomes the one being edited, the weeks of term and the
+  // current week are chosen again from the store.
+  void SelectCellFromSubjectBox(Parity parity, int period);
+  // A click in a period-time box: its period's row is coloured, the weeks chosen again.
+  void SelectPeriodRow(int period);
+
   // Handlers.
+  void Combo1_Click();
   void Combo2_Click();
   void Combo3_Click();
+  void Combo4_Click();
+  void Combo5_Click();
+  void Combo6_Click();
+  void Combo7_Click();
   void Check1_Click();
   void Check2_Click();
   void Check4_Click();
   void Command1_Click();
+  void Command2_Click();
   void Command3_Click();
   void Command4_Click();
   void Command5_Click();
+  void Command6_Click();
+  void Command7_Click();
+  void Label22_Click();
+  void Label30_Click();
+  void Label31_Click();
+  void Label32_Click();
   void Check1_MouseMove(int button, int shift, float x, float y);
   void Check2_MouseMove(int button, int shift, float x, float y);
   void Command1_MouseMove(int button, int shift, float x, float y);
@@ -132,6 +153,11 @@ class CourseEditor : public Window {
   void Frame1_MouseMove(int button, int shift, float x, float y);
   void Frame2_MouseMove(int button, int shift, float x, float y);
   void Label7_MouseMove(int button, int shift, float x, float y);
+  void Label22_MouseMove(int button, int shift, float x, float y);
+  // The copy and clear links' hot look and hint.
+  void LinkHot(forms::Label& link, const std::string& hint);
+  // The status hint of a text box under the pointer.
+  void TextBoxHint(forms::TextBox& box);
 
  protected:
   void Design() override;

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvenda::ui::editor {
@@ -30,5 +31,9 @@ std::optional<int> IndexAmong(const std::string& text, const std::array<const ch
 // The list index of week w: w - 1 rounded to the nearest whole number, a half to the even
 // neighbour; an index no list can hold selects nothing.
 int WeekIndex(double week);
+
+// What a text box's text is stored as: trimmed, a line end made a blank, eight blanks when
+// nothing is left.
+std::string StoredBoxText(std::string_view typed);
 
 }  // namespace orvenda::ui::editor

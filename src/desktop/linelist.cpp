@@ -75,6 +75,8 @@ class Converter {
   iconv_t cd_;
 };
 
+// GBK first, for the bytes of every GBK character as they have always been; GB18030 for every
+// character that GBK cannot hold.
 Converter& Decoder() {
   thread_local Converter converter("UTF-8", "GBK");
   return converter;
@@ -82,6 +84,16 @@ Converter& Decoder() {
 
 Converter& Encoder() {
   thread_local Converter converter("GBK", "UTF-8");
+  return converter;
+}
+
+Converter& WideDecoder() {
+  thread_local Converter converter("UTF-8", "GB18030");
+  return converter;
+}
+
+Converter& WideEncoder() {
+  thread_local Converter converter("GB18030", "UTF-8");
   return converter;
 }
 
@@ -109,13 +121,13 @@ struct Decoded {
   uint8_t size = 0;
 };
 
-// Decodes one GBK character of exactly `bytes` bytes, accepted only when it encodes back to the
-// same bytes.
-Decoded DecodeExactly(std::string_view bytes) {
+// Decodes one character of exactly `bytes` bytes, accepted only when it encodes back to the same
+// bytes.
+Decoded DecodeExactly(std::string_view bytes, Converter& decoder) {
   std::string decoded;
   std::string_view in = bytes;
   Decoded d;
-  if (Decoder().Convert(in, decoded) != 0 || !in.empty() || decoded.empty() ||
+  if (decoder.Convert(in, decoded) != 0 || !in.empty() || decoded.empty() ||
       decoded.size() > d.utf8.size() || Utf8ToGbk(decoded) != bytes)
     return d;
   std::copy(decoded.begin(), decoded.end(), d.utf8.begin());
@@ -124,22 +136,34 @@ Decoded DecodeExactly(std::string_view bytes) {
 }
 
 // Every byte from 0x80 alone and every pair that begins with such a byte, decoded once, so that
-// reading a text costs the same for every byte however long the text.
+// reading a text costs the same for every byte however long the text. A pair that is no GBK
+// character may be a GB18030 one.
 struct GbkTable {
   std::array<Decoded, 128> single;  // by byte - 0x80
   std::vector<Decoded> pairs;       // by (lead - 0x80) * 256 + trail
   GbkTable() : pairs(128 * 256) {
-    for (int b = 0x80; b <= 0xFF; ++b) single[b - 0x80] = DecodeExactly(std::string(1, char(b)));
+    for (int b = 0x80; b <= 0xFF; ++b)
+      single[b - 0x80] = DecodeExactly(std::string(1, char(b)), Decoder());
     for (int lead = 0x80; lead <= 0xFF; ++lead)
-      for (int trail = 0x00; trail <= 0xFF; ++trail)
-        pairs[(lead - 0x80) * 256 + trail] =
-            DecodeExactly(std::string{static_cast<char>(lead), static_cast<char>(trail)});
+      for (int trail = 0x00; trail <= 0xFF; ++trail) {
+        const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+        Decoded& d = pairs[(lead - 0x80) * 256 + trail];
+        d = DecodeExactly(pair, Decoder());
+        if (d.size == 0) d = DecodeExactly(pair, WideDecoder());
+      }
   }
 };
 
 const GbkTable& Table() {
   static const GbkTable table;
   return table;
+}
+
+// A GB18030 four-byte sequence: lead 0x81..0xFE, a digit, 0x81..0xFE, a digit.
+bool IsFourByteAt(std::string_view bytes, size_t i) {
+  const auto at = [&](size_t k) { return static_cast<unsigned char>(bytes[i + k]); };
+  return at(0) >= 0x81 && at(0) <= 0xFE && at(1) >= 0x30 && at(1) <= 0x39 && at(2) >= 0x81 &&
+         at(2) <= 0xFE && at(3) >= 0x30 && at(3) <= 0x39;
 }
 
 std::system_error FileError(int error, const char* what, const fs::path& file) {
@@ -167,8 +191,16 @@ std::string GbkToUtf8(std::string_view gbk) {
                table.pairs[(byte - 0x80) * 256 + static_cast<unsigned char>(gbk[i + 1])].size) {
       append(table.pairs[(byte - 0x80) * 256 + static_cast<unsigned char>(gbk[i + 1])]);
       i += 2;
+    } else if (i + 3 < gbk.size() && IsFourByteAt(gbk, i)) {
+      if (const Decoded four = DecodeExactly(gbk.substr(i, 4), WideDecoder()); four.size != 0) {
+        append(four);
+        i += 4;
+      } else {
+        AppendOddByte(out, byte);
+        ++i;
+      }
     } else {
-      // Not a GBK character: kept as the byte it is.
+      // Not a character: kept as the byte it is.
       AppendOddByte(out, byte);
       ++i;
     }
@@ -186,9 +218,16 @@ std::string Utf8ToGbk(std::string_view utf8) {
     std::string_view in = utf8.substr(start, end - start);
     while (!in.empty()) {
       if (Encoder().Convert(in, out) == 0) break;
-      // Not representable in GBK, or not UTF-8: one '?' for the character.
-      out.push_back('?');
-      in.remove_prefix(std::max<size_t>(1, common::Left(in, 1).size()));
+      // A character GBK cannot hold is written in GB18030; only a byte that is not UTF-8 becomes
+      // '?'.
+      const size_t length = std::max<size_t>(1, common::Left(in, 1).size());
+      std::string_view one = in.substr(0, length);
+      const size_t before = out.size();
+      if (WideEncoder().Convert(one, out) != 0) {
+        out.resize(before);
+        out.push_back('?');
+      }
+      in.remove_prefix(length);
     }
     if (end < utf8.size()) {
       const auto b1 = static_cast<unsigned char>(utf8[end + 1]);

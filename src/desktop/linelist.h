@@ -1,5 +1,6 @@
-// Line-list text files: one item per line, GBK, every line ended by CR LF; read whole and
-// written whole.
+// Line-list text files: one item per line, every line ended by CR LF; read whole and written
+// whole. The text is GB18030: every GBK character keeps its GBK bytes, and a character GBK
+// cannot hold takes its GB18030 bytes, so nothing a person types is lost.
 #pragma once
 
 #include <sys/types.h>
@@ -12,12 +13,13 @@
 
 namespace orvenda::desktop {
 
-// GBK bytes to UTF-8. A byte that does not begin a GBK character becomes the private-use
-// character U+F700 + byte, so that writing the text back gives the same bytes.
+// GB18030 bytes (GBK among them) to UTF-8. A byte that does not begin a character becomes the
+// private-use character U+F700 + byte, so that writing the text back gives the same bytes.
 std::string GbkToUtf8(std::string_view gbk);
 
-// UTF-8 to GBK. U+F700..U+F7FF are written as the single byte they stand for; a character GBK
-// cannot represent (or a byte that is not valid UTF-8) is written as '?'.
+// UTF-8 to GB18030: GBK bytes for every character GBK holds, GB18030 bytes for the others.
+// U+F700..U+F7FF are written as the single byte they stand for; a byte that is not valid UTF-8
+// is written as '?'.
 std::string Utf8ToGbk(std::string_view utf8);
 
 // Reads a whole line-list file. A line ends at CR LF, a lone CR or a lone LF, the line end not
@@ -28,7 +30,7 @@ std::vector<std::string> ReadLineList(const std::filesystem::path& file);
 // The items of a line-list file's bytes, by the same rules. Linear in the size of the bytes.
 std::vector<std::string> SplitLineList(std::string_view bytes);
 
-// Writes every item, converted to GBK, followed by CR LF; no items give an empty file. The file
+// Writes every item, converted to GB18030, followed by CR LF; no items give an empty file. The file
 // is replaced whole: the text goes to a temporary file in the same folder
 // ("<name>.orvenda-tmp-<process id>-XXXXXX"), is flushed to disk and then renamed over the file,
 // so a failed write leaves the previous file as it was and no temporary file behind. The file

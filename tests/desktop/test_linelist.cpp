@@ -145,10 +145,14 @@ TEST(GbkTest, ConvertsBothWays) {
   EXPECT_EQ(desktop::Utf8ToGbk("星期一abc"), kMondayGbk + "abc");
   EXPECT_EQ(desktop::GbkToUtf8(""), "");
   EXPECT_EQ(desktop::Utf8ToGbk(""), "");
-  // Characters GBK cannot hold become '?', as does a byte that is not UTF-8; the rest stays.
-  EXPECT_EQ(desktop::Utf8ToGbk("a\xF0\x9F\x98\x80"
-                               "b"),
-            "a?b");
+  // Characters GBK cannot hold take their GB18030 bytes and read back; only a byte that is not
+  // UTF-8 becomes '?'.
+  EXPECT_EQ(desktop::Utf8ToGbk("a😀b𠀀"),
+            "a\x94\x39\xFC\x36"
+            "b\x95\x32\x82\x36");
+  EXPECT_EQ(desktop::GbkToUtf8("a\x94\x39\xFC\x36"
+                               "b\x95\x32\x82\x36"),
+            "a😀b𠀀");
   EXPECT_EQ(desktop::Utf8ToGbk("星\xFF期"), "\xD0\xC7?\xC6\xDA");
   EXPECT_EQ(desktop::Utf8ToGbk("\xE6\x98"), "??");  // a cut-off sequence: one per byte
   // The private-use characters of odd bytes are written as those bytes.
@@ -161,6 +165,19 @@ TEST(GbkTest, ConvertsBothWays) {
   }
   EXPECT_EQ(desktop::Utf8ToGbk(longUtf8), longGbk);
   EXPECT_EQ(desktop::GbkToUtf8(longGbk), longUtf8);
+}
+
+TEST_F(LineListTest, TextBeyondGbkIsWrittenAndReadBackAndOddFourBytesStayAsTheyAre) {
+  const Items items = {"课程😀", "𠀀 €", "\t"};
+  desktop::WriteLineList(File("wide.dat"), items);
+  EXPECT_EQ(desktop::ReadLineList(File("wide.dat")), items);
+  EXPECT_EQ(ReadBytes(File("wide.dat")).find('?'), std::string::npos);
+  // Four bytes shaped like a GB18030 character that is none, and cut-off ones, read as odd bytes
+  // and write back unchanged.
+  const std::string odd = "\x84\x31\xA5\x30|\xFE\x39\xFE\x39|\x81\x30\x81";
+  WriteBytes(File("odd4.dat"), odd + "\r\n");
+  desktop::WriteLineList(File("odd4.dat"), desktop::ReadLineList(File("odd4.dat")));
+  EXPECT_EQ(ReadBytes(File("odd4.dat")), odd + "\r\n");
 }
 
 TEST_F(LineListTest, MissingFileThrowsNamingIt) {
