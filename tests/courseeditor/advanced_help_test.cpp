@@ -69,6 +69,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdvancedBulk,
                                            BulkCase{"BothEnd", 2, 1, false, true, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A damaged store: indices outside their lists select nothing, run nothing and store nothing.
+TEST_F(CourseEditor, ADamagedWeekCountSelectsNothingAndNothingIsStoredThroughIt) {
+  Term("20", 3);
+  StartAndRoute();
+  Main().TermWeeksLabel.Caption("abc");
+  Reload();
+  Editor().Show();
+  Store().SetStartWeek(Parity::Odd, 0, "4");
+  Store().SetEndWeek(Parity::Odd, 0, "30");
+  Drive().Click("Form10.Command6");
+  EXPECT_TRUE(Editor().BulkWeekSelector.Items().empty());
+  Drive().Click("Form10.Command7");
+  EXPECT_EQ(Store().StartWeek(Parity::Odd, 0), "4");
+  // A subject box click chooses the stored weeks of term, here beyond the list: nothing is
+  // clamped, and the cell's weeks are not stored back.
+  Store().SetText(text::WeeksOfTerm, "99");
+  Drive().Click("Form10.Command6");
+  Drive().Choose("Form10.Combo1", 0);
+  Drive().Click("Form10.Text1");
+  EXPECT_EQ(Editor().TermWeeksSelector.ListIndex(), -1);
+  EXPECT_EQ(Store().EndWeek(Parity::Odd, 0), "30");
+  EXPECT_EQ(Store().StartWeek(Parity::Odd, 0), "4");
+  EXPECT_EQ(Text(text::WeeksOfTerm), "99");
+}
+
 TEST_F(CourseEditor, TheHelpLinkStartsTheHelpProgramByItsPathEveryTime) {
   StartAndRoute();
   Editor().Show();
