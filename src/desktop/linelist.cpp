@@ -166,6 +166,49 @@ bool IsFourByteAt(std::string_view bytes, size_t i) {
          at(2) <= 0xFE && at(3) >= 0x30 && at(3) <= 0x39;
 }
 
+// A character beyond U+FFFF and its GB18030 bytes, by the standard's arithmetic (iconv drops some
+// of these characters, the language tags among them, without a word).
+constexpr char32_t kFirstAstral = 0x10000, kLastCodePoint = 0x10FFFF;
+
+std::string AstralBytes(char32_t cp) {
+  uint32_t linear = cp - kFirstAstral;
+  std::string bytes(4, '\0');
+  bytes[3] = static_cast<char>(0x30 + linear % 10);
+  linear /= 10;
+  bytes[2] = static_cast<char>(0x81 + linear % 126);
+  linear /= 126;
+  bytes[1] = static_cast<char>(0x30 + linear % 10);
+  bytes[0] = static_cast<char>(0x90 + linear / 10);
+  return bytes;
+}
+
+// The code point of a valid four-byte UTF-8 sequence at i beyond U+FFFF, else 0.
+char32_t AstralAt(std::string_view utf8, size_t i) {
+  if (i + 4 > utf8.size()) return 0;
+  const auto at = [&](size_t k) { return static_cast<unsigned char>(utf8[i + k]); };
+  if (at(0) < 0xF0 || at(0) > 0xF4) return 0;
+  for (size_t k = 1; k < 4; ++k)
+    if (at(k) < 0x80 || at(k) > 0xBF) return 0;
+  const char32_t cp = (char32_t(at(0) & 0x07) << 18) | (char32_t(at(1) & 0x3F) << 12) |
+                      (char32_t(at(2) & 0x3F) << 6) | char32_t(at(3) & 0x3F);
+  return cp >= kFirstAstral && cp <= kLastCodePoint ? cp : 0;
+}
+
+// Four GB18030 bytes as a character: beyond U+FFFF by the arithmetic, below it through iconv.
+Decoded DecodeFour(std::string_view bytes) {
+  const auto at = [&](size_t k) { return static_cast<unsigned char>(bytes[k]); };
+  if (at(0) < 0x90) return DecodeExactly(bytes, WideDecoder());
+  const uint32_t linear =
+      ((uint32_t(at(0) - 0x90) * 10 + (at(1) - 0x30)) * 126 + (at(2) - 0x81)) * 10 + (at(3) - 0x30);
+  Decoded d;
+  if (linear > kLastCodePoint - kFirstAstral) return d;
+  const char32_t cp = kFirstAstral + linear;
+  d.utf8 = {static_cast<char>(0xF0 | (cp >> 18)), static_cast<char>(0x80 | ((cp >> 12) & 0x3F)),
+            static_cast<char>(0x80 | ((cp >> 6) & 0x3F)), static_cast<char>(0x80 | (cp & 0x3F))};
+  d.size = 4;
+  return d;
+}
+
 std::system_error FileError(int error, const char* what, const fs::path& file) {
   return std::system_error(error, std::generic_category(),
                            std::string(what) + " \"" + file.string() + "\"");
@@ -192,7 +235,7 @@ std::string GbkToUtf8(std::string_view gbk) {
       append(table.pairs[(byte - 0x80) * 256 + static_cast<unsigned char>(gbk[i + 1])]);
       i += 2;
     } else if (i + 3 < gbk.size() && IsFourByteAt(gbk, i)) {
-      if (const Decoded four = DecodeExactly(gbk.substr(i, 4), WideDecoder()); four.size != 0) {
+      if (const Decoded four = DecodeFour(gbk.substr(i, 4)); four.size != 0) {
         append(four);
         i += 4;
       } else {
@@ -214,7 +257,7 @@ std::string Utf8ToGbk(std::string_view utf8) {
   size_t start = 0;
   while (start < utf8.size()) {
     size_t end = start;
-    while (end < utf8.size() && !IsOddByteAt(utf8, end)) ++end;
+    while (end < utf8.size() && !IsOddByteAt(utf8, end) && AstralAt(utf8, end) == 0) ++end;
     std::string_view in = utf8.substr(start, end - start);
     while (!in.empty()) {
       if (Encoder().Convert(in, out) == 0) break;
@@ -229,7 +272,10 @@ std::string Utf8ToGbk(std::string_view utf8) {
       }
       in.remove_prefix(length);
     }
-    if (end < utf8.size()) {
+    if (end < utf8.size() && !IsOddByteAt(utf8, end)) {
+      out += AstralBytes(AstralAt(utf8, end));
+      end += 4;
+    } else if (end < utf8.size()) {
       const auto b1 = static_cast<unsigned char>(utf8[end + 1]);
       const auto b2 = static_cast<unsigned char>(utf8[end + 2]);
       out.push_back(static_cast<char>(((b1 & 0x03) << 6) | (b2 & 0x3F)));

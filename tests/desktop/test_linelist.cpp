@@ -153,6 +153,9 @@ TEST(GbkTest, ConvertsBothWays) {
   EXPECT_EQ(desktop::GbkToUtf8("a\x94\x39\xFC\x36"
                                "b\x95\x32\x82\x36"),
             "a😀b𠀀");
+  // A language tag, which the system's converter would drop, is kept too.
+  EXPECT_EQ(desktop::Utf8ToGbk("\xF3\xA0\x81\x90"), "\xD3\x36\x9D\x38");
+  EXPECT_EQ(desktop::GbkToUtf8("\xD3\x36\x9D\x38"), "\xF3\xA0\x81\x90");
   EXPECT_EQ(desktop::Utf8ToGbk("星\xFF期"), "\xD0\xC7?\xC6\xDA");
   EXPECT_EQ(desktop::Utf8ToGbk("\xE6\x98"), "??");  // a cut-off sequence: one per byte
   // The private-use characters of odd bytes are written as those bytes.
