@@ -77,6 +77,13 @@ TEST_F(Apply, StoresOnlyTheChosenWeekdayAndShowsThisWeeksCourses) {
   EXPECT_EQ(Editor().MousePointer(), forms::MousePointer::Default);
 }
 
+TEST_F(Apply, ALineEndInTheTimetableNameBecomesABlankBeforeItIsStored) {
+  Editor().TimetableNameBox.Text("我的\r\n课表\n");
+  EXPECT_EQ(Editor().TimetableNameBox.Text(), "我的 课表 ");
+  Drive().Click("Form10.Command2");
+  EXPECT_EQ(Text(text::TimetableName), "我的 课表");
+}
+
 TEST_F(Apply, WithNoWeekdayChosenStoresOnlyThePeriodTimes) {
   const std::vector<std::string> before = Store().Items(orvenda::StoreList::EvenSubjectList);
   Editor().SubjectBox(Parity::Even, 0).Text("化学");
