@@ -229,4 +229,46 @@ TEST_F(CompanionsEndToEnd, ARenamedPictureReachesThePictureMenuAtTheNextStart) {
   EXPECT_TRUE(world.errors.empty()) << ::testing::PrintToString(world.errors);
 }
 
+// A damaged menu.dll (empty, short, no GBK text, large): the main program starts and ends on
+// it, Velmora opens on it, and neither of them changes the file.
+struct DamagedMenu {
+  const char* name;
+  std::string bytes;
+};
+
+class DamagedMenuFile : public CompanionsEndToEnd,
+                        public ::testing::WithParamInterface<DamagedMenu> {};
+
+TEST_P(DamagedMenuFile, NeitherProgramFailsOnItAndNeitherWritesIt) {
+  {
+    std::ofstream out(folder.File("\\menu.dll"), std::ios::binary | std::ios::trunc);
+    out << GetParam().bytes;
+  }
+  const std::string before = folder.Bytes("\\menu.dll");
+  auto main = RunMainProgram();
+  auto velmora = Run("Velmora.exe");
+  EXPECT_FALSE(velmora->WaitExit(2s)) << velmora->Errors();
+  main->Signal(SIGTERM);
+  ASSERT_TRUE(main->WaitExit(30s)) << main->Errors();
+  EXPECT_TRUE(velmora->WaitExit(30s)) << velmora->Errors();
+  EXPECT_EQ(main->Errors().find("MSGBOX"), std::string::npos) << main->Errors();
+  EXPECT_EQ(velmora->Errors().find("MSGBOX"), std::string::npos) << velmora->Errors();
+  EXPECT_EQ(folder.Bytes("\\menu.dll"), before);
+}
+
+std::string LargeMenu() {
+  std::string bytes = std::string(4 << 20, '\xB0') + "\r\n";  // one line of lead bytes alone
+  for (int k = 0; k < 100'000; ++k) bytes += "name" + std::to_string(k) + "\r\n";
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedMenuFile,
+    ::testing::Values(DamagedMenu{"Empty", ""},
+                      DamagedMenu{"FiveLinesNoLastLineEnd", "a\r\nb\rc\nd\r\ne"},
+                      DamagedMenu{"NotGbk",
+                                  std::string("\x80\xFF\xFE\r\n\x81\r\n\xC0\x7F\r\n", 12)},
+                      DamagedMenu{"Large", LargeMenu()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
