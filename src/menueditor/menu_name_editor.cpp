@@ -1,5 +1,7 @@
 #include "menueditor/menu_name_editor.h"
 
+#include <algorithm>
+
 #include "common/text.h"
 #include "desktop/linelist.h"
 #include "desktop/programfolder.h"
@@ -88,6 +90,10 @@ void MenuNameEditor::Form_Load() {
     program().End();
   }
   CollectionChoice.ListIndex(0);
+  // On a screen too small for the design position the window moves in until it is whole.
+  const forms::Platform& screen = program().platform();
+  Move(std::max<Twips>(0, std::min(Left(), screen.ScreenWidth() - Width())),
+       std::max<Twips>(0, std::min(Top(), screen.ScreenHeight() - Height())));
 }
 
 void MenuNameEditor::Form_Resize() { common::KeepFixedSize(*this, fixedSize_); }

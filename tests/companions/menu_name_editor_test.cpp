@@ -396,7 +396,19 @@ TEST_F(MenuNameEditorTest, AFileThatCannotBeReadOrWrittenIsReported) {
   EXPECT_TRUE(std::filesystem::is_directory(menu));
 }
 
-// ---------------------------------------------------------------- the fixed size
+// ---------------------------------------------------------------- the window
+
+TEST_F(MenuNameEditorTest, OpensAtItsDesignPlaceOrMovedInOnASmallScreen) {
+  velmora::MenuNameEditor& e = Open();
+  EXPECT_EQ(e.Left(), 4530);
+  EXPECT_EQ(e.Top(), 3030);
+  world.SetScreenPixels(640, 480);
+  velmora::App small(world.Attach("Velmora", folder.Text()));
+  small.Start();
+  const velmora::MenuNameEditor& w = small.MenuNameEditor();
+  EXPECT_EQ(w.Peek().left, 640 * 15 - 5655);
+  EXPECT_EQ(w.Peek().top, 480 * 15 - 4275);
+}
 
 TEST_F(MenuNameEditorTest, TheWindowKeepsItsFixedSizeUnlessMinimised) {
   velmora::MenuNameEditor& e = Open();
