@@ -12,6 +12,8 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <thread>
 
 #include "desktop/linelist.h"
@@ -143,6 +145,11 @@ TEST_F(RemindersEndToEnd, ATimeReminderRaisesTheAlarmWindowAndTheExitKeepsTheSto
   EXPECT_EQ(flags[flag::MiniModeActive], "0");
   EXPECT_EQ(flags[flag::RunningFlag], "0");
   EXPECT_EQ(run.Errors().find("MSGBOX"), std::string::npos) << run.Errors();
+  // The beep was on all along: with or without a sound device nothing is printed per tick.
+  std::map<std::string, int> lines;
+  std::istringstream err(run.Errors());
+  for (std::string line; std::getline(err, line);) ++lines[line];
+  for (const auto& [line, count] : lines) EXPECT_LE(count, 2) << line;
 }
 
 }  // namespace
