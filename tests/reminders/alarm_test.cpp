@@ -208,6 +208,20 @@ TEST_F(Alarms, ItBeepsThreeTimesASecondOnlyWhileTheBeepIsExactlyOne) {
   EXPECT_EQ(world.EffectsOf("beep").front().detail, "1760,200");
 }
 
+// While the course reminder is shown at start the checks are stopped: an alarm due then rings
+// only after its OK.
+TEST_F(Alarms, AnAlarmDueAtStartRingsOnlyAfterTheCourseReminder) {
+  SetFlag(flag::CourseReminderOn, "1");
+  TimeReminderAt(3, "10", "0");
+  RunToFirstWindow();
+  world.Advance(5000);
+  EXPECT_FALSE(Alarm().IsLoaded());
+  drive->Click("Form3.Command1");
+  world.Advance(1000);
+  EXPECT_TRUE(Shown(Alarm()));
+  EXPECT_EQ(VisibleButtons(), std::vector<std::string>{"Command6"});
+}
+
 // Without a close box the window cannot be closed from the window manager: the alarm would stay
 // armed and a suspended mini window hidden with nothing on screen.
 TEST_F(Alarms, TheWindowManagersCloseIsRefused) {

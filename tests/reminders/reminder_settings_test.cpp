@@ -82,6 +82,25 @@ TEST_F(Settings, EachMenuItemOpensItsHalfWithItsCaptionOverTheDisabledMainWindow
   EXPECT_TRUE(Main().Peek().enabled);
 }
 
+// Keyboard use: Tab walks a row from its check box through its fields, a row switched off is
+// passed over, and Enter anywhere confirms.
+TEST_F(Settings, TheKeyboardWalksTheRowsInOrder) {
+  Countdown(1, "1", "2030", "6", "15");
+  Open();
+  ReminderSettings& w = Dialog();
+  Do([&] { w.FocusTo(&w.CountdownSwitch(1)); });
+  std::vector<std::string> walked;
+  for (int k = 0; k < 7; ++k) {
+    drive->Type(w.Focused()->FullName(), "\t");
+    walked.push_back(w.Focused()->Name());
+  }
+  EXPECT_EQ(walked, (std::vector<std::string>{"Text1", "Combo4", "Combo5", "Combo6", "Combo1",
+                                              "Check2", "Check3"}));
+  drive->Type("Form2.Check3", " ");  // Space ticks it
+  EXPECT_EQ(w.CountdownSwitch(3).Value(), 1);
+  EXPECT_TRUE(w.CountdownMessageBox(3).Enabled());
+}
+
 TEST_F(Settings, TheDayListFollowsTheMonthAndLeapYears) {
   struct Case {
     const char *month, *year;
