@@ -54,77 +54,18 @@ void AdminLogin::Design() {
                 .maxButton = false,
                 .showInTaskbar = false,
                 .startUpPosition = StartUpPosition::CenterScreen});
-  Place(LoginNote,
-        {.left = 480,
-         .top = 360,
-         .width = 3735,
-         .height = 735,
-         .caption = "    为确保数据的安全，该程序修改设置的属性已被管理员锁定，如果你是管理员您"
-                    "可以点击确定以修改模式进入；否则，您将无法对该程序的任何设置进行修改",
-         .wordWrap = true});
-  Place(UninstallNote,
-        {.left = 720,
-         .top = 480,
-         .width = 3255,
-         .height = 615,
-         .caption = "    为确保数据的安全，该程序已被管理员锁定，请您输入正确的密码以启动卸载程序",
-         .wordWrap = true});
-  Place(PasswordCaption,
-        {.left = 600, .top = 1680, .width = 615, .height = 255, .caption = "密码："});
-  Place(PasswordBox, {.left = 1320,
-                      .top = 1560,
-                      .width = 1935,
-                      .height = 270,
-                      .text = "",
-                      .toolTip = "请您输入密码",
-                      .tabIndex = 0,
-                      .passwordChar = "*",
-                      .maxLength = 8});
-  Place(ForgotPasswordLink, {.left = 3480,
-                             .top = 1680,
-                             .width = 855,
-                             .height = 255,
-                             .caption = "找回密码",
-                             .foreColor = 0,
-                             .toolTip = "忘记密码吗？",
-                             .mousePointer = MousePointer::Custom,
-                             .mouseIcon = "\\cur&ico\\H_POINT.cur"});
-  Place(LoginOkButton, {.left = 480,
-                        .top = 2280,
-                        .width = 855,
-                        .height = 375,
-                        .caption = "确定(&O)",
-                        .toolTip = "确定密码输入",
-                        .tabIndex = 1,
-                        .isDefault = true});
-  Place(LoginCancelButton, {.left = 1800,
-                            .top = 2280,
-                            .width = 975,
-                            .height = 375,
-                            .caption = "取消(&C)",
-                            .toolTip = "取消密码输入",
-                            .tabIndex = 2});
-  Place(LoginExitButton, {.left = 3240,
-                          .top = 2280,
-                          .width = 855,
-                          .height = 375,
-                          .caption = "退出(&E)",
-                          .toolTip = "退出Orvenda",
-                          .tabIndex = 3});
-  Place(UninstallOkButton, {.left = 1080,
-                            .top = 2280,
-                            .width = 855,
-                            .height = 375,
-                            .caption = "确定(&K)",
-                            .toolTip = "确定密码输入",
-                            .tabIndex = 4});
-  Place(UninstallCancelButton, {.left = 2640,
-                                .top = 2280,
-                                .width = 855,
-                                .height = 375,
-                                .caption = "取消(&A)",
-                                .toolTip = "取消密码输入",
-                                .tabIndex = 5});
+  // clang-format off
+  Place(LoginNote, {.left = 480, .top = 360, .width = 3735, .height = 735, .caption = "    为确保数据的安全，该程序修改设置的属性已被管理员锁定，如果你是管理员您可以点击确定以修改模式进入；否则，您将无法对该程序的任何设置进行修改", .wordWrap = true});
+  Place(UninstallNote, {.left = 720, .top = 480, .width = 3255, .height = 615, .caption = "    为确保数据的安全，该程序已被管理员锁定，请您输入正确的密码以启动卸载程序", .wordWrap = true});
+  Place(PasswordCaption, {.left = 600, .top = 1680, .width = 615, .height = 255, .caption = "密码："});
+  Place(PasswordBox, {.left = 1320, .top = 1560, .width = 1935, .height = 270, .text = "", .toolTip = "请您输入密码", .tabIndex = 0, .passwordChar = "*", .maxLength = 8});
+  Place(ForgotPasswordLink, {.left = 3480, .top = 1680, .width = 855, .height = 255, .caption = "找回密码", .foreColor = 0, .toolTip = "忘记密码吗？", .mousePointer = MousePointer::Custom, .mouseIcon = "\\cur&ico\\H_POINT.cur"});
+  Place(LoginOkButton, {.left = 480, .top = 2280, .width = 855, .height = 375, .caption = "确定(&O)", .toolTip = "确定密码输入", .tabIndex = 1, .isDefault = true});
+  Place(LoginCancelButton, {.left = 1800, .top = 2280, .width = 975, .height = 375, .caption = "取消(&C)", .toolTip = "取消密码输入", .tabIndex = 2});
+  Place(LoginExitButton, {.left = 3240, .top = 2280, .width = 855, .height = 375, .caption = "退出(&E)", .toolTip = "退出Orvenda", .tabIndex = 3});
+  Place(UninstallOkButton, {.left = 1080, .top = 2280, .width = 855, .height = 375, .caption = "确定(&K)", .toolTip = "确定密码输入", .tabIndex = 4});
+  Place(UninstallCancelButton, {.left = 2640, .top = 2280, .width = 855, .height = 375, .caption = "取消(&A)", .toolTip = "取消密码输入", .tabIndex = 5});
+  // clang-format on
 }
 
 // Whoever opens the login during the run disables the main window after showing it.

@@ -27,10 +27,11 @@ PasswordMenu::PasswordMenu(App& app) : Window(app, "Form17") {
 
 void PasswordMenu::Design() {
   DesignWindow(MenuWindowDesign("ZorMenu7", kWidth, kHeight));
+  // clang-format off
   Place(SkinImage, {.left = 0, .top = 0, .width = kWidth, .height = kHeight, .stretch = true});
   Place(AddPasswordItem, MenuItemDesign(1, kMenuItemLeft, kItemWidth, "  添加密码", "添加密码"));
-  Place(ChangePasswordItem,
-        MenuItemDesign(2, kMenuItemLeft, kItemWidth, "  修改密码", "修改和取消密码"));
+  Place(ChangePasswordItem, MenuItemDesign(2, kMenuItemLeft, kItemWidth, "  修改密码", "修改和取消密码"));
+  // clang-format on
 }
 
 // The items' single border of the highlight is drawn flat; nothing is placed or sized here.
