@@ -27,69 +27,21 @@ void MiniWindow::Design() {
                 .showInTaskbar = false,
                 .startUpPosition = StartUpPosition::Manual,
                 .backColor = 0xC0C000});
-  Place(BackgroundImage,
-        {.left = 0, .top = 0, .width = kWidth, .height = kHeight, .stretch = true});
-  Place(ClassStatusLine, {.left = 600,
-                          .top = 240,
-                          .width = 2295,
-                          .height = 255,
-                          .foreColor = 0xFFFF,
-                          .backStyle = 0,
-                          .alignment = Alignment::Center});
-  Label* periods[] = {&PeriodLine_0, &PeriodLine_1, &PeriodLine_2, &PeriodLine_3, &PeriodLine_4};
+  // clang-format off
+  Place(BackgroundImage, {.left = 0, .top = 0, .width = kWidth, .height = kHeight, .stretch = true});
+  Place(ClassStatusLine, {.left = 600, .top = 240, .width = 2295, .height = 255, .foreColor = 0xFFFF, .backStyle = 0, .alignment = Alignment::Center});
   for (int p = 0; p < 5; ++p)
-    Place(*periods[p], {.left = 960,
-                        .top = static_cast<Twips>(480 + 240 * p),
-                        .width = 1935,
-                        .height = 255,
-                        .foreColor = 0xFF0000,
-                        .backStyle = 0,
-                        .alignment = Alignment::Left});
-  Place(ClassClockLine, {.left = 720,
-                         .top = 1680,
-                         .width = 2175,
-                         .height = 495,
-                         .foreColor = 0xFF80FF,
-                         .backStyle = 0,
-                         .alignment = Alignment::Center});
-  Place(NoClassStatusLine, {.left = 720,
-                            .top = 720,
-                            .width = 2055,
-                            .height = 255,
-                            .backStyle = 0,
-                            .alignment = Alignment::Center});
-  Place(NoClassClockLine, {.left = 720,
-                           .top = 1200,
-                           .width = 2175,
-                           .height = 495,
-                           .backStyle = 0,
-                           .alignment = Alignment::Center});
-  Place(WelcomeLabel, {.left = 240,
-                       .top = 600,
-                       .width = 3015,
-                       .height = 735,
-                       .caption = "迷你欢迎",
-                       .foreColor = 0x80FFFF,
-                       .backStyle = 0,
-                       .alignment = Alignment::Center,
-                       .fontName = "幼圆",
-                       .fontSize = 36,
-                       .fontBold = true});
-  Place(SettingsButton, {.left = 120,
-                         .top = 840,
-                         .width = 495,
-                         .height = 495,
-                         .toolTip = "打开配置设置",
-                         .stretch = true});
-  Place(ExitButton, {.left = 2880,
-                     .top = 840,
-                     .width = 495,
-                     .height = 495,
-                     .toolTip = "退出Orvenda",
-                     .stretch = true});
+    Place(PeriodLine(p), {.left = 960, .top = 480.0f + 240 * p, .width = 1935, .height = 255, .foreColor = 0xFF0000, .backStyle = 0, .alignment = Alignment::Left});
+  Place(ClassClockLine, {.left = 720, .top = 1680, .width = 2175, .height = 495, .foreColor = 0xFF80FF, .backStyle = 0, .alignment = Alignment::Center});
+  Place(NoClassStatusLine, {.left = 720, .top = 720, .width = 2055, .height = 255, .backStyle = 0, .alignment = Alignment::Center});
+  Place(NoClassClockLine, {.left = 720, .top = 1200, .width = 2175, .height = 495, .backStyle = 0, .alignment = Alignment::Center});
+  Place(WelcomeLabel, {.left = 240, .top = 600, .width = 3015, .height = 735, .caption = "迷你欢迎", .foreColor = 0x80FFFF, .backStyle = 0, .alignment = Alignment::Center, .fontName = "幼圆", .fontSize = 36, .fontBold = true});
+  Place(SettingsButton, {.left = 120, .top = 840, .width = 495, .height = 495, .toolTip = "打开配置设置", .stretch = true});
+  Place(ExitButton, {.left = 2880, .top = 840, .width = 495, .height = 495, .toolTip = "退出Orvenda", .stretch = true});
   Place(TodayClassesTimer, {.enabled = true, .interval = 1000});
   Place(OnTopTimer, {.enabled = true, .interval = 1000});
   Place(CornerClockTimer, {.enabled = true, .interval = 1000});
+  // clang-format on
 }
 
 // The flag, the corner, the shape, the texts and the welcome state. The colours and the
@@ -112,8 +64,8 @@ void MiniWindow::Form_Load() {
 
   const char* const tip = "退出迷你模式请双击";
   BackgroundImage.ToolTipText(tip);
-  Label* labels[] = {&PeriodLine_0,   &PeriodLine_1,      &PeriodLine_2,
-                     &PeriodLine_3,   &PeriodLine_4,      &ClassStatusLine,
+  Label* labels[] = {&PeriodLine(0),  &PeriodLine(1),     &PeriodLine(2),
+                     &PeriodLine(3),  &PeriodLine(4),     &ClassStatusLine,
                      &ClassClockLine, &NoClassStatusLine, &NoClassClockLine};
   for (Label* l : labels) l->ToolTipText(tip);
 
@@ -124,8 +76,7 @@ void MiniWindow::Form_Load() {
   const Alignment subjects = alignment == 1   ? Alignment::Right
                              : alignment == 2 ? Alignment::Center
                                               : Alignment::Left;
-  Label* periods[] = {&PeriodLine_0, &PeriodLine_1, &PeriodLine_2, &PeriodLine_3, &PeriodLine_4};
-  for (Label* l : periods) l->Alignment(subjects);
+  for (Label& l : PeriodLines) l.Alignment(subjects);
 
   const desktop::DateTime now = desk().clock().Now();
   const std::string clock = desktop::FormatDateTime(now, "yyyy年m月d日") + " " +
