@@ -37,6 +37,19 @@ class MiniWindow : public Window {
   void Design() override;
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  void BindHandlers();
+  // The timers.
+  void TodayClassesTimer_Timer();
+  void OnTopTimer_Timer();
+  void CornerClockTimer_Timer();
+  // The mouse.
+  void Background_MouseMove();
+  void SettingsButton_Click();
+  void ExitButton_Click();
+  // Both buttons at the given size, in twips; nullptr leaves a button as it is.
+  static void ButtonSize(forms::Image* button, forms::Twips size);
 };
 
 }  // namespace orvenda::ui
