@@ -26,6 +26,12 @@ class PictureCollectionMenu : public Window {
   void Form_Load() override;
 
  private:
+  void Image1_MouseMove(int button, int shift, float x, float y);
+  void Command1_Click();
+  // The pointer on collection item c: the hint names the collection, the item is highlighted
+  // and the others idle, its picture submenu opens beside it and the others close, and the
+  // current background is marked with the collection open.
+  void HoverCollectionItem(int c);
   std::array<forms::Label*, 4> items_;
 };
 

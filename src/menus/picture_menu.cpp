@@ -1,6 +1,18 @@
 #include "menus/picture_menu.h"
 
+#include "app/host_window.h"
+#include "app/shell.h"
+#include "common/text.h"
+#include "desktop/pictures.h"
+#include "mainwindow/main_window.h"
+#include "menus/animal_menu.h"
+#include "menus/flower_menu.h"
+#include "menus/landscape_menu.h"
+#include "menus/love_menu.h"
 #include "menus/menu_looks.h"
+#include "menus/picture_collection_menu.h"
+#include "password/password_menu.h"
+#include "store/settings_store.h"
 
 namespace orvenda::ui {
 
@@ -33,13 +45,64 @@ const SubmenuDesign kDesigns[kCollectionCount] = {
 };
 // clang-format on
 
+// The other picture submenus that an item hover hides, in this order, before the password
+// submenu.
+constexpr int kHiddenByItemHover[kCollectionCount][3] = {
+    {kLandscapes, kAnimals, kLove},
+    {kFlowers, kAnimals, kLove},
+    {kLandscapes, kFlowers, kLove},
+    {kLandscapes, kAnimals, kFlowers},
+};
+
 }  // namespace
 
+PictureMenu& PictureSubmenu(App& app, int collection) {
+  switch (collection) {
+    case kFlowers:
+      return app.FlowerMenu();
+    case kLandscapes:
+      return app.LandscapeMenu();
+    case kAnimals:
+      return app.AnimalMenu();
+    default:
+      return app.LoveMenu();
+  }
+}
+
+void HighlightOneItem(std::span<forms::Label* const> items, int k) {
+  const auto look = [&](int i) {
+    if (i == k)
+      HighlightMenuItem(*items[i]);
+    else
+      ResetMenuItem(*items[i]);
+  };
+  look(0);
+  if (k != 0) look(k);
+  for (int i = 1; i < static_cast<int>(items.size()); ++i)
+    if (i != k) look(i);
+}
+
+void ChooseBackgroundPicture(App& app, MenuPicture picture) {
+  const std::string path = PicturePath(picture);
+  forms::PictureRef loaded = desktop::LoadFolderPicture(app.desk(), "\\bg" + path);
+  if (!loaded) return;
+  app.MainWindow().MainBackground.Picture(std::move(loaded));
+  app.Store().SetText(text::BackgroundPicture, path);
+  MarkMenuPicture(app, picture.collection, picture.picture, std::nullopt);
+}
+
 PictureMenu::PictureMenu(App& app, int collection)
-    : Window(app, kDesigns[collection].name), collection_(collection) {}
+    : Window(app, kDesigns[collection].name), collection_(collection) {
+  SkinImage.MouseMove = [this](int b, int s, float x, float y) { Image1_MouseMove(b, s, x, y); };
+}
 
 void PictureMenu::Bind(std::span<forms::Label> items) {
-  for (forms::Label& item : items) items_.push_back(&item);
+  for (forms::Label& item : items) {
+    const int k = static_cast<int>(items_.size());
+    item.MouseMove = [this, k](int, int, float, float) { HoverPictureItem(k); };
+    item.Click = [this, k] { ChooseBackgroundPicture(app(), {collection_, k + 1}); };
+    items_.push_back(&item);
+  }
 }
 
 void PictureMenu::Design() {
@@ -53,5 +116,21 @@ void PictureMenu::Design() {
 }
 
 void PictureMenu::Form_Load() { LayOutMenuItems(items_, kDesigns[collection_].loadWidth); }
+
+// The current picture marked again once the pointer has left the items, with this window's
+// collection open.
+void PictureMenu::Image1_MouseMove(int, int, float, float) {
+  MarkCurrentBackgroundWithOpenCollection(app(), collection_);
+}
+
+void PictureMenu::HoverPictureItem(int k) {
+  App& a = app();
+  const int nameLine = kPictureCollections[collection_].nameLine;
+  StatusHint(a, "^_^您正处在" + a.HostWindow().MenuNameList.List(nameLine) + "图片集合－－" +
+                    PictureItem(k).Caption());
+  HighlightOneItem(items_, k);
+  for (int other : kHiddenByItemHover[collection_]) PictureSubmenu(a, other).Hide();
+  a.PasswordMenu().Hide();
+}
 
 }  // namespace orvenda::ui

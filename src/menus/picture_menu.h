@@ -24,6 +24,11 @@ class PictureMenu : public Window {
   std::span<forms::Label* const> Items() const { return items_; }
   forms::Label& PictureItem(int k) const { return *items_[k]; }
 
+  // The pointer on item k: the hint names the collection and the picture, the item is
+  // highlighted and the window's other items idle, the other picture submenus and the password
+  // submenu are hidden.
+  void HoverPictureItem(int k);
+
  protected:
   PictureMenu(App& app, int collection);
   // Takes the window's items, Label1 to LabelN, once they exist.
@@ -32,11 +37,25 @@ class PictureMenu : public Window {
   void Form_Load() override;
 
  private:
+  void Image1_MouseMove(int button, int shift, float x, float y);
   int collection_;
   std::vector<forms::Label*> items_;
 };
 
 // Label1 to LabelN of a window, in this order.
+// Makes the picture the main window's background: the file below the program folder's bg folder
+// is loaded first, and only when it loads is the background replaced, its relative path stored as
+// the background picture and the picture marked in all picture menus. A picture that does not
+// load changes nothing.
+void ChooseBackgroundPicture(App& app, MenuPicture picture);
+
+// Item k of a menu highlighted and the others idle, written the first item first, then item k,
+// then the others in order.
+void HighlightOneItem(std::span<forms::Label* const> items, int k);
+
+// The picture submenu of a collection.
+PictureMenu& PictureSubmenu(App& app, int collection);
+
 template <size_t N>
 std::array<forms::Label, N> NumberedLabels(forms::Form& window) {
   return [&]<size_t... I>(std::index_sequence<I...>) {
