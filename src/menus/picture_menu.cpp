@@ -2,7 +2,6 @@
 
 #include "app/host_window.h"
 #include "app/shell.h"
-#include "common/text.h"
 #include "desktop/pictures.h"
 #include "mainwindow/main_window.h"
 #include "menus/animal_menu.h"
@@ -10,7 +9,6 @@
 #include "menus/landscape_menu.h"
 #include "menus/love_menu.h"
 #include "menus/menu_looks.h"
-#include "menus/picture_collection_menu.h"
 #include "password/password_menu.h"
 #include "store/settings_store.h"
 
