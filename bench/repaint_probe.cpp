@@ -168,7 +168,7 @@ RepaintProbe::RepaintProbe(const forms::Program& program, const forms::Form& mai
 
 RepaintProbe::Seen RepaintProbe::Look(const forms::Control& c) const {
   Seen s;
-  s.serial = c.Serial();
+  s.serial = c.DrawnSerial();
   s.onScreen = OnScreen(c.Parent()) && c.IsVisual() && c.EffectivelyVisible();
   s.look = DrawnLook(c);
   s.rect = DrawnRect(c);

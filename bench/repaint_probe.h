@@ -1,8 +1,8 @@
 // What the view would repaint: a comparison of every control of the shown windows before and
-// after some program time. The toolkit tells the view that a window changed and bumps the change
-// counter of each control that changed; the view asks for a repaint of what changed. A change
-// that is not drawn (a tooltip, a pointer, the tab order) needs no repaint, so the probe also
-// compares what each control looks like on screen.
+// after some program time. The toolkit bumps a control's drawn-change counter for every change
+// of how it is drawn (not for a tooltip, a pointer or the tab order), and the view repaints the
+// controls whose counter moved; the probe also compares what each control looks like on screen,
+// so a change counted but not visible shows up as notified and not drawn.
 #pragma once
 
 #include <cstdint>
@@ -45,7 +45,7 @@ class RepaintProbe {
   RepaintProbe(const forms::Program& program, const forms::Form& mainWindow);
 
   struct Changes {
-    // Controls of the shown windows whose change counter moved: what the view is told of.
+    // Controls of the shown windows whose drawn-change counter moved: what the view repaints.
     int notified = 0;
     // The bounding box of the notified windowless controls (their old and new places), in % of
     // the main window: what a view that paints the bounding box of its dirty region draws.

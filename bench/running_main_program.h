@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "desktop/calendar.h"
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
 #include "headless/virtual_desktop.h"
@@ -37,6 +38,18 @@ class RunningMainProgram {
       items[item] = value;
     }
     desktop::WriteLineList(file, items);
+    // The term begins on the Monday of the start's week, so the start lies inside the term
+    // whatever week the installation was assembled in.
+    const auto texts = folder.File("\\12text.dll");
+    auto textItems = desktop::ReadLineList(texts);
+    if (textItems.size() <= text::TermAnchorDate) textItems.resize(text::TermAnchorDate + 1);
+    const desktop::Date monday = desktop::FromDaySerial(desktop::DaySerial(start.date) -
+                                                        desktop::WeekdayMonday0(start.date));
+    textItems[text::TermAnchorDayOffset] = "0";
+    textItems[text::TermAnchorDate] = std::to_string(monday.year) + "-" +
+                                      std::to_string(monday.month) + "-" +
+                                      std::to_string(monday.day);
+    desktop::WriteLineList(texts, textItems);
     world.SetNow(start);
     session = &world.Attach("Orvenda", folder.Text());
     app = std::make_unique<App>(*session);

@@ -7,7 +7,8 @@ if [ "${1:-}" = fuzz ]; then
   packages=(clang libclang-rt-14-dev cmake ninja-build libgtest-dev libgmock-dev)
 else
   packages=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config clang-format clang-tidy
+    libsodium-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good

@@ -2,14 +2,13 @@
 
 #include "app/app.h"
 #include "app/host_window.h"
+#include "common/ui/looks.h"
 #include "mainwindow/main_window.h"
 
 namespace orvenda {
 
 void PlaySound(App& app, const std::string& file) {
-  ui::HostWindow& host = app.HostWindow();
-  host.SoundPlayer.FileName(app.Path() + file);
-  host.SoundPlayer.Command("sound");
+  common::PlaySound(app.HostWindow().SoundPlayer, app.Path(), file);
 }
 
 void DragWindow(forms::Form& window) { window.StartMove(); }

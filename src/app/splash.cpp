@@ -56,14 +56,10 @@ void Splash::Design() {
                 .backColor = 0xFFFFFF});
   // clang-format off
   Place(SplashPicture, {.left = 0, .top = 0, .width = 6930, .height = 4140, .picture = "\\bg\\background\\01.jpg", .stretch = true});
-  Place(ProductNameLabel, {.left = 480, .top = 600, .width = 5000, .height = 900, .caption = "Orvenda",
-                 .foreColor = 0x800000, .backStyle = 0, .fontName = "黑体", .fontSize = 36, .fontBold = true});
-  Place(VersionLabel, {.left = 3600, .top = 1560, .width = 2800, .height = 400, .caption = "v1.23(Kaldor)",
-                 .foreColor = 0x404040, .backStyle = 0, .fontSize = 14.25});
-  Place(SupportedSystemsLabel, {.left = 480, .top = 3240, .width = 4500, .height = 300,
-                 .caption = "Windows9X/2000/Me/XP/2003", .foreColor = 0x808080, .backStyle = 0});
-  Place(ProgressLabel, {.left = 480, .top = 2640, .width = 5800, .height = 300, .caption = "",
-                 .foreColor = 0x000000, .backStyle = 0, .fontSize = 10.5});
+  Place(ProductNameLabel, {.left = 480, .top = 600, .width = 5000, .height = 900, .caption = "Orvenda", .foreColor = 0x800000, .backStyle = 0, .fontName = "黑体", .fontSize = 36, .fontBold = true});
+  Place(VersionLabel, {.left = 3600, .top = 1560, .width = 2800, .height = 400, .caption = "v1.23(Kaldor)", .foreColor = 0x404040, .backStyle = 0, .fontSize = 14.25});
+  Place(SupportedSystemsLabel, {.left = 480, .top = 3240, .width = 4500, .height = 300, .caption = "Windows9X/2000/Me/XP/2003", .foreColor = 0x808080, .backStyle = 0});
+  Place(ProgressLabel, {.left = 480, .top = 2640, .width = 5800, .height = 300, .caption = "", .foreColor = 0x000000, .backStyle = 0, .fontSize = 10.5});
   Place(MenuTextsAndSkinsTimer, {.enabled = true, .interval = 1000});
   Place(StartupRoutingTimer, {.enabled = false, .interval = 500});
   // clang-format on

@@ -151,6 +151,9 @@ void StartupRouting(App& app) {
   ui::Splash& splash = app.Splash();
   splash.MousePointer(forms::MousePointer::Hourglass);
   splash.ProgressLabel.Caption("正在启动应用程序,请稍候．．．");
+  // The store is read for the run: a plain password of an older store is sealed before anything
+  // checks it, and is written sealed at the next save.
+  SealPlainPasswordItems(app);
   if (common::IsOne(app.Store().Flag(flag::PasswordSet))) {
     app.MainWindow().Hide();
     StopDueChecks(app);

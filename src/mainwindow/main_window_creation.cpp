@@ -10,6 +10,7 @@
 #include "mainwindow/clock.h"
 #include "mainwindow/main_window.h"
 #include "password/password.h"
+#include "reminders/alarm_window.h"
 #include "store/settings_store.h"
 #include "timetable/grid.h"
 
@@ -87,6 +88,7 @@ void MainWindow::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   RearmAlarms(a);
   store.SetFlag(flag::RunningFlag, "0");
   store.SetFlag(flag::MiniModeActive, "0");
+  a.AlarmWindow().GiveBackMiniOnTop();
   for (StoreList list : kStoreOrder) {
     const std::string file(StoreFile(list));
     try {

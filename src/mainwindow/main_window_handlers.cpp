@@ -6,6 +6,7 @@
 #include "mainwindow/main_window.h"
 #include "menus/main_menu.h"
 #include "menus/menu_looks.h"
+#include "reminders/alarm_checks.h"
 
 namespace orvenda::ui {
 
@@ -19,6 +20,7 @@ constexpr const char* kCaptionHints[] = {"^_^ 上午", "^_^ 下午", "^_^ 晚上
 
 void MainWindow::BindHandlers() {
   TickTimer.Tick = [this] { Timer1_Timer(); };
+  BindDueChecks(*this);
 
   // The title strip and the title: a left press drags the window.
   TitleStrip.MouseDown = [this](int button, int, float, float) { TitleStrip_MouseDown(button); };

@@ -1,31 +1,6 @@
-// Velmora, the menu-name editor: its one window, captioned "Velmora", closes without saving
-// when asked to.
+// Velmora, the menu-name editor: its program and its one window.
 #pragma once
 
-#include "desktop/services.h"
-#include "forms/form.h"
-#include "forms/program.h"
-
-namespace orvenda::velmora {
-
-class App;
-
-class MenuNameEditor : public forms::Form {
- public:
-  explicit MenuNameEditor(App& app);
-
- protected:
-  void Design() override;
-};
-
-class App : public forms::Program {
- public:
-  explicit App(desktop::Desktop& desktop);
-  velmora::MenuNameEditor& MenuNameEditor() { return menuNameEditor_; }
-  void Start();
-
- private:
-  velmora::MenuNameEditor menuNameEditor_;
-};
-
-}  // namespace orvenda::velmora
+#include "menueditor/menu_name_editor.h"
+#include "menueditor/menu_names.h"
+#include "menueditor/velmora_app.h"

@@ -1,40 +1,8 @@
-// The love picture submenu: thirteen pictures, a click makes one the main window's background.
+// The love picture submenu (thirteen pictures).
 #pragma once
-
-#include <array>
-
-#include "app/app.h"
-
+#include "menus/picture_menu.h"
 namespace orvenda::ui {
-
-class LoveMenu : public Window {
- public:
-  explicit LoveMenu(App& app);
-
-  forms::Image SkinImage{*this, "Image1"};
-  forms::Label PictureItem_0{*this, "Label1"};
-  forms::Label PictureItem_1{*this, "Label2"};
-  forms::Label PictureItem_2{*this, "Label3"};
-  forms::Label PictureItem_3{*this, "Label4"};
-  forms::Label PictureItem_4{*this, "Label5"};
-  forms::Label PictureItem_5{*this, "Label6"};
-  forms::Label PictureItem_6{*this, "Label7"};
-  forms::Label PictureItem_7{*this, "Label8"};
-  forms::Label PictureItem_8{*this, "Label9"};
-  forms::Label PictureItem_9{*this, "Label10"};
-  forms::Label PictureItem_10{*this, "Label11"};
-  forms::Label PictureItem_11{*this, "Label12"};
-  forms::Label PictureItem_12{*this, "Label13"};
-
-  // The picture items in label order.
-  const std::array<forms::Label*, 13>& Items() const { return items_; }
-
- protected:
-  void Design() override;
-  void Form_Load() override;
-
- private:
-  std::array<forms::Label*, 13> items_;
+class LoveMenu : public PictureMenuOf<kLove> {
+  using PictureMenuOf::PictureMenuOf;
 };
-
 }  // namespace orvenda::ui

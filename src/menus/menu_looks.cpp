@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/text.h"
+#include "desktop/programfolder.h"
 #include "menus/animal_menu.h"
 #include "menus/flower_menu.h"
 #include "menus/landscape_menu.h"
@@ -9,6 +11,7 @@
 #include "menus/main_menu.h"
 #include "menus/picture_collection_menu.h"
 #include "password/password_menu.h"
+#include "store/settings_store.h"
 
 namespace orvenda {
 
@@ -109,6 +112,30 @@ forms::FormProps MenuWindowDesign(std::string caption, forms::Twips width, forms
                      .showInTaskbar = false};
   if (left) p.startUpPosition = forms::StartUpPosition::Manual;
   return p;
+}
+
+void MarkMenuPicture(App& app, int collection, int picture, std::optional<int> openCollection) {
+  ui::PictureCollectionMenu& menu = app.PictureCollectionMenu();
+  for (int c = 0; c < kCollectionCount; ++c) {
+    forms::Color colour = c == collection ? 0xFF : kMenuItemText;
+    if (openCollection == c)
+      colour = c == collection ? kPictureCollections[c].openItemHoldsPicture
+                               : kPictureCollections[c].openItemElsewhere;
+    menu.CollectionItem(c).ForeColor(colour);
+  }
+  for (int c = 0; c < kCollectionCount; ++c) {
+    const auto items = ui::PictureSubmenu(app, c).Items();
+    for (size_t k = 0; k < items.size(); ++k)
+      items[k]->ForeColor(c == collection && static_cast<int>(k) + 1 == picture ? 0xFF
+                                                                                : kMenuItemText);
+  }
+}
+
+void MarkCurrentBackgroundWithOpenCollection(App& app, std::optional<int> openCollection) {
+  const std::string path = common::Trim(app.Store().Text(text::BackgroundPicture));
+  const std::optional<MenuPicture> picture = FindMenuPicture(path);
+  if (!picture || !desktop::FileExists(app.Path() + "\\bg" + path)) return;
+  MarkMenuPicture(app, picture->collection, picture->picture, openCollection);
 }
 
 }  // namespace orvenda

@@ -48,4 +48,15 @@ forms::FormProps MenuWindowDesign(std::string caption, forms::Twips width, forms
 forms::Props MenuItemDesign(int row, forms::Twips left, forms::Twips width, std::string caption,
                             std::string toolTip = {});
 
+// The marking of the current background with one picture collection open (its item hovered or
+// its submenu's background under the pointer), or with none (openCollection empty): the 39
+// picture-menu items get their text colours from the picture, the open collection's item
+// those of its collection's row in kPictureCollections. Nothing is written when the stored
+// background, trimmed, is none of the 35 menu pictures or no regular file below the program
+// folder.
+void MarkCurrentBackgroundWithOpenCollection(App& app, std::optional<int> openCollection);
+// Writes the text colour of all 39 picture-menu items for the picture given: 0xFF on its item
+// and on its collection's item, 0x8000 on the others, save the open collection's item.
+void MarkMenuPicture(App& app, int collection, int picture, std::optional<int> openCollection);
+
 }  // namespace orvenda

@@ -13,12 +13,12 @@ class PictureCollectionMenu : public Window {
   explicit PictureCollectionMenu(App& app);
 
   forms::Image SkinImage{*this, "Image1"};
-  forms::Label CollectionItem_0{*this, "Label1"};  // flowers
-  forms::Label CollectionItem_1{*this, "Label2"};  // landscapes
-  forms::Label CollectionItem_2{*this, "Label3"};  // animals
-  forms::Label CollectionItem_3{*this, "Label4"};  // love
+  // Flowers, landscapes, animals, love: item c opens the picture submenu of collection c.
+  std::array<forms::Label, 4> CollectionItems{
+      {{*this, "Label1"}, {*this, "Label2"}, {*this, "Label3"}, {*this, "Label4"}}};
   forms::CommandButton ClearPictureItemsButton{*this, "Command1"};
 
+  forms::Label& CollectionItem(int c) { return CollectionItems[c]; }
   const std::array<forms::Label*, 4>& Items() const { return items_; }
 
  protected:
@@ -26,6 +26,12 @@ class PictureCollectionMenu : public Window {
   void Form_Load() override;
 
  private:
+  void Image1_MouseMove(int button, int shift, float x, float y);
+  void Command1_Click();
+  // The pointer on collection item c: the hint names the collection, the item is highlighted
+  // and the others idle, its picture submenu opens beside it and the others close, and the
+  // current background is marked with the collection open.
+  void HoverCollectionItem(int c);
   std::array<forms::Label*, 4> items_;
 };
 

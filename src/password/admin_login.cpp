@@ -2,10 +2,14 @@
 
 #include "app/shell.h"
 #include "app/startup.h"
+#include "app/uninstaller.h"
 #include "common/text.h"
+#include "mainwindow/looks.h"
 #include "mainwindow/main_window.h"
 #include "password/password.h"
+#include "password/password_change.h"
 #include "password/password_menu.h"
+#include "password/password_seal.h"
 #include "store/settings_store.h"
 
 namespace orvenda::ui {
@@ -37,11 +41,31 @@ void ContinueStartup(App& app, bool ok) {
     CourseReminderTest(app);
 }
 
+void Hint(Control& c, App& app, const char* hint) {
+  c.MouseMove = [&app, hint](int, int, float, float) { StatusHint(app, hint); };
+}
+
 }  // namespace
 
 AdminLogin::AdminLogin(App& app) : Window(app, "Form5") {
   LoginOkButton.Click = [this] { Command1_Click(); };
   LoginCancelButton.Click = [this] { Command2_Click(); };
+  LoginExitButton.Click = [this] { Command3_Click(); };
+  UninstallOkButton.Click = [this] { Command4_Click(); };
+  UninstallCancelButton.Click = [this] { Command5_Click(); };
+  ForgotPasswordLink.Click = [this] { Label4_Click(); };
+  ForgotPasswordLink.MouseMove = [this](int b, int s, float x, float y) {
+    Label4_MouseMove(b, s, x, y);
+  };
+  ForgotPasswordLink.MouseDown = [this](int, int, float, float) {
+    ShowPressed(ForgotPasswordLink);
+  };
+  ForgotPasswordLink.MouseUp = [this](int, int, float, float) { ShowReleased(ForgotPasswordLink); };
+  Hint(LoginOkButton, app, "^_^单击确认密码输入");
+  Hint(LoginCancelButton, app, "^_^单击取消密码输入");
+  Hint(UninstallOkButton, app, "^_^单击确定密码输入");
+  Hint(UninstallCancelButton, app, "^_^单击取消密码输入");
+  Hint(PasswordBox, app, "^_^请您在这里输入密码");
 }
 
 void AdminLogin::Design() {
@@ -54,77 +78,18 @@ void AdminLogin::Design() {
                 .maxButton = false,
                 .showInTaskbar = false,
                 .startUpPosition = StartUpPosition::CenterScreen});
-  Place(LoginNote,
-        {.left = 480,
-         .top = 360,
-         .width = 3735,
-         .height = 735,
-         .caption = "    为确保数据的安全，该程序修改设置的属性已被管理员锁定，如果你是管理员您"
-                    "可以点击确定以修改模式进入；否则，您将无法对该程序的任何设置进行修改",
-         .wordWrap = true});
-  Place(UninstallNote,
-        {.left = 720,
-         .top = 480,
-         .width = 3255,
-         .height = 615,
-         .caption = "    为确保数据的安全，该程序已被管理员锁定，请您输入正确的密码以启动卸载程序",
-         .wordWrap = true});
-  Place(PasswordCaption,
-        {.left = 600, .top = 1680, .width = 615, .height = 255, .caption = "密码："});
-  Place(PasswordBox, {.left = 1320,
-                      .top = 1560,
-                      .width = 1935,
-                      .height = 270,
-                      .text = "",
-                      .toolTip = "请您输入密码",
-                      .tabIndex = 0,
-                      .passwordChar = "*",
-                      .maxLength = 8});
-  Place(ForgotPasswordLink, {.left = 3480,
-                             .top = 1680,
-                             .width = 855,
-                             .height = 255,
-                             .caption = "找回密码",
-                             .foreColor = 0,
-                             .toolTip = "忘记密码吗？",
-                             .mousePointer = MousePointer::Custom,
-                             .mouseIcon = "\\cur&ico\\H_POINT.cur"});
-  Place(LoginOkButton, {.left = 480,
-                        .top = 2280,
-                        .width = 855,
-                        .height = 375,
-                        .caption = "确定(&O)",
-                        .toolTip = "确定密码输入",
-                        .tabIndex = 1,
-                        .isDefault = true});
-  Place(LoginCancelButton, {.left = 1800,
-                            .top = 2280,
-                            .width = 975,
-                            .height = 375,
-                            .caption = "取消(&C)",
-                            .toolTip = "取消密码输入",
-                            .tabIndex = 2});
-  Place(LoginExitButton, {.left = 3240,
-                          .top = 2280,
-                          .width = 855,
-                          .height = 375,
-                          .caption = "退出(&E)",
-                          .toolTip = "退出Orvenda",
-                          .tabIndex = 3});
-  Place(UninstallOkButton, {.left = 1080,
-                            .top = 2280,
-                            .width = 855,
-                            .height = 375,
-                            .caption = "确定(&K)",
-                            .toolTip = "确定密码输入",
-                            .tabIndex = 4});
-  Place(UninstallCancelButton, {.left = 2640,
-                                .top = 2280,
-                                .width = 855,
-                                .height = 375,
-                                .caption = "取消(&A)",
-                                .toolTip = "取消密码输入",
-                                .tabIndex = 5});
+  // clang-format off
+  Place(LoginNote, {.left = 480, .top = 360, .width = 3735, .height = 735, .caption = "    为确保数据的安全，该程序修改设置的属性已被管理员锁定，如果你是管理员您可以点击确定以修改模式进入；否则，您将无法对该程序的任何设置进行修改", .wordWrap = true});
+  Place(UninstallNote, {.left = 720, .top = 480, .width = 3255, .height = 615, .caption = "    为确保数据的安全，该程序已被管理员锁定，请您输入正确的密码以启动卸载程序", .wordWrap = true});
+  Place(PasswordCaption, {.left = 600, .top = 1680, .width = 615, .height = 255, .caption = "密码："});
+  Place(PasswordBox, {.left = 1320, .top = 1560, .width = 1935, .height = 270, .text = "", .toolTip = "请您输入密码", .tabIndex = 0, .passwordChar = "*", .maxLength = 8});
+  Place(ForgotPasswordLink, {.left = 3480, .top = 1680, .width = 855, .height = 255, .caption = "找回密码", .foreColor = 0, .toolTip = "忘记密码吗？", .mousePointer = MousePointer::Custom, .mouseIcon = "\\cur&ico\\H_POINT.cur"});
+  Place(LoginOkButton, {.left = 480, .top = 2280, .width = 855, .height = 375, .caption = "确定(&O)", .toolTip = "确定密码输入", .tabIndex = 1, .isDefault = true});
+  Place(LoginCancelButton, {.left = 1800, .top = 2280, .width = 975, .height = 375, .caption = "取消(&C)", .toolTip = "取消密码输入", .tabIndex = 2});
+  Place(LoginExitButton, {.left = 3240, .top = 2280, .width = 855, .height = 375, .caption = "退出(&E)", .toolTip = "退出Orvenda", .tabIndex = 3});
+  Place(UninstallOkButton, {.left = 1080, .top = 2280, .width = 855, .height = 375, .caption = "确定(&K)", .toolTip = "确定密码输入", .tabIndex = 4});
+  Place(UninstallCancelButton, {.left = 2640, .top = 2280, .width = 855, .height = 375, .caption = "取消(&A)", .toolTip = "取消密码输入", .tabIndex = 5});
+  // clang-format on
 }
 
 // Whoever opens the login during the run disables the main window after showing it.
@@ -148,13 +113,92 @@ void AdminLogin::LoginLayout() {
   LoginExitButton.Visible(true);
 }
 
-// OK: the password typed and the stored one are compared trimmed, exactly. Neither is ever
-// written anywhere but the store.
+void AdminLogin::UninstallGateLayout() {
+  LoginNote.Visible(false);
+  ForgotPasswordLink.Visible(false);
+  UninstallNote.Visible(true);
+  LoginOkButton.Visible(false);
+  LoginCancelButton.Visible(false);
+  LoginExitButton.Visible(false);
+  UninstallOkButton.Visible(true);
+  UninstallCancelButton.Visible(true);
+}
+
+// The area hint; the forgot-password link goes back to idle.
+void AdminLogin::Form_MouseMove(int, int, float, float) {
+  StatusHint(app(), "^_^您正处在 管理员登录 区");
+  ForgotPasswordLink.ForeColor(0);
+  ForgotPasswordLink.FontUnderline(false);
+}
+
+void AdminLogin::Label4_MouseMove(int, int, float, float) {
+  StatusHint(app(), "^_^单击查询密码");
+  ForgotPasswordLink.ForeColor(0xFF);
+  ForgotPasswordLink.FontUnderline(true);
+}
+
+// The forgot-password link: this window goes, the password dialog asks the hint question.
+void AdminLogin::Label4_Click() {
+  App& a = app();
+  PlaySound(a, "\\Start.wav");
+  PasswordChange& dialog = a.PasswordChange();
+  dialog.Show();
+  Unload();
+  dialog.RecoveryLayout();
+}
+
+void AdminLogin::ExitFromLogin() {
+  App& a = app();
+  Unload();
+  for (Window* w : a.WindowsAt(AtExit::Close)) w->Unload();
+  for (Window* w : a.WindowsAt(AtExit::Main)) w->Unload();
+  a.End();
+}
+
+// Exit: the program ends, the store saved by the main window's closing.
+void AdminLogin::Command3_Click() {
+  PlaySound(app(), "\\Start.wav");
+  ExitFromLogin();
+}
+
+// The uninstall layout's OK: the typed password, trimmed, against the stored one as stored.
+void AdminLogin::Command4_Click() {
+  App& a = app();
+  MousePointer(MousePointer::Hourglass);
+  PlaySound(a, "\\Start.wav");
+  if (password::PasswordMatches(a.Store().Text(text::Password), PasswordBox.Text(), false)) {
+    StartUninstaller(a);
+    // Still running: the uninstaller could not be started and said so. The window goes, as
+    // after Cancel, and the program goes on.
+    Unload();
+    a.MainWindow().Enabled(true);
+    return;
+  }
+  if (a.MsgBox("您输入的密码不正确，如果您仍要卸载请您重新输入密码,是否继续?", 20, kTitle) ==
+      desktop::vbYes) {
+    Show();
+    MousePointer(MousePointer::Default);
+    return;
+  }
+  Unload();
+  a.MainWindow().Enabled(true);
+}
+
+// The uninstall layout's Cancel.
+void AdminLogin::Command5_Click() {
+  App& a = app();
+  PlaySound(a, "\\Start.wav");
+  a.Store().SetFlag(flag::UninstallGateFlag, "0");
+  Unload();
+  a.MainWindow().Enabled(true);
+}
+
+// OK: the password typed and the stored one are compared trimmed, exactly.
 void AdminLogin::Command1_Click() {
   App& a = app();
   MousePointer(MousePointer::Hourglass);
   PlaySound(a, "\\Start.wav");
-  if (common::Trim(PasswordBox.Text()) != common::Trim(a.Store().Text(text::Password))) {
+  if (!password::PasswordMatches(a.Store().Text(text::Password), PasswordBox.Text(), true)) {
     a.MsgBox("您输入的密码不正确，请重新输入！", 16, kTitle);
     MousePointer(MousePointer::Default);
     return;

@@ -25,15 +25,27 @@ class AdminLogin : public Window {
   // Shows the login layout's controls and hides the uninstall layout's; the password box keeps
   // its text.
   void LoginLayout();
+  // Shows the uninstall layout's note and buttons and hides the login layout's; the password box
+  // keeps its text.
+  void UninstallGateLayout();
 
  protected:
   void Design() override;
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_MouseMove(int button, int shift, float x, float y) override;
 
  private:
   void Command1_Click();
   void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+  void Command5_Click();
+  void Label4_Click();
+  void Label4_MouseMove(int button, int shift, float x, float y);
+  // Closes this window first, then the others, the main window last (which saves the store),
+  // and ends the program.
+  [[noreturn]] void ExitFromLogin();
 };
 
 }  // namespace orvenda::ui

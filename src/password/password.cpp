@@ -7,6 +7,7 @@
 #include "menus/main_menu.h"
 #include "password/admin_login.h"
 #include "password/password_menu.h"
+#include "password/password_seal.h"
 #include "store/settings_store.h"
 
 namespace orvenda {
@@ -51,6 +52,21 @@ void ShowAdminLogin(App& app) {
   ui::AdminLogin& login = app.AdminLogin();
   login.Show();
   login.LoginLayout();
+}
+
+void ShowUninstallGate(App& app) {
+  ui::AdminLogin& login = app.AdminLogin();
+  login.Show();
+  login.UninstallGateLayout();
+}
+
+void SealPlainPasswordItems(App& app) {
+  SettingsStore& store = app.Store();
+  std::string passwordItem = store.Text(text::Password);
+  std::string answerItem = store.Text(text::HintAnswer);
+  if (!password::SealPlainItems(passwordItem, answerItem)) return;
+  store.SetText(text::Password, passwordItem);
+  store.SetText(text::HintAnswer, answerItem);
 }
 
 }  // namespace orvenda

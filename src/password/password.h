@@ -1,8 +1,8 @@
 // The password protection's shared routines.
 //
-// The administrator password lives in the settings store only (TextList item 15, 12text.dll),
-// as the plain text that the store files have always held, so that an existing program folder
-// keeps working. It is never logged, shown in a message or written anywhere else.
+// The administrator password and the hint answer live in the settings store only (12text.dll),
+// hashed and sealed (password/password_seal.h); they are never logged, written anywhere else or
+// shown in a message other than the recovery's.
 #pragma once
 
 namespace orvenda {
@@ -20,5 +20,10 @@ void ApplyModifyMode(App& app, bool modify);
 // Shows the administrator login window in its login layout. Callers during the run disable the
 // main window after it.
 void ShowAdminLogin(App& app);
+// Shows the same window in its uninstall layout; the main window is left as it is.
+void ShowUninstallGate(App& app);
+// Turns plain password and answer items of an older store into their sealed form, so that the
+// next save writes no readable secret. Run once the store is read for the run.
+void SealPlainPasswordItems(App& app);
 
 }  // namespace orvenda

@@ -1,11 +1,14 @@
 #include "password/password_menu.h"
 
 #include "app/shell.h"
+#include "mainwindow/main_window.h"
 #include "menus/animal_menu.h"
 #include "menus/flower_menu.h"
 #include "menus/landscape_menu.h"
 #include "menus/love_menu.h"
 #include "menus/menu_looks.h"
+#include "password/password_change.h"
+#include "password/password_setup.h"
 
 namespace orvenda::ui {
 
@@ -23,14 +26,17 @@ PasswordMenu::PasswordMenu(App& app) : Window(app, "Form17") {
   ChangePasswordItem.MouseMove = [this](int b, int s, float x, float y) {
     Label2_MouseMove(b, s, x, y);
   };
+  AddPasswordItem.Click = [this] { Label1_Click(); };
+  ChangePasswordItem.Click = [this] { Label2_Click(); };
 }
 
 void PasswordMenu::Design() {
   DesignWindow(MenuWindowDesign("ZorMenu7", kWidth, kHeight));
+  // clang-format off
   Place(SkinImage, {.left = 0, .top = 0, .width = kWidth, .height = kHeight, .stretch = true});
   Place(AddPasswordItem, MenuItemDesign(1, kMenuItemLeft, kItemWidth, "  添加密码", "添加密码"));
-  Place(ChangePasswordItem,
-        MenuItemDesign(2, kMenuItemLeft, kItemWidth, "  修改密码", "修改和取消密码"));
+  Place(ChangePasswordItem, MenuItemDesign(2, kMenuItemLeft, kItemWidth, "  修改密码", "修改和取消密码"));
+  // clang-format on
 }
 
 // The items' single border of the highlight is drawn flat; nothing is placed or sized here.
@@ -61,6 +67,24 @@ void PasswordMenu::Label1_MouseMove(int, int, float, float) {
 
 void PasswordMenu::Label2_MouseMove(int, int, float, float) {
   HoverItem("^_^请您点击此处进行修改密码", false);
+}
+
+// The add item: the set-up dialog over the disabled main window, every menu hidden.
+void PasswordMenu::Label1_Click() {
+  App& a = app();
+  a.PasswordSetup().Show();
+  a.MainWindow().Enabled(false);
+  HideAllMenus(a);
+}
+
+// The change item: the password dialog in its change layout over the disabled main window.
+void PasswordMenu::Label2_Click() {
+  App& a = app();
+  HideAllMenus(a);
+  PasswordChange& dialog = a.PasswordChange();
+  dialog.Show();
+  dialog.ChangeLayout();
+  a.MainWindow().Enabled(false);
 }
 
 }  // namespace orvenda::ui

@@ -21,6 +21,8 @@ class PasswordMenu : public Window {
  private:
   void Label1_MouseMove(int button, int shift, float x, float y);
   void Label2_MouseMove(int button, int shift, float x, float y);
+  void Label1_Click();
+  void Label2_Click();
   // The hover of one item: its hint, it highlighted and the other idle, then the picture
   // submenus hidden.
   void HoverItem(const char* hint, bool addItem);

@@ -17,10 +17,7 @@ constexpr const char* kPeriodNames[] = {"1--2节：", "3--4节：", "5--6节："
                                         "9--10节："};
 }  // namespace
 
-CourseReminder::CourseReminder(App& app)
-    : Window(app, "Form3"),
-      classLines_{&ReminderClassLineLabel_0, &ReminderClassLineLabel_1, &ReminderClassLineLabel_2,
-                  &ReminderClassLineLabel_3, &ReminderClassLineLabel_4} {
+CourseReminder::CourseReminder(App& app) : Window(app, "Form3") {
   DateLineTimer.Tick = [this] { Timer1_Timer(); };
   OkButton.Click = [this] { Command1_Click(); };
 }
@@ -35,66 +32,19 @@ void CourseReminder::Design() {
                 .maxButton = false,
                 .showInTaskbar = false,
                 .startUpPosition = StartUpPosition::CenterScreen});
+  // clang-format off
   Place(SkinImage, {.left = 0, .top = 0, .width = kWidth, .height = kHeight, .stretch = true});
-  Place(BorderRectangle, {.left = 0,
-                          .top = 0,
-                          .width = kWidth,
-                          .height = kHeight,
-                          .shape = ShapeKind::Rectangle,
-                          .borderColor = 0xFFC0C0,
-                          .fillStyle = 1});
-  Place(HeadingLabel, {.left = 120,
-                       .top = 120,
-                       .width = 2175,
-                       .height = 255,
-                       .caption = "Orvenda v1.23提醒您：",
-                       .foreColor = 0xFF0000,
-                       .backStyle = 0,
-                       .alignment = Alignment::Left});
-  Place(ReminderDateLineLabel, {.left = 0,
-                                .top = 480,
-                                .width = kWidth,
-                                .height = 375,
-                                .caption = "",
-                                .foreColor = kGreen,
-                                .backStyle = 0,
-                                .alignment = Alignment::Center});
-  Place(ReminderDayLineLabel, {.left = 120,
-                               .top = 960,
-                               .width = 2895,
-                               .height = 255,
-                               .caption = "Label7",
-                               .foreColor = kGreen,
-                               .backStyle = 0,
-                               .alignment = Alignment::Center});
-  Label* periodNames[] = {&PeriodCaption_0, &PeriodCaption_1, &PeriodCaption_2, &PeriodCaption_3,
-                          &PeriodCaption_4};
+  Place(BorderRectangle, {.left = 0, .top = 0, .width = kWidth, .height = kHeight, .shape = ShapeKind::Rectangle, .borderColor = 0xFFC0C0, .fillStyle = 1});
+  Place(HeadingLabel, {.left = 120, .top = 120, .width = 2175, .height = 255, .caption = "Orvenda v1.23提醒您：", .foreColor = 0xFF0000, .backStyle = 0, .alignment = Alignment::Left});
+  Place(ReminderDateLineLabel, {.left = 0, .top = 480, .width = kWidth, .height = 375, .caption = "", .foreColor = kGreen, .backStyle = 0, .alignment = Alignment::Center});
+  Place(ReminderDayLineLabel, {.left = 120, .top = 960, .width = 2895, .height = 255, .caption = "Label7", .foreColor = kGreen, .backStyle = 0, .alignment = Alignment::Center});
   for (int p = 0; p < 5; ++p)
-    Place(*periodNames[p], {.left = 480,
-                            .top = static_cast<Twips>(1200 + 360 * p),
-                            .width = 1095,
-                            .height = 255,
-                            .caption = kPeriodNames[p],
-                            .foreColor = kGreen,
-                            .backStyle = 0});
+    Place(PeriodCaption(p), {.left = 480, .top = 1200.0f + 360 * p, .width = 1095, .height = 255, .caption = kPeriodNames[p], .foreColor = kGreen, .backStyle = 0});
   for (int p = 0; p < 5; ++p)
-    Place(*classLines_[p], {.left = 1440,
-                            .top = static_cast<Twips>(1200 + 360 * p),
-                            .width = 1455,
-                            .height = 255,
-                            .caption = "Label" + std::to_string(p + 1),
-                            .foreColor = 0xFF,
-                            .backStyle = 0,
-                            .alignment = Alignment::Center});
-  Place(OkButton, {.left = 960,
-                   .top = 3240,
-                   .width = 1095,
-                   .height = 375,
-                   .caption = "确定(&O)",
-                   .visible = false,
-                   .toolTip = "关闭本窗口",
-                   .isDefault = true});
+    Place(ReminderClassLine(p), {.left = 1440, .top = 1200.0f + 360 * p, .width = 1455, .height = 255, .caption = "Label" + std::to_string(p + 1), .foreColor = 0xFF, .backStyle = 0, .alignment = Alignment::Center});
+  Place(OkButton, {.left = 960, .top = 3240, .width = 1095, .height = 375, .caption = "确定(&O)", .visible = false, .toolTip = "关闭本窗口", .isDefault = true});
   Place(DateLineTimer, {.enabled = true, .interval = 1000});
+  // clang-format on
 }
 
 void CourseReminder::Form_Load() {

@@ -17,22 +17,24 @@ class CourseReminder : public Window {
   forms::Label HeadingLabel{*this, "Label8"};           // heading
   forms::Label ReminderDateLineLabel{*this, "Label6"};  // ReminderDateLine
   forms::Label ReminderDayLineLabel{*this, "Label7"};   // ReminderDayLine
-  forms::Label PeriodCaption_0{*this, "Label9"};
-  forms::Label PeriodCaption_1{*this, "Label10"};
-  forms::Label PeriodCaption_2{*this, "Label11"};
-  forms::Label PeriodCaption_3{*this, "Label12"};
-  forms::Label PeriodCaption_4{*this, "Label13"};
-  forms::Label ReminderClassLineLabel_0{*this,
-                                        "Label1"};  // ReminderClassLine of periods 1--2 to 9--10
-  forms::Label ReminderClassLineLabel_1{*this, "Label2"};
-  forms::Label ReminderClassLineLabel_2{*this, "Label3"};
-  forms::Label ReminderClassLineLabel_3{*this, "Label4"};
-  forms::Label ReminderClassLineLabel_4{*this, "Label5"};
+  std::array<forms::Label, 5> PeriodCaptions{{{*this, "Label9"},
+                                              {*this, "Label10"},
+                                              {*this, "Label11"},
+                                              {*this, "Label12"},
+                                              {*this, "Label13"}}};
+  // ReminderClassLine of periods 1--2 to 9--10.
+  std::array<forms::Label, 5> ReminderClassLines{{{*this, "Label1"},
+                                                  {*this, "Label2"},
+                                                  {*this, "Label3"},
+                                                  {*this, "Label4"},
+                                                  {*this, "Label5"}}};
   forms::CommandButton OkButton{*this, "Command1"};
   forms::Timer DateLineTimer{*this, "Timer1"};
 
   // Today's subject of period p (0 for 1--2 to 4 for 9--10): Label1 to Label5.
-  forms::Label& ReminderClassLine(int p) { return *classLines_[p]; }
+  forms::Label& ReminderClassLine(int p) { return ReminderClassLines[p]; }
+  // The name of period p: Label9 to Label13.
+  forms::Label& PeriodCaption(int p) { return PeriodCaptions[p]; }
   forms::Label& ReminderDayLine() { return ReminderDayLineLabel; }
   forms::Label& ReminderDateLine() { return ReminderDateLineLabel; }
 
@@ -44,7 +46,6 @@ class CourseReminder : public Window {
  private:
   void Timer1_Timer();
   void Command1_Click();
-  std::array<forms::Label*, 5> classLines_;
   bool unloadingItself_ = false;
 };
 

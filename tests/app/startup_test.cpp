@@ -37,7 +37,7 @@ TEST_F(Startup, RunsFromTheSplashToTheMainWindowInItsOrder) {
     EXPECT_TRUE(f->IsLoaded()) << f->Name();
     EXPECT_FALSE(f->Peek().visible) << f->Name();
   }
-  EXPECT_EQ(app->PictureCollectionMenu().CollectionItem_0.Caption(),
+  EXPECT_EQ(app->PictureCollectionMenu().CollectionItem(0).Caption(),
             " " + common::Trim(app->HostWindow().MenuNameList.List(0)) + "    >>");
   EXPECT_FALSE(app->MainWindow().Peek().visible);
   world.Advance(499);
@@ -214,18 +214,18 @@ TEST_F(Startup, MenuNamesAreKeptAsReadAndTrimmedIntoTheCaptions) {
   world.Advance(1000);
   EXPECT_EQ(app->HostWindow().MenuNameList.ListCount(), 41);
   EXPECT_EQ(app->HostWindow().MenuNameList.List(1), "  百合 ");
-  EXPECT_EQ(app->FlowerMenu().PictureItem_0.Caption(), " 百合");
-  EXPECT_EQ(app->PictureCollectionMenu().CollectionItem_3.Caption(), " 爱情    >>");
+  EXPECT_EQ(app->FlowerMenu().PictureItem(0).Caption(), " 百合");
+  EXPECT_EQ(app->PictureCollectionMenu().CollectionItem(3).Caption(), " 爱情    >>");
 }
 
 TEST_F(Startup, AShortMenuFileGivesEmptyCaptions) {
   desktop::WriteLineList(folder.File("\\menu.dll"), {"花香", "百合"});
   Start();
   world.Advance(1000);
-  EXPECT_EQ(app->FlowerMenu().PictureItem_0.Caption(), " 百合");
-  EXPECT_EQ(app->FlowerMenu().PictureItem_1.Caption(), " ");
-  EXPECT_EQ(app->PictureCollectionMenu().CollectionItem_1.Caption(), "     >>");
-  EXPECT_EQ(app->LoveMenu().PictureItem_12.Caption(), " ");
+  EXPECT_EQ(app->FlowerMenu().PictureItem(0).Caption(), " 百合");
+  EXPECT_EQ(app->FlowerMenu().PictureItem(1).Caption(), " ");
+  EXPECT_EQ(app->PictureCollectionMenu().CollectionItem(1).Caption(), "     >>");
+  EXPECT_EQ(app->LoveMenu().PictureItem(12).Caption(), " ");
 }
 
 TEST_F(Startup, ASkinThatIsNoPictureKeepsTheWindowsOwnPicture) {

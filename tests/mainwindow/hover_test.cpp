@@ -111,9 +111,9 @@ TEST_F(Hover, WeekNumberAndNameHintsQuoteTheLabelsUntrimmed) {
 
 // Every item of the seven menus: the last item of each window stands for the count.
 std::vector<forms::Label*> LastMenuItems(orvenda::App& app) {
-  return {&app.MainMenu().MiniModeItem,          &app.PictureCollectionMenu().CollectionItem_3,
-          &app.FlowerMenu().PictureItem_9,       &app.LandscapeMenu().PictureItem_3,
-          &app.AnimalMenu().PictureItem_7,       &app.LoveMenu().PictureItem_12,
+  return {&app.MainMenu().MiniModeItem,          &app.PictureCollectionMenu().CollectionItem(3),
+          &app.FlowerMenu().PictureItem(9),      &app.LandscapeMenu().PictureItem(3),
+          &app.AnimalMenu().PictureItem(7),      &app.LoveMenu().PictureItem(12),
           &app.PasswordMenu().ChangePasswordItem};
 }
 
@@ -128,7 +128,7 @@ TEST_F(Hover, TheBackgroundPutsTheWholeWindowBackToItsIdleLook) {
     app->PictureCollectionMenu().Show();
     app->LoveMenu().Show();
     for (forms::Label* item : LastMenuItems(*app)) orvenda::HighlightMenuItem(*item);
-    app->FlowerMenu().PictureItem_2.ForeColor(0xFF);  // the current background's mark
+    app->FlowerMenu().PictureItem(2).ForeColor(0xFF);  // the current background's mark
   });
   MoveToBackground();
   EXPECT_EQ(Status(), kWelcome);
@@ -143,7 +143,7 @@ TEST_F(Hover, TheBackgroundPutsTheWholeWindowBackToItsIdleLook) {
                            static_cast<forms::Form*>(&app->LoveMenu())})
     EXPECT_FALSE(sub->Peek().visible) << sub->Name();
   std::vector<forms::Label*> items = LastMenuItems(*app);
-  items.push_back(&app->FlowerMenu().PictureItem_2);
+  items.push_back(&app->FlowerMenu().PictureItem(2));
   for (forms::Label* item : items) {
     SCOPED_TRACE(item->FullName());
     EXPECT_EQ(item->BackStyle(), 0);

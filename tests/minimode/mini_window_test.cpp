@@ -42,13 +42,13 @@ TEST_F(MiniWindow, ItsLoadMarksMiniModeAndShowsTheWelcomeInAnEllipse) {
   EXPECT_EQ(regions.back().detail.substr(0, 6), "Form8 ");
   EXPECT_NE(regions.back().detail.find("240,140"), std::string::npos) << regions.back().detail;
   EXPECT_TRUE(m.TopMost());
-  EXPECT_EQ(m.PeriodLine_2.Alignment(), forms::Alignment::Center);
+  EXPECT_EQ(m.PeriodLine(2).Alignment(), forms::Alignment::Center);
   EXPECT_EQ(m.ClassClockLine.Caption(), "2026年12月7日 星期一 10:00:01");
   EXPECT_EQ(m.ClassClockLine.Caption(), m.NoClassClockLine.Caption());
-  EXPECT_EQ(m.PeriodLine_0.ToolTipText(), "退出迷你模式请双击");
+  EXPECT_EQ(m.PeriodLine(0).ToolTipText(), "退出迷你模式请双击");
   EXPECT_TRUE(m.WelcomeLabel.Visible());
   for (forms::Control* c : std::initializer_list<forms::Control*>{
-           &m.PeriodLine_0, &m.ClassStatusLine, &m.NoClassClockLine, &m.SettingsButton,
+           &m.PeriodLine(0), &m.ClassStatusLine, &m.NoClassClockLine, &m.SettingsButton,
            &m.ExitButton})
     EXPECT_FALSE(c->Visible()) << c->Name();
 }

@@ -32,7 +32,7 @@ TEST_F(CourseReminder, ShowsItsDesignWithOkAndTheDateLine) {
   EXPECT_TRUE(w.OkButton.Visible());
   EXPECT_TRUE(w.OkButton.Default());
   EXPECT_EQ(w.HeadingLabel.Caption(), "Orvenda v1.23提醒您：");
-  EXPECT_EQ(w.PeriodCaption_4.Caption(), "9--10节：");
+  EXPECT_EQ(w.PeriodCaption(4).Caption(), "9--10节：");
   EXPECT_EQ(w.ReminderClassLine(4).Top(), 2640);
   // The window was created at one second; its date line ticks a second later.
   world.Advance(500);

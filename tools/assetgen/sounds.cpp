@@ -63,7 +63,7 @@ void WriteWav(const QString& path, Samples samples, double peak) {
   for (double v : samples) max = std::max(max, std::abs(v));
   const double gain = max > 0 ? peak / max : 0;
   QByteArray data;
-  data.reserve(static_cast<qsizetype>(samples.size() * 2));
+  data.reserve(static_cast<qsizetype>(samples.size()) * 2);
   for (double v : samples) {
     const auto s = static_cast<std::int16_t>(std::lround(std::clamp(v * gain, -1.0, 1.0) * 32767));
     data.append(static_cast<char>(s & 0xFF));

@@ -1,0 +1,274 @@
+// The companion programs beside the real main program: Velmora.exe and Tindrel.exe start only
+// while Orvenda.exe runs and close when it exits; a picture renamed in Velmora reaches the main
+// program's picture menu at its next start.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "app/app.h"
+#include "desktop/linelist.h"
+#include "desktop/windowdirectory_socket.h"
+#include "headless/driver.h"
+#include "headless/temp_folder.h"
+#include "headless/virtual_desktop.h"
+#include "menueditor/velmora.h"
+#include "menus/flower_menu.h"
+#include "menus/picture_collection_menu.h"
+
+using namespace orvenda;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// One of the real programs, unattended on the offscreen platform; its message boxes are
+// written to its standard error and answered with their default button.
+class Process {
+ public:
+  Process(const std::filesystem::path& folder, const std::string& program,
+          const std::filesystem::path& runtime)
+      : err_(runtime.parent_path() / (program + "-" + std::to_string(++count_) + ".err")) {
+    const std::string exe = (folder / program).string();
+    std::vector<std::string> env = {
+        "QT_QPA_PLATFORM=offscreen",
+        "ORVENDA_UNATTENDED=1",
+        "ORVENDA_RUNTIME_DIR=" + runtime.string(),
+        "ORVENDA_CLOCK_START=2026-09-07 08:00:00",
+        "XDG_CONFIG_HOME=" + (runtime.parent_path() / "config").string(),
+        "XDG_RUNTIME_DIR=" + runtime.string(),
+        "HOME=" + runtime.parent_path().string()};
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
+    const int rc = posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) throw std::runtime_error("cannot start " + exe);
+  }
+  ~Process() {
+    if (pid_ > 0 && !exited_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  // Waits for the program to end by itself, doing `meanwhile` between looks; false when it
+  // still runs after the time given.
+  bool WaitExit(std::chrono::milliseconds limit, const std::function<void()>& meanwhile = {}) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+      if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        exited_ = true;
+        return true;
+      }
+      if (meanwhile) meanwhile();
+      std::this_thread::sleep_for(10ms);
+    }
+    return false;
+  }
+  void Signal(int sig) { ::kill(pid_, sig); }
+  std::string Errors() const {
+    std::ifstream in(err_);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
+ private:
+  static inline int count_ = 0;
+  std::filesystem::path err_;
+  pid_t pid_ = -1;
+  bool exited_ = false;
+};
+
+// A program's desktop on the virtual desktop whose window directory is the real one, shared
+// with the real programs in the runtime folder: the program finds their windows, and their close
+// requests reach it.
+class SharedDirectorySession : public headless::Session {
+ public:
+  SharedDirectorySession(headless::VirtualDesktop& world, const std::string& program,
+                         const std::string& folder, const std::filesystem::path& runtime)
+      : Session(world, program, folder),
+        directory_(runtime, program,
+                   {.find = [this](const std::string& caption) -> uint32_t {
+                      forms::Program* p = RunningProgram();
+                      if (!p || p->Ended()) return 0;
+                      for (forms::Form* f : p->LoadedForms())
+                        if (f->Peek().caption == caption) return 1;
+                      return 0;
+                    },
+                    .close =
+                        [this](uint32_t window) {
+                          if (window != 1) return false;
+                          closes_.push_back(window);
+                          return true;
+                        }},
+                   static_cast<uint64_t>(::getpid()) * 16 + ++count_) {}
+  desktop::WindowDirectory& windows() override { return directory_; }
+  // Answers the other programs' requests, then delivers the close requests that came.
+  void Serve() {
+    directory_.HandleReadable();
+    directory_.HandleIdle();
+    while (!closes_.empty()) {
+      closes_.pop_front();
+      forms::Program* p = RunningProgram();
+      if (p && !p->Ended())
+        for (forms::Form* f : p->LoadedForms()) f->RequestClose(forms::vbFormControlMenu);
+    }
+  }
+
+ private:
+  static inline int count_ = 0;
+  desktop::SocketWindowDirectory directory_;
+  std::deque<uint32_t> closes_;
+};
+
+class CompanionsEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* exe : {"\\Orvenda.exe", "\\Velmora.exe", "\\Tindrel.exe"})
+      if (!std::filesystem::exists(folder.File(exe))) GTEST_SKIP() << "no " << exe;
+    std::filesystem::create_directory(Runtime());
+    std::filesystem::permissions(Runtime(), std::filesystem::perms::owner_all);
+  }
+  std::filesystem::path Runtime() const { return scratch.Path() / "rt"; }
+  std::unique_ptr<Process> Run(const std::string& program) {
+    return std::make_unique<Process>(folder.Path(), program, Runtime());
+  }
+  // Starts the main program and waits until it has marked itself running and routed.
+  std::unique_ptr<Process> RunMainProgram() {
+    auto main = Run("Orvenda.exe");
+    const auto until = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < until && Flag(6) != "1")
+      std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(Flag(6), "1") << main->Errors();
+    std::this_thread::sleep_for(2500ms);
+    return main;
+  }
+  std::string Flag(size_t item) const {
+    const auto items = desktop::ReadLineList(folder.File("\\critical.bin"));
+    return item < items.size() ? items[item] : std::string();
+  }
+  headless::TempProgramFolder folder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
+  headless::TempProgramFolder scratch;
+};
+
+TEST_F(CompanionsEndToEnd, TheCompanionsRunOnlyBesideTheMainProgramAndCloseWithIt) {
+  const std::string menu = folder.Bytes("\\menu.dll");
+  for (const char* companion : {"Velmora.exe", "Tindrel.exe"}) {
+    auto alone = Run(companion);
+    ASSERT_TRUE(alone->WaitExit(20s)) << alone->Errors();
+    EXPECT_NE(alone->Errors().find("必须运行在Orvenda环境下，请您先启动Orvenda"), std::string::npos)
+        << alone->Errors();
+  }
+  auto main = RunMainProgram();
+  auto velmora = Run("Velmora.exe");
+  auto tindrel = Run("Tindrel.exe");
+  EXPECT_FALSE(velmora->WaitExit(2s)) << velmora->Errors();
+  EXPECT_FALSE(tindrel->WaitExit(100ms)) << tindrel->Errors();
+  main->Signal(SIGTERM);
+  ASSERT_TRUE(main->WaitExit(20s)) << main->Errors();
+  EXPECT_TRUE(velmora->WaitExit(20s)) << velmora->Errors();
+  EXPECT_TRUE(tindrel->WaitExit(20s)) << tindrel->Errors();
+  EXPECT_EQ(velmora->Errors().find("MSGBOX"), std::string::npos) << velmora->Errors();
+  EXPECT_EQ(tindrel->Errors().find("MSGBOX"), std::string::npos) << tindrel->Errors();
+  EXPECT_EQ(folder.Bytes("\\menu.dll"), menu);
+}
+
+// Velmora, driven as a user would, beside the real main program: the renamed picture is in
+// menu.dll at once, a Velmora still open when the main program exits closes without saving, and
+// the main program's next start shows the new name in its flower menu.
+TEST_F(CompanionsEndToEnd, ARenamedPictureReachesThePictureMenuAtTheNextStart) {
+  headless::VirtualDesktop world;
+  auto main = RunMainProgram();
+  {
+    SharedDirectorySession session(world, "Velmora", folder.Text(), Runtime());
+    velmora::App editor(session);
+    editor.Start();
+    ASSERT_TRUE(editor.MenuNameEditor().Peek().visible) << ::testing::PrintToString(world.boxes);
+    headless::Driver drive(editor);
+    drive.Choose("Form1.List1", 1);
+    editor.Dispatch("clear", [&] { editor.MenuNameEditor().PictureName.Text(""); });
+    drive.Type("Form1.Text2", "山野蒲公英\r");
+    world.AnswerBox(desktop::vbOK, "您必须重新启动Orvenda");
+    drive.Click("Form1.Command1");
+    EXPECT_TRUE(editor.Ended());
+  }
+  EXPECT_EQ(desktop::ReadLineList(folder.File("\\menu.dll"))[2], "山野蒲公英");
+
+  // A second Velmora with a rename not confirmed by OK is closed by the main program's exit.
+  SharedDirectorySession session(world, "Velmora", folder.Text(), Runtime());
+  velmora::App second(session);
+  second.Start();
+  headless::Driver(second).Type("Form1.Text1", "不保存\r");
+  main->Signal(SIGTERM);
+  ASSERT_TRUE(main->WaitExit(20s, [&] { session.Serve(); })) << main->Errors();
+  session.Serve();
+  EXPECT_TRUE(second.Ended());
+  const auto names = desktop::ReadLineList(folder.File("\\menu.dll"));
+  EXPECT_EQ(names[0], "花香");
+  EXPECT_EQ(names[2], "山野蒲公英");
+
+  // The main program's next start.
+  headless::Session& next = world.Attach("Orvenda", folder.Text());
+  App orvenda(next);
+  orvenda.Start();
+  world.Advance(1500);
+  EXPECT_EQ(orvenda.FlowerMenu().Items()[1]->Caption(), " 山野蒲公英");
+  EXPECT_EQ(orvenda.PictureCollectionMenu().Items()[0]->Caption(), " 花香    >>");
+  EXPECT_TRUE(world.errors.empty()) << ::testing::PrintToString(world.errors);
+}
+
+// A damaged menu.dll (empty, short, no GBK text, large): the main program starts and ends on
+// it, Velmora opens on it, and neither of them changes the file.
+struct DamagedMenu {
+  const char* name;
+  std::string bytes;
+};
+
+class DamagedMenuFile : public CompanionsEndToEnd,
+                        public ::testing::WithParamInterface<DamagedMenu> {};
+
+TEST_P(DamagedMenuFile, NeitherProgramFailsOnItAndNeitherWritesIt) {
+  {
+    std::ofstream out(folder.File("\\menu.dll"), std::ios::binary | std::ios::trunc);
+    out << GetParam().bytes;
+  }
+  const std::string before = folder.Bytes("\\menu.dll");
+  auto main = RunMainProgram();
+  auto velmora = Run("Velmora.exe");
+  EXPECT_FALSE(velmora->WaitExit(2s)) << velmora->Errors();
+  main->Signal(SIGTERM);
+  ASSERT_TRUE(main->WaitExit(30s)) << main->Errors();
+  EXPECT_TRUE(velmora->WaitExit(30s)) << velmora->Errors();
+  EXPECT_EQ(main->Errors().find("MSGBOX"), std::string::npos) << main->Errors();
+  EXPECT_EQ(velmora->Errors().find("MSGBOX"), std::string::npos) << velmora->Errors();
+  EXPECT_EQ(folder.Bytes("\\menu.dll"), before);
+}
+
+std::string LargeMenu() {
+  std::string bytes = std::string(4 << 20, '\xB0') + "\r\n";  // one line of lead bytes alone
+  for (int k = 0; k < 100'000; ++k) bytes += "name" + std::to_string(k) + "\r\n";
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedMenuFile,
+    ::testing::Values(DamagedMenu{"Empty", ""},
+                      DamagedMenu{"FiveLinesNoLastLineEnd", "a\r\nb\rc\nd\r\ne"},
+                      DamagedMenu{"NotGbk",
+                                  std::string("\x80\xFF\xFE\r\n\x81\r\n\xC0\x7F\r\n", 12)},
+                      DamagedMenu{"Large", LargeMenu()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

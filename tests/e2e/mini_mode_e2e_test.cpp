@@ -1,0 +1,257 @@
+// The real Orvenda.exe started in mini mode under a real X server (Xvfb): the mini window is
+// elliptic on screen (outside the ellipse the desktop beneath shows) and asks to stay above the
+// other windows. The X libraries are opened at run time; without Xvfb or libX11 the run is
+// skipped.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "desktop/linelist.h"
+#include "headless/temp_folder.h"
+
+#if __has_include(<X11/Xlib.h>) && __has_include(<X11/extensions/shape.h>)
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
+#define ORV_HAVE_X11_HEADERS 1
+#endif
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+using orvenda::headless::TempProgramFolder;
+
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+            const std::string& errFile, int keepFd = -1, int closeFd = -1) {
+  std::vector<char*> args, envp;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  if (closeFd >= 0) posix_spawn_file_actions_addclose(&actions, closeFd);
+  (void)keepFd;
+  pid_t pid = -1;
+  const int rc = posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, args.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  return rc == 0 ? pid : -1;
+}
+
+void Stop(pid_t pid, int sig = SIGTERM) {
+  if (pid <= 0) return;
+  ::kill(pid, sig);
+  for (int i = 0; i < 500; ++i) {
+    if (::waitpid(pid, nullptr, WNOHANG) == pid) return;
+    std::this_thread::sleep_for(20ms);
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+}
+
+std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+#ifdef ORV_HAVE_X11_HEADERS
+
+// The few Xlib and shape calls the check needs, opened at run time.
+struct X11 {
+  void* lib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+  void* ext = dlopen("libXext.so.6", RTLD_NOW | RTLD_LOCAL);
+  template <class F>
+  F Get(void* from, const char* name) {
+    return from ? reinterpret_cast<F>(dlsym(from, name)) : nullptr;
+  }
+  decltype(&XOpenDisplay) OpenDisplay = Get<decltype(&XOpenDisplay)>(lib, "XOpenDisplay");
+  decltype(&XCloseDisplay) CloseDisplay = Get<decltype(&XCloseDisplay)>(lib, "XCloseDisplay");
+  decltype(&XInternAtom) InternAtom = Get<decltype(&XInternAtom)>(lib, "XInternAtom");
+  decltype(&XQueryTree) QueryTree = Get<decltype(&XQueryTree)>(lib, "XQueryTree");
+  decltype(&XFree) Free = Get<decltype(&XFree)>(lib, "XFree");
+  decltype(&XGetWindowProperty) GetWindowProperty =
+      Get<decltype(&XGetWindowProperty)>(lib, "XGetWindowProperty");
+  decltype(&XGetWindowAttributes) GetWindowAttributes =
+      Get<decltype(&XGetWindowAttributes)>(lib, "XGetWindowAttributes");
+  decltype(&XGetImage) GetImage = Get<decltype(&XGetImage)>(lib, "XGetImage");
+  decltype(&XSetErrorHandler) SetErrorHandler =
+      Get<decltype(&XSetErrorHandler)>(lib, "XSetErrorHandler");
+  decltype(&XShapeGetRectangles) ShapeGetRectangles =
+      Get<decltype(&XShapeGetRectangles)>(ext, "XShapeGetRectangles");
+  bool Usable() const {
+    return OpenDisplay && CloseDisplay && InternAtom && QueryTree && Free && GetWindowProperty &&
+           GetWindowAttributes && GetImage && SetErrorHandler && ShapeGetRectangles;
+  }
+  ~X11() {
+    if (ext) dlclose(ext);
+    if (lib) dlclose(lib);
+  }
+
+  // The atoms of a window property of type ATOM (empty when it has none).
+  std::vector<Atom> Atoms(Display* d, Window w, const char* property) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<Atom> out;
+    if (GetWindowProperty(d, w, InternAtom(d, property, False), 0, 64, False, XA_ATOM, &type,
+                          &format, &count, &after, &data) == Success &&
+        data && format == 32)
+      out.assign(reinterpret_cast<Atom*>(data), reinterpret_cast<Atom*>(data) + count);
+    if (data) Free(data);
+    return out;
+  }
+  std::string Utf8Name(Display* d, Window w) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string out;
+    if (GetWindowProperty(d, w, InternAtom(d, "_NET_WM_NAME", False), 0, 256, False,
+                          InternAtom(d, "UTF8_STRING", False), &type, &format, &count, &after,
+                          &data) == Success &&
+        data && format == 8)
+      out.assign(reinterpret_cast<char*>(data), count);
+    if (data) Free(data);
+    return out;
+  }
+  // The viewable top-level window with this title, or 0.
+  Window FindViewable(Display* d, const std::string& title) {
+    Window root = DefaultRootWindow(d), parent = 0, *children = nullptr;
+    unsigned int n = 0;
+    Window found = 0;
+    if (!QueryTree(d, root, &root, &parent, &children, &n)) return 0;
+    for (unsigned int i = 0; i < n && !found; ++i) {
+      XWindowAttributes a{};
+      if (Utf8Name(d, children[i]) == title && GetWindowAttributes(d, children[i], &a) &&
+          a.map_state == IsViewable)
+        found = children[i];
+    }
+    if (children) Free(children);
+    return found;
+  }
+};
+
+TEST(MiniModeOnX11, TheMiniWindowIsAnEllipseOnScreenAndAsksToStayOnTop) {
+  const TempProgramFolder folder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
+  if (!std::filesystem::exists(folder.File("\\Orvenda.exe"))) GTEST_SKIP() << "no Orvenda.exe";
+  if (!std::filesystem::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "no Xvfb";
+  X11 x;
+  if (!x.Usable()) GTEST_SKIP() << "no libX11 or libXext";
+
+  // Start in mini mode at the top-left corner, always on top, in the built-in colours (a green
+  // window), with nothing in the way at start.
+  auto set = [&](const char* file, int item, const std::string& value) {
+    auto items = orvenda::desktop::ReadLineList(folder.File(std::string("\\") + file));
+    if (item >= static_cast<int>(items.size())) items.resize(item + 1);
+    items[item] = value;
+    orvenda::desktop::WriteLineList(folder.File(std::string("\\") + file), items);
+  };
+  set("critical.bin", 7, "0");      // no password
+  set("critical.bin", 9, "0");      // no course reminder
+  set("critical.bin", 25, "1");     // the built-in colours
+  set("critical.bin", 26, "1");     // start in mini mode
+  set("critical.bin", 29, "1");     // always on top
+  set("12text.dll", 49, "左上角");  // the top-left corner
+
+  const TempProgramFolder runtime;
+  const std::filesystem::path rt = runtime.Path() / "rt";
+  std::filesystem::create_directory(rt);
+  std::filesystem::permissions(rt, std::filesystem::perms::owner_all);
+
+  // A real X server with a black root window; it tells its display number on a pipe.
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t xvfb = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                            "1024x768x24", "-br", "-nolisten", "tcp", "-noreset"},
+                           {}, (rt / "xvfb.log").string(), fds[1], fds[0]);
+  ::close(fds[1]);
+  ASSERT_GT(xvfb, 0);
+  std::string number;
+  pollfd p{fds[0], POLLIN, 0};
+  while (::poll(&p, 1, 20000) > 0) {
+    char c = 0;
+    if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
+    number += c;
+  }
+  ::close(fds[0]);
+  ASSERT_FALSE(number.empty()) << ReadAll(rt / "xvfb.log");
+  const std::string display = ":" + number;
+
+  const std::string err = (rt / "orvenda.err").string();
+  const pid_t program =
+      Spawn({folder.File("\\Orvenda.exe").string()},
+            {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display, "ORVENDA_UNATTENDED=1",
+             "ORVENDA_RUNTIME_DIR=" + rt.string(), "ORVENDA_CLOCK_START=2026-12-07 10:00:00",
+             "XDG_CONFIG_HOME=" + (rt / "config").string(), "XDG_RUNTIME_DIR=" + rt.string(),
+             "HOME=" + rt.string()},
+            err);
+  ASSERT_GT(program, 0);
+
+  // Windows come and go while the tree is read: an error about one that went is no failure.
+  x.SetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  Display* d = x.OpenDisplay(display.c_str());
+  ASSERT_NE(d, nullptr);
+  Window mini = 0;
+  for (auto until = std::chrono::steady_clock::now() + 30s;
+       !mini && std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(100ms))
+    mini = x.FindViewable(d, "迷你模式");
+  ASSERT_NE(mini, 0u) << ReadAll(err);
+  std::this_thread::sleep_for(2s);  // painted, past the welcome, pinned to its corner
+
+  XWindowAttributes a{};
+  ASSERT_TRUE(x.GetWindowAttributes(d, mini, &a));
+  EXPECT_EQ(a.width, 242);
+  EXPECT_EQ(a.height, 145);
+
+  // The shape: more than one rectangle makes it no rectangle.
+  int count = 0, ordering = 0;
+  XRectangle* rects = x.ShapeGetRectangles(d, mini, ShapeBounding, &count, &ordering);
+  if (rects) x.Free(rects);
+  EXPECT_GT(count, 1);
+
+  // What the screen shows: the window's green inside the ellipse, the black desktop beneath it
+  // at its corners.
+  XImage* shot =
+      x.GetImage(d, DefaultRootWindow(d), a.x, a.y, a.width, a.height, AllPlanes, ZPixmap);
+  ASSERT_NE(shot, nullptr);
+  const unsigned long inside = shot->f.get_pixel(shot, 120, 6);
+  const unsigned long topLeft = shot->f.get_pixel(shot, 2, 2);
+  const unsigned long bottomRight = shot->f.get_pixel(shot, a.width - 2, a.height - 2);
+  shot->f.destroy_image(shot);
+  EXPECT_EQ(inside & 0xFFFFFF, 0x00C000u);
+  EXPECT_EQ(topLeft & 0xFFFFFF, 0u);
+  EXPECT_EQ(bottomRight & 0xFFFFFF, 0u);
+
+  // Above the others: the window manager's state the window asks for (with no window manager on
+  // this server, the state the window itself carries).
+  const auto states = x.Atoms(d, mini, "_NET_WM_STATE");
+  const Atom above = x.InternAtom(d, "_NET_WM_STATE_ABOVE", False);
+  EXPECT_NE(std::find(states.begin(), states.end(), above), states.end());
+
+  x.CloseDisplay(d);
+  Stop(program);
+  Stop(xvfb);
+  EXPECT_EQ(orvenda::desktop::ReadLineList(folder.File("\\critical.bin"))[30], "0");
+  EXPECT_EQ(ReadAll(err).find("MSGBOX"), std::string::npos) << ReadAll(err);
+}
+
+#endif
+
+}  // namespace

@@ -1,0 +1,100 @@
+// The real Orvenda.exe with a background picture chosen from the picture menus, as a click
+// leaves it in the store: the run shows it and the store written at the end keeps it for the
+// next start; a damaged stored path stops nothing and is kept as it was.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "desktop/linelist.h"
+#include "headless/temp_folder.h"
+#include "store/settings_store.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using orvenda::headless::TempProgramFolder;
+
+constexpr int kBackgroundLine = orvenda::text::BackgroundPicture;
+constexpr int kRunningFlag = orvenda::flag::RunningFlag;
+
+class PictureMenusEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(folder.File("\\Orvenda.exe"))) GTEST_SKIP() << "no Orvenda.exe";
+    rt = scratch.Path() / "rt";
+    std::filesystem::create_directory(rt);
+    std::filesystem::permissions(rt, std::filesystem::perms::owner_all);
+  }
+  std::vector<std::string> Items(const char* file) const {
+    return orvenda::desktop::ReadLineList(folder.File(std::string("\\") + file));
+  }
+  void SetItem(const char* file, int item, const std::string& value) {
+    auto items = Items(file);
+    if (item >= static_cast<int>(items.size())) items.resize(item + 1);
+    items[item] = value;
+    orvenda::desktop::WriteLineList(folder.File(std::string("\\") + file), items);
+  }
+  // Runs the program until it has routed and stood a while, then ends its session; returns
+  // its standard error.
+  std::string RunOnce() {
+    const std::string exe = folder.File("\\Orvenda.exe").string();
+    const std::string err = (rt / "stderr").string();
+    std::vector<std::string> env = {
+        "QT_QPA_PLATFORM=offscreen",          "ORVENDA_UNATTENDED=1",
+        "ORVENDA_RUNTIME_DIR=" + rt.string(), "ORVENDA_CLOCK_START=2026-09-07 08:00:00",
+        "XDG_RUNTIME_DIR=" + rt.string(),     "HOME=" + rt.string()};
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return "cannot start";
+    const auto until = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < until && Items("critical.bin")[kRunningFlag] != "1")
+      std::this_thread::sleep_for(50ms);
+    std::this_thread::sleep_for(2500ms);  // past the routing to the main window
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    std::ifstream in(err);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  TempProgramFolder folder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
+  TempProgramFolder scratch;
+  std::filesystem::path rt;
+};
+
+TEST_F(PictureMenusEndToEnd, AChosenPictureIsKeptForTheNextStart) {
+  SetItem("12text.dll", kBackgroundLine, "\\love\\07.jpg");
+  for (int run = 0; run < 2; ++run) {
+    const std::string errors = RunOnce();
+    EXPECT_EQ(Items("critical.bin")[kRunningFlag], "0") << errors;
+    EXPECT_EQ(Items("12text.dll")[kBackgroundLine], "\\love\\07.jpg") << errors;
+    EXPECT_EQ(errors.find("MSGBOX"), std::string::npos) << errors;
+  }
+}
+
+TEST_F(PictureMenusEndToEnd, ADamagedStoredPathStopsNothingAndIsKept) {
+  for (const char* damaged : {"\\..\\..\\..\\etc\\passwd", "/etc/passwd", "\\bg\\none.jpg"}) {
+    SetItem("12text.dll", kBackgroundLine, damaged);
+    const std::string errors = RunOnce();
+    EXPECT_EQ(Items("critical.bin")[kRunningFlag], "0") << damaged << errors;
+    EXPECT_EQ(Items("12text.dll")[kBackgroundLine], damaged) << errors;
+    EXPECT_EQ(errors.find("MSGBOX"), std::string::npos) << damaged << errors;
+  }
+}
+
+}  // namespace
