@@ -10,6 +10,7 @@
 
 #include "app/shell.h"
 #include "common/text.h"
+#include "common/ui/looks.h"
 #include "courseeditor/editor_texts.h"
 #include "desktop/calendar.h"
 #include "mainwindow/looks.h"
@@ -290,29 +291,24 @@ void CourseEditor::Command2_MouseMove(int, int, float, float) {
 // The window's own background names the area and puts every link back to idle.
 void CourseEditor::Form_MouseMove(int, int, float, float) {
   StatusHint(app(), "^_^您处在 修改课程属性 区");
-  HelpLink.ForeColor(0xFF0000);
-  HelpLink.FontUnderline(false);
+  common::LinkIdleLook(HelpLink, common::kLinkBlue);
   for (Label* link : {&CopySubjectsLink, &ClearSubjectsLink, &ClearTimesLink}) {
-    link->ForeColor(0x0);
-    link->FontUnderline(false);
+    common::LinkIdleLook(*link, common::kLinkBlack);
   }
 }
 
 void CourseEditor::Frame1_MouseMove(int, int, float, float) {
-  ClearTimesLink.ForeColor(0x0);
-  ClearTimesLink.FontUnderline(false);
+  common::LinkIdleLook(ClearTimesLink, common::kLinkBlack);
 }
 
 void CourseEditor::Frame2_MouseMove(int, int, float, float) {
   for (Label* link : {&CopySubjectsLink, &ClearSubjectsLink}) {
-    link->ForeColor(0x0);
-    link->FontUnderline(false);
+    common::LinkIdleLook(*link, common::kLinkBlack);
   }
 }
 
 void CourseEditor::Label7_MouseMove(int, int, float, float) {
-  HelpLink.ForeColor(0xFF0000);
-  HelpLink.FontUnderline(false);
+  common::LinkIdleLook(HelpLink, common::kLinkBlue);
 }
 
 }  // namespace orvenda::ui

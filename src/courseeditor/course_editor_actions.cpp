@@ -2,6 +2,7 @@
 #include "app/help_program.h"
 #include "app/shell.h"
 #include "common/text.h"
+#include "common/ui/looks.h"
 #include "courseeditor/course_editor.h"
 #include "courseeditor/editor_texts.h"
 #include "mainwindow/main_window.h"
@@ -14,13 +15,6 @@ using editor::IndexAmong;
 using editor::kPeriods;
 using editor::kWeekdays;
 using editor::StoredBoxText;
-
-namespace {
-
-constexpr Color kHelpLinkIdle = 0xFF0000;
-constexpr Color kLinkHot = 0xFF;
-
-}  // namespace
 
 std::string editor::StoredBoxText(std::string_view typed) {
   // A line end would split the item in its one-value-per-line file: each CR LF, CR or LF is a
@@ -103,8 +97,7 @@ void CourseEditor::Command7_Click() {
 // The help link: back to idle, the click sound, Tindrel started; the hourglass meanwhile.
 void CourseEditor::Label22_Click() {
   HelpLink.MousePointer(forms::MousePointer::Hourglass);
-  HelpLink.FontUnderline(false);
-  HelpLink.ForeColor(kHelpLinkIdle);
+  common::LinkIdleLook(HelpLink, common::kLinkBlue);
   PlaySound(app(), "\\Start.wav");
   StartHelpProgram(app());
   HelpLink.MousePointer(forms::MousePointer::Custom);
@@ -116,8 +109,7 @@ void CourseEditor::Label22_MouseMove(int, int, float, float) {
 
 void CourseEditor::LinkHot(Label& link, const std::string& hint) {
   StatusHint(app(), hint);
-  link.ForeColor(kLinkHot);
-  link.FontUnderline(true);
+  common::LinkHoverLook(link);
 }
 
 // Copy: each odd-week subject box's text, as it stands, into the even-week box of its period.
