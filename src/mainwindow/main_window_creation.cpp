@@ -43,8 +43,8 @@ void MainWindow::Form_Initialize() {
   CloseLabel.MousePointer(MousePointer::Custom);
   for (forms::Label* l : cells) l->ForeColor(0x8000);
   ClockLine.Caption(MainClockLine(desk().clock().Now()));
-  for (forms::Label* l :
-       {&DayPartLabel_0, &DayPartLabel_1, &DayPartLabel_2, &WeekdayCornerLabel, &TimeCornerLabel})
+  for (forms::Label* l : {&DayPartLabel(0), &DayPartLabel(1), &DayPartLabel(2), &WeekdayCornerLabel,
+                          &TimeCornerLabel})
     l->ToolTipText(MainClockTooltip(desk().clock().Now()));
   SettingsStore& store = a.Store();
   TermWeeksLabel.ToolTipText("本学期共有" + store.Text(text::WeeksOfTerm) + "周");

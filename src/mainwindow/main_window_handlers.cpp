@@ -67,10 +67,8 @@ void MainWindow::BindHandlers() {
     week->MouseMove = [this, week](int, int, float, float) { WeekNumber_MouseMove(*week); };
     PressedLook(*week);
   }
-  for (forms::Label* line :
-       {&WeekRangeLineLabel_26, &WeekRangeLineLabel_27, &WeekRangeLineLabel_28})
-    PressedLook(*line);
-  forms::Label* captions[] = {&DayPartLabel_0, &DayPartLabel_1, &DayPartLabel_2,
+  for (int i : {26, 27, 28}) PressedLook(WeekRangeLine(i));
+  forms::Label* captions[] = {&DayPartLabel(0), &DayPartLabel(1), &DayPartLabel(2),
                               &WeekdayCornerLabel, &TimeCornerLabel};
   for (int k = 0; k < 5; ++k) {
     const char* hint = kCaptionHints[k];
