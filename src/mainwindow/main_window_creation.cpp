@@ -9,6 +9,7 @@
 #include "desktop/pictures.h"
 #include "mainwindow/clock.h"
 #include "mainwindow/main_window.h"
+#include "menus/menu_looks.h"
 #include "password/password.h"
 #include "store/settings_store.h"
 #include "timetable/grid.h"
@@ -64,9 +65,11 @@ void MainWindow::Form_Load() {
   store.Save(StoreList::FlagList);
   for (int p = 0; p < kPeriodCount; ++p) PeriodTimeCell(p).Caption(store.PeriodTime(p));
   TimetableNameLabel.Caption(store.Text(text::TimetableName));
-  // A background that cannot be loaded leaves the window without one; start-up goes on.
-  MainBackground.Picture(desktop::LoadFolderPicture(
-      desk(), "\\bg" + common::Trim(store.Text(text::BackgroundPicture))));
+  // A background that cannot be loaded, or a stored path that leads out of the program folder or
+  // names no file, leaves the window without one; start-up goes on.
+  const std::string background = common::Trim(store.Text(text::BackgroundPicture));
+  if (UsableBackgroundPath(a, background))
+    MainBackground.Picture(desktop::LoadFolderPicture(desk(), "\\bg" + background));
   ComputeCurrentWeekAtLoad(a);
   RefreshGrid(a);
   TitleLabel.Caption(" Orvenda v1.23(Kaldor)");

@@ -2,6 +2,7 @@
 // right-click menu at the pointer, and the menus hidden when the pointer reaches the chrome.
 // The one-second tick is in form1_tick.cpp, the hovers of the grid in form1_hovers.cpp.
 #include "app/shell.h"
+#include "mainwindow/cell_actions.h"
 #include "mainwindow/looks.h"
 #include "mainwindow/main_window.h"
 #include "menus/main_menu.h"
@@ -84,6 +85,9 @@ void MainWindow::BindHandlers() {
       WeekdayHeader_MouseMove(d, x, y);
     };
   DaySummaryPopup.MouseMove = [this](int, int, float, float) { DaySummaryPopup.Visible(false); };
+
+  // The clicks that open the course editor.
+  BindCellActions(*this);
 }
 
 // Any button hides the main menu; only the left one starts the move.

@@ -32,6 +32,7 @@ MainMenu::MainMenu(App& app)
   ReloginStateTimer.Tick = [this] { Timer1_Timer(); };
   MiniRefreshTimer.Tick = [this] { Timer2_Timer(); };
   NormalRefreshTimer.Tick = [this] { Timer3_Timer(); };
+  BindItems();
 }
 
 void MainMenu::Design() {
@@ -77,12 +78,10 @@ void MainMenu::Timer1_Timer() {
     ReloginItem.Enabled(true);
 }
 
-// Mini mode entered from the menu: all courses, then this week's, which stay on the grid.
+// Mini mode entered from the menu: this week's courses only, whatever the stored option.
 void MainMenu::Timer2_Timer() {
   NormalRefreshTimer.Enabled(false);
-  CourseEditor& editor = app().CourseEditor();
-  editor.FillGridAllCoursesButton.Value(true);
-  editor.FillGridThisWeekButton.Value(true);
+  app().CourseEditor().FillGridThisWeekButton.Value(true);
 }
 
 void MainMenu::Timer3_Timer() {
