@@ -17,44 +17,6 @@ constexpr const char* kTitleStripPicture = "\\icons\\titlestrip.jpg";
 }  // namespace
 
 MainWindow::MainWindow(App& app) : Window(app, "Form1") {
-  forms::Label* cells[] = {
-      &GridCellLabel_0,  &GridCellLabel_1,  &GridCellLabel_2,  &GridCellLabel_3,
-      &GridCellLabel_4,  &GridCellLabel_5,  &GridCellLabel_6,  &GridCellLabel_7,
-      &GridCellLabel_8,  &GridCellLabel_9,  &GridCellLabel_10, &GridCellLabel_11,
-      &GridCellLabel_12, &GridCellLabel_13, &GridCellLabel_14, &GridCellLabel_15,
-      &GridCellLabel_16, &GridCellLabel_17, &GridCellLabel_18, &GridCellLabel_19,
-      &GridCellLabel_20, &GridCellLabel_21, &GridCellLabel_22, &GridCellLabel_23,
-      &GridCellLabel_24, &GridCellLabel_25, &GridCellLabel_26, &GridCellLabel_27,
-      &GridCellLabel_28, &GridCellLabel_29, &GridCellLabel_30, &GridCellLabel_31,
-      &GridCellLabel_32, &GridCellLabel_33, &GridCellLabel_34};
-  forms::Label* lines[] = {&WeekRangeLineLabel_0,  &WeekRangeLineLabel_1,  &WeekRangeLineLabel_2,
-                           &WeekRangeLineLabel_3,  &WeekRangeLineLabel_4,  &WeekRangeLineLabel_5,
-                           &WeekRangeLineLabel_6,  &WeekRangeLineLabel_7,  &WeekRangeLineLabel_8,
-                           &WeekRangeLineLabel_9,  &WeekRangeLineLabel_10, &WeekRangeLineLabel_11,
-                           &WeekRangeLineLabel_12, &WeekRangeLineLabel_13, &WeekRangeLineLabel_14,
-                           &WeekRangeLineLabel_15, &WeekRangeLineLabel_16, &WeekRangeLineLabel_17,
-                           &WeekRangeLineLabel_18, &WeekRangeLineLabel_19, &WeekRangeLineLabel_20,
-                           &WeekRangeLineLabel_21, &WeekRangeLineLabel_22, &WeekRangeLineLabel_23,
-                           &WeekRangeLineLabel_24, &WeekRangeLineLabel_25, &WeekRangeLineLabel_26,
-                           &WeekRangeLineLabel_27, &WeekRangeLineLabel_28, &WeekRangeLineLabel_29,
-                           &WeekRangeLineLabel_30, &WeekRangeLineLabel_31, &WeekRangeLineLabel_32,
-                           &WeekRangeLineLabel_33, &WeekRangeLineLabel_34};
-  for (int i = 0; i < 35; ++i) {
-    gridCells_[i] = cells[i];
-    weekRangeLines_[i] = lines[i];
-  }
-  periodTimeCells_ = {&PeriodTimeCellLabel_0, &PeriodTimeCellLabel_1, &PeriodTimeCellLabel_2,
-                      &PeriodTimeCellLabel_3, &PeriodTimeCellLabel_4};
-  periodHeaders_ = {&PeriodHeaderLabel_0, &PeriodHeaderLabel_1, &PeriodHeaderLabel_2,
-                    &PeriodHeaderLabel_3, &PeriodHeaderLabel_4};
-  weekdayHeaders_ = {&WeekdayHeaderLabel_0, &WeekdayHeaderLabel_1, &WeekdayHeaderLabel_2,
-                     &WeekdayHeaderLabel_3, &WeekdayHeaderLabel_4, &WeekdayHeaderLabel_5,
-                     &WeekdayHeaderLabel_6};
-  countdownLabels_ = {&CountdownLineLabel_0, &CountdownLineLabel_1, &CountdownLineLabel_2,
-                      &CountdownLineLabel_3, &CountdownLineLabel_4, &CountdownLineLabel_5,
-                      &CountdownLineLabel_6, &CountdownLineLabel_7, &CountdownLineLabel_8};
-  dueChecks_ = {&CountdownDueTimer_0,    &CountdownDueTimer_1,    &CountdownDueTimer_2,
-                &TimeReminderDueTimer_0, &TimeReminderDueTimer_1, &TimeReminderDueTimer_2};
   AnnotateWeekRangesButton.Click = [this] { AnnotateWeekRanges(this->app()); };
   BindHandlers();
 }
@@ -105,9 +67,9 @@ void MainWindow::Design() {
   Place(WeekdayCornerLabel, {.left = 2880, .top = 1680, .width = 495, .height = 255, .caption = "星期", .foreColor = 0xFF0000, .backStyle = 0, .alignment = Alignment::Center});
   Place(TimeCornerLabel, {.left = 1320, .top = 1800, .width = 735, .height = 255, .caption = "时间", .foreColor = 0xFF0000, .backStyle = 0, .alignment = Alignment::Center});
   Place(CornerDiagonalLine, {.borderColor = 0xFF80FF, .x1 = 1200, .y1 = 1440, .x2 = 3480, .y2 = 2160});
-  Place(DayPartLabel_0, {.left = 960, .top = 2640, .width = 495, .height = 255, .caption = "上午", .foreColor = 0xFF0000, .backStyle = 0, .alignment = Alignment::Center});
-  Place(DayPartLabel_1, {.left = 960, .top = 3840, .width = 495, .height = 255, .caption = "下午", .foreColor = 0xFF0000, .backStyle = 0, .alignment = Alignment::Center});
-  Place(DayPartLabel_2, {.left = 1080, .top = 4800, .width = 375, .height = 255, .caption = "晚上", .foreColor = 0xFF0000, .backStyle = 0});
+  Place(DayPartLabel(0), {.left = 960, .top = 2640, .width = 495, .height = 255, .caption = "上午", .foreColor = 0xFF0000, .backStyle = 0, .alignment = Alignment::Center});
+  Place(DayPartLabel(1), {.left = 960, .top = 3840, .width = 495, .height = 255, .caption = "下午", .foreColor = 0xFF0000, .backStyle = 0, .alignment = Alignment::Center});
+  Place(DayPartLabel(2), {.left = 1080, .top = 4800, .width = 375, .height = 255, .caption = "晚上", .foreColor = 0xFF0000, .backStyle = 0});
   for (int p = 0; p < 5; ++p) {
     Place(PeriodHeader(p), {.left = 1440, .top = 2400.0f + 600 * p, .width = 735, .height = 255, .caption = kPeriods[p], .foreColor = 0xFF0000, .backStyle = 0, .alignment = Alignment::Center, .toolTip = std::string(kPeriods[p]) + "节"});
     Place(PeriodTimeCell(p), {.left = 2160, .top = 2400.0f + 600 * p, .width = 1335, .height = 255, .backStyle = 0, .alignment = Alignment::Center, .mouseIcon = kGridPointer});
@@ -116,15 +78,13 @@ void MainWindow::Design() {
     Place(WeekdayHeader(d), {.left = 3600.0f + 960 * d, .top = 1680, .width = 735, .height = 255, .caption = kWeekdays[d], .foreColor = 0xFF0000, .backStyle = 0, .alignment = Alignment::Center});
   Place(PeriodHeaderRightLine, {.borderColor = 0xFF80FF, .x1 = 2160, .y1 = 2160, .x2 = 2160, .y2 = 5160});
   Place(PeriodHeaderLeftLine, {.borderColor = 0xFF80FF, .x1 = 1440, .y1 = 2160, .x2 = 1440, .y2 = 5160});
-  forms::Line* columns[] = {&WeekdayColumnLine_0, &WeekdayColumnLine_1, &WeekdayColumnLine_2, &WeekdayColumnLine_3, &WeekdayColumnLine_4, &WeekdayColumnLine_5, &WeekdayColumnLine_6};
   for (int k = 0; k < 7; ++k) {
     const float x = 3480.0f + 960 * k;
-    Place(*columns[k], {.borderColor = 0xFF80FF, .x1 = x, .y1 = 1320, .x2 = x, .y2 = 5160});
+    Place(WeekdayColumnLines[k], {.borderColor = 0xFF80FF, .x1 = x, .y1 = 1320, .x2 = x, .y2 = 5160});
   }
-  forms::Line* rows[] = {&PeriodRowLine_0, &PeriodRowLine_1, &PeriodRowLine_2, &PeriodRowLine_3, &PeriodRowLine_4};
   for (int k = 0; k < 5; ++k) {
     const float y = 2160.0f + 600 * k;
-    Place(*rows[k], {.borderColor = 0xFF80FF, .x1 = k % 2 == 0 ? 960.0f : 1440.0f, .y1 = y, .x2 = 10200, .y2 = y});
+    Place(PeriodRowLines[k], {.borderColor = 0xFF80FF, .x1 = k % 2 == 0 ? 960.0f : 1440.0f, .y1 = y, .x2 = 10200, .y2 = y});
   }
   Place(MainBackground, {.left = 0, .top = 240, .width = 10815, .height = 6735, .toolTip = "^_^欢迎使用 Orvenda v1.23,请您点击右键查看其功能\r\n", .stretch = true});
   Place(ClockLine, {.left = 6720, .top = 6960, .width = 4095, .height = 255, .foreColor = 0xFF00FF, .backColor = syscolor::MenuBar, .backStyle = 1, .borderStyle = 1, .appearance = Appearance::Flat});
@@ -136,7 +96,8 @@ void MainWindow::Design() {
     Place(*c, {.visible = false});
   Place(AnnotateWeekRangesButton, {.visible = false});
   Place(TickTimer, {.enabled = true, .interval = 1000});
-  for (forms::Timer* t : dueChecks_) Place(*t, {.enabled = false, .interval = 1000});
+  for (forms::Timer& t : CountdownTimers) Place(t, {.enabled = false, .interval = 1000});
+  for (forms::Timer& t : TimeReminderTimers) Place(t, {.enabled = false, .interval = 1000});
 }
 
 }  // namespace orvenda::ui

@@ -9,6 +9,7 @@
 #include "desktop/pictures.h"
 #include "mainwindow/clock.h"
 #include "mainwindow/main_window.h"
+#include "menus/menu_looks.h"
 #include "password/password.h"
 #include "reminders/alarm_window.h"
 #include "store/settings_store.h"
@@ -44,8 +45,8 @@ void MainWindow::Form_Initialize() {
   CloseLabel.MousePointer(MousePointer::Custom);
   for (forms::Label* l : cells) l->ForeColor(0x8000);
   ClockLine.Caption(MainClockLine(desk().clock().Now()));
-  for (forms::Label* l :
-       {&DayPartLabel_0, &DayPartLabel_1, &DayPartLabel_2, &WeekdayCornerLabel, &TimeCornerLabel})
+  for (forms::Label* l : {&DayPartLabel(0), &DayPartLabel(1), &DayPartLabel(2), &WeekdayCornerLabel,
+                          &TimeCornerLabel})
     l->ToolTipText(MainClockTooltip(desk().clock().Now()));
   SettingsStore& store = a.Store();
   TermWeeksLabel.ToolTipText("本学期共有" + store.Text(text::WeeksOfTerm) + "周");
@@ -65,9 +66,11 @@ void MainWindow::Form_Load() {
   store.Save(StoreList::FlagList);
   for (int p = 0; p < kPeriodCount; ++p) PeriodTimeCell(p).Caption(store.PeriodTime(p));
   TimetableNameLabel.Caption(store.Text(text::TimetableName));
-  // A background that cannot be loaded leaves the window without one; start-up goes on.
-  MainBackground.Picture(desktop::LoadFolderPicture(
-      desk(), "\\bg" + common::Trim(store.Text(text::BackgroundPicture))));
+  // A background that cannot be loaded, or a stored path that leads out of the program folder or
+  // names no file, leaves the window without one; start-up goes on.
+  const std::string background = common::Trim(store.Text(text::BackgroundPicture));
+  if (UsableBackgroundPath(a, background))
+    MainBackground.Picture(desktop::LoadFolderPicture(desk(), "\\bg" + background));
   ComputeCurrentWeekAtLoad(a);
   RefreshGrid(a);
   TitleLabel.Caption(" Orvenda v1.23(Kaldor)");

@@ -2,6 +2,7 @@
 // right-click menu at the pointer, and the menus hidden when the pointer reaches the chrome.
 // The one-second tick is in form1_tick.cpp, the hovers of the grid in form1_hovers.cpp.
 #include "app/shell.h"
+#include "mainwindow/cell_actions.h"
 #include "mainwindow/looks.h"
 #include "mainwindow/main_window.h"
 #include "menus/main_menu.h"
@@ -69,10 +70,8 @@ void MainWindow::BindHandlers() {
     week->MouseMove = [this, week](int, int, float, float) { WeekNumber_MouseMove(*week); };
     PressedLook(*week);
   }
-  for (forms::Label* line :
-       {&WeekRangeLineLabel_26, &WeekRangeLineLabel_27, &WeekRangeLineLabel_28})
-    PressedLook(*line);
-  forms::Label* captions[] = {&DayPartLabel_0, &DayPartLabel_1, &DayPartLabel_2,
+  for (int i : {26, 27, 28}) PressedLook(WeekRangeLine(i));
+  forms::Label* captions[] = {&DayPartLabel(0), &DayPartLabel(1), &DayPartLabel(2),
                               &WeekdayCornerLabel, &TimeCornerLabel};
   for (int k = 0; k < 5; ++k) {
     const char* hint = kCaptionHints[k];
@@ -88,6 +87,9 @@ void MainWindow::BindHandlers() {
       WeekdayHeader_MouseMove(d, x, y);
     };
   DaySummaryPopup.MouseMove = [this](int, int, float, float) { DaySummaryPopup.Visible(false); };
+
+  // The clicks that open the course editor.
+  BindCellActions(*this);
 }
 
 // Any button hides the main menu; only the left one starts the move.

@@ -38,8 +38,8 @@ void MainWindow::Timer1_Timer() {
   std::string line = MainClockLine(now);
   if (line != ClockLine.Caption()) ClockLine.Caption(std::move(line));
   const std::string tip = MainClockTooltip(now);
-  for (forms::Label* l :
-       {&DayPartLabel_0, &DayPartLabel_1, &DayPartLabel_2, &WeekdayCornerLabel, &TimeCornerLabel})
+  for (forms::Label* l : {&DayPartLabel(0), &DayPartLabel(1), &DayPartLabel(2), &WeekdayCornerLabel,
+                          &TimeCornerLabel})
     if (tip != l->ToolTipText()) l->ToolTipText(tip);
 }
 

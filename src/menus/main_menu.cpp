@@ -32,29 +32,21 @@ MainMenu::MainMenu(App& app)
   ReloginStateTimer.Tick = [this] { Timer1_Timer(); };
   MiniRefreshTimer.Tick = [this] { Timer2_Timer(); };
   NormalRefreshTimer.Tick = [this] { Timer3_Timer(); };
+  BindItems();
 }
 
 void MainMenu::Design() {
   DesignWindow(MenuWindowDesign("ZorMenu1", kWidth, kHeight));
-  Place(SkinImage, {.left = 0,
-                    .top = 0,
-                    .width = kWidth,
-                    .height = kHeight,
-                    .borderStyle = 1,
-                    .appearance = Appearance::Flat,
-                    .stretch = true});
-  Place(WindowBackgroundItem,
-        MenuItemDesign(1, kMenuItemLeft, kItemWidth, " 窗口背景    >>", "修改窗口背景"));
+  // clang-format off
+  Place(SkinImage, {.left = 0, .top = 0, .width = kWidth, .height = kHeight, .borderStyle = 1, .appearance = Appearance::Flat, .stretch = true});
+  Place(WindowBackgroundItem, MenuItemDesign(1, kMenuItemLeft, kItemWidth, " 窗口背景    >>", "修改窗口背景"));
   Place(MenuOptionsItem, MenuItemDesign(2, kMenuItemLeft, kItemWidth, " 菜单选项", "更改菜单名称"));
   Place(CountdownItem, MenuItemDesign(3, kMenuItemLeft, kItemWidth, " 倒计时", "倒计时设置"));
   Place(TimeReminderItem, MenuItemDesign(4, kMenuItemLeft, kItemWidth, " 时间提醒", "实时提醒"));
-  Place(CoursePropertiesItem,
-        MenuItemDesign(5, kMenuItemLeft, kItemWidth, " 课程属性", "打开课程设置"));
+  Place(CoursePropertiesItem, MenuItemDesign(5, kMenuItemLeft, kItemWidth, " 课程属性", "打开课程设置"));
   Place(MiniModeItem, MenuItemDesign(6, kMenuItemLeft, kItemWidth, " 迷你模式", "打开到迷你模式"));
-  Place(PasswordItem,
-        MenuItemDesign(7, kMenuItemLeft, kItemWidth, " 给设置加密  >>", "给Orvenda加密"));
-  Place(ReloginItem, MenuItemDesign(8, kMenuItemLeft, kItemWidth, " 修改设置",
-                                    "如果你是非正确登录,您可以在此重新登录"));
+  Place(PasswordItem, MenuItemDesign(7, kMenuItemLeft, kItemWidth, " 给设置加密  >>", "给Orvenda加密"));
+  Place(ReloginItem, MenuItemDesign(8, kMenuItemLeft, kItemWidth, " 修改设置", "如果你是非正确登录,您可以在此重新登录"));
   Place(AboutItem, MenuItemDesign(9, kMenuItemLeft, kItemWidth, " 关于", "关于Orvenda"));
   Place(HelpItem, MenuItemDesign(10, kMenuItemLeft, kItemWidth, " 帮助", "Orvenda帮助"));
   Place(UninstallItem, MenuItemDesign(11, kMenuItemLeft, kItemWidth, " 卸载", "卸载Orvenda"));
@@ -63,6 +55,7 @@ void MainMenu::Design() {
   Place(ReloginStateTimer, {.enabled = true, .interval = 1000});
   Place(MiniRefreshTimer, {.enabled = false, .interval = 1000});
   Place(NormalRefreshTimer, {.enabled = true, .interval = 1000});
+  // clang-format on
 }
 
 // At start this is what takes the hourglass off the main window.
@@ -85,12 +78,10 @@ void MainMenu::Timer1_Timer() {
     ReloginItem.Enabled(true);
 }
 
-// Mini mode entered from the menu: all courses, then this week's, which stay on the grid.
+// Mini mode entered from the menu: this week's courses only, whatever the stored option.
 void MainMenu::Timer2_Timer() {
   NormalRefreshTimer.Enabled(false);
-  CourseEditor& editor = app().CourseEditor();
-  editor.FillGridAllCoursesButton.Value(true);
-  editor.FillGridThisWeekButton.Value(true);
+  app().CourseEditor().FillGridThisWeekButton.Value(true);
 }
 
 void MainMenu::Timer3_Timer() {

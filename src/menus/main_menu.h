@@ -38,6 +38,27 @@ class MainMenu : public Window {
   void Form_Load() override;
 
  private:
+  // Binds the hovers and the clicks of the items (main_menu_items.cpp).
+  void BindItems();
+  // --- hovers ---
+  // A plain item: its hint, it alone highlighted, every submenu hidden.
+  void HoverPlainMenuItem(forms::Label& item, const char* hint);
+  void Label1_MouseMove();  // the window-background item opens the picture-collection menu
+  void Label6_MouseMove();  // the password item opens the password submenu
+  void Image1_MouseMove();  // the menu's background
+  // --- clicks ---
+  void Label2_Click();  // countdown
+  void Label3_Click();  // time reminder
+  void ShowReminderSettings(bool countdowns, forms::Label& item);
+  void Label4_Click();   // menu options
+  void Label5_Click();   // course properties
+  void Label7_Click();   // re-login
+  void Label8_Click();   // about
+  void Label9_Click();   // help
+  void Label10_Click();  // uninstall
+  void Label11_Click();  // exit
+  void Label12_Click();  // mini mode
+  // --- timers ---
   void Timer1_Timer();
   void Timer2_Timer();
   void Timer3_Timer();

@@ -23,6 +23,23 @@ struct MenuItems {
   int count;
 };
 
+// The 35 built-in pictures: each collection's folder, its picture submenu and its number of
+// pictures, in the order the marking tests them.
+struct Collection {
+  const char* folder;
+  int count;
+};
+constexpr Collection kCollections[] = {
+    {"flower", 10}, {"hill&water", 4}, {"animal", 8}, {"love", 13}};
+
+forms::Label& ItemOf(forms::Form& window, int k) {
+  return dynamic_cast<forms::Label&>(*window.FindControl("Label" + std::to_string(k)));
+}
+
+std::string PicturePath(const Collection& c, int k) {
+  return std::string("\\") + c.folder + "\\" + (k < 10 ? "0" : "") + std::to_string(k) + ".jpg";
+}
+
 }  // namespace
 
 void ResetMenuItem(forms::Label& item) {
@@ -49,6 +66,55 @@ void ResetAllMenuItems(App& app) {
       if (auto* item =
               dynamic_cast<forms::Label*>(m.window.FindControl("Label" + std::to_string(k))))
         ResetMenuItem(*item);
+}
+
+void ResetPictureAndPasswordItems(App& app) {
+  const MenuItems menus[] = {{app.FlowerMenu(), 10},
+                             {app.LandscapeMenu(), 4},
+                             {app.AnimalMenu(), 8},
+                             {app.LoveMenu(), 13},
+                             {app.PasswordMenu(), 2}};
+  for (const MenuItems& m : menus)
+    for (int k = 1; k <= m.count; ++k) ResetMenuItem(ItemOf(m.window, k));
+}
+
+bool UsableBackgroundPath(App& app, const std::string& path) {
+  const std::string name = "\\bg" + path;
+  return !path.empty() && path.front() == '\\' && desktop::StaysBelowFolder(name) &&
+         desktop::FileExists(app.Path() + name);
+}
+
+void MarkCurrentBackground(App& app, BackgroundMarking marking) {
+  const std::string current = common::Trim(app.Store().Text(text::BackgroundPicture));
+  int collection = -1, picture = 0;
+  for (int c = 0; c < 4 && collection < 0; ++c)
+    for (int k = 1; k <= kCollections[c].count; ++k)
+      if (current == PicturePath(kCollections[c], k)) {
+        collection = c;
+        picture = k;
+        break;
+      }
+  if (collection < 0 || !UsableBackgroundPath(app, current)) return;
+  constexpr forms::Color kRed = 0xFF, kYellow = 0xFFFF;
+  forms::Form& collections = app.PictureCollectionMenu();
+  for (int c = 0; c < 4; ++c) {
+    forms::Color colour = c == collection ? kRed : kMenuItemText;
+    if (marking == BackgroundMarking::FlowersOpen && c == 0)
+      colour = collection == 0 ? kYellow : kMenuItemText;
+    else if (static_cast<int>(marking) == c + 1 && c > 0)
+      colour = collection == c ? kRed : kYellow;
+    ItemOf(collections, c + 1).ForeColor(colour);
+  }
+  forms::Form* submenus[] = {&app.FlowerMenu(), &app.LandscapeMenu(), &app.AnimalMenu(),
+                             &app.LoveMenu()};
+  for (int c = 0; c < 4; ++c)
+    for (int k = 1; k <= kCollections[c].count; ++k)
+      ItemOf(*submenus[c], k).ForeColor(c == collection && k == picture ? kRed : kMenuItemText);
+}
+
+void PlaceSubmenu(forms::Form& submenu, forms::Form& parent, forms::Label& parentItem) {
+  submenu.Left(static_cast<float>(parentItem.Width() + parent.Left() + 60));
+  submenu.Top(static_cast<float>(parentItem.Top() + parent.Top()));
 }
 
 void HideSubmenus(App& app) {

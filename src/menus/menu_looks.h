@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 #include "forms/control.h"
 #include "forms/form.h"
@@ -33,6 +34,33 @@ void HideSubmenus(App& app);
 void HideMainMenu(App& app);
 // Hides all seven menu windows, the main menu first.
 void HideAllMenus(App& app);
+
+// Puts the items of the four picture submenus and of the password submenu into the idle look,
+// flowers, landscapes, animals, love, then the password submenu; the collection items keep theirs.
+void ResetPictureAndPasswordItems(App& app);
+
+// Which marking of the current background picture: the plain rule, or the rule of a picture
+// collection whose item is hovered or whose picture submenu is open.
+enum class BackgroundMarking {
+  Plain,           // the picture's item and its collection item red, the other items green
+  FlowersOpen,     // as Plain, but the flower item yellow for a flower picture, else green
+  LandscapesOpen,  // as Plain, but the landscape item yellow unless the picture is a landscape
+  AnimalsOpen,     // the same for the animal item
+  LoveOpen,        // the same for the love item
+};
+// Marks the current background picture (BackgroundPicture, trimmed) in the five picture menus
+// when it is one of the 35 built-in pictures, compared exactly, and its file is a regular file
+// below the program folder: all 39 items' text colours are written once, collection items first.
+// Otherwise nothing is written.
+void MarkCurrentBackground(App& app, BackgroundMarking marking = BackgroundMarking::Plain);
+
+// A background picture path of the store ("\flower\01.jpg", below the program folder's bg
+// folder) that may be used: it stays below the folder and names a regular file.
+bool UsableBackgroundPath(App& app, const std::string& path);
+
+// Places a shown submenu beside its parent item: left = the item's width + the parent window's
+// left + 60 twips, then top = the item's top + the parent window's top, in screen twips.
+void PlaceSubmenu(forms::Form& submenu, forms::Form& parent, forms::Label& parentItem);
 
 // What a menu window's load does to its items, each pass over all items in order: a flat
 // border, then the left edge, then the width.

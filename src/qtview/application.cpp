@@ -8,6 +8,8 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "desktop/programfolder.h"
 #include "forms/form.h"
@@ -37,9 +39,28 @@ std::string FolderOfExecutable() {
   }
 }
 
+// The programs place their own windows (menus beside their items, the day summary, the mini
+// window), which a Wayland session lets no program do. On a Wayland desktop that also offers X11
+// (XWayland) they choose Qt's X11 platform, unless the user chose a platform.
+void PreferX11OnWayland(int argc, char** argv) {
+  const char* chosen = std::getenv("QT_QPA_PLATFORM");
+  if (chosen && *chosen) return;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0 ||
+        std::strncmp(argv[i], "-platform=", 10) == 0 ||
+        std::strncmp(argv[i], "--platform=", 11) == 0)
+      return;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const char* session = std::getenv("XDG_SESSION_TYPE");
+  const bool onWayland = (wayland && *wayland) || (session && std::strcmp(session, "wayland") == 0);
+  const char* x11 = std::getenv("DISPLAY");
+  if (onWayland && x11 && *x11) ::setenv("QT_QPA_PLATFORM", "xcb", 0);
+}
+
 }  // namespace
 
 Application::Application(int& argc, char** argv, std::string programName) {
+  PreferX11OnWayland(argc, argv);
   QApplication::setApplicationName(Q(programName));
   app_ = std::make_unique<QApplication>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);

@@ -19,7 +19,30 @@ bool Sizable(forms::BorderStyle b) {
   return b == forms::BorderStyle::Sizable || b == forms::BorderStyle::SizableToolWindow;
 }
 
-Qt::WindowFlags FlagsFor(const forms::Form::Look& l) {
+// A pop-up: a borderless window without a taskbar entry and without any control that takes the
+// focus (the menus). It is shown and raised without taking the focus from the window the user
+// works in.
+bool IsPopUp(const forms::Form& form) {
+  const auto& l = form.Peek();
+  if (l.borderStyle != forms::BorderStyle::None || l.showInTaskbar) return false;
+  for (const forms::Control* c : form.Controls()) {
+    switch (c->Kind()) {
+      case forms::ControlKind::Label:
+      case forms::ControlKind::Image:
+      case forms::ControlKind::Shape:
+      case forms::ControlKind::Line:
+      case forms::ControlKind::Timer:
+      case forms::ControlKind::SoundPlayer:
+      case forms::ControlKind::CommonDialog:
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+Qt::WindowFlags FlagsFor(const forms::Form::Look& l, bool popUp) {
   using BS = forms::BorderStyle;
   const bool toolStyle =
       l.borderStyle == BS::FixedToolWindow || l.borderStyle == BS::SizableToolWindow;
@@ -37,6 +60,7 @@ Qt::WindowFlags FlagsFor(const forms::Form::Look& l) {
     }
   }
   if (l.topMost) f |= Qt::WindowStaysOnTopHint;
+  if (popUp) f |= Qt::WindowDoesNotAcceptFocus;
   return f;
 }
 
@@ -50,10 +74,10 @@ bool SameLook(const forms::Form::Look& a, const forms::Form::Look& b) {
          a.pointer == b.pointer && a.topMost == b.topMost && a.region == b.region;
 }
 
-void BringForward(QWidget* w) {
+void BringForward(QWidget* w, bool popUp) {
   if (!WindowSystemStacks()) return;
   w->raise();
-  w->activateWindow();
+  if (!popUp) w->activateWindow();
 }
 
 }  // namespace
@@ -80,7 +104,9 @@ bool FormView::SyncWindowLook() {
   const bool changed = first || !SameLook(applied_, look);
   if (!changed) return false;
   if (mode_ == Mode::OnScreen) {
-    const Qt::WindowFlags flags = FlagsFor(look);
+    const bool popUp = IsPopUp(*form_);
+    setAttribute(Qt::WA_ShowWithoutActivating, popUp);
+    const Qt::WindowFlags flags = FlagsFor(look, popUp);
     if (first || flags != windowFlags()) {
       if (windowHandle() && isVisible()) {
         // Changed in place, keeping the window where it is.
@@ -153,7 +179,7 @@ bool FormView::SyncVisibility() {
   if (!isVisible()) {
     setWindowState(want);
     show();
-    if (want != Qt::WindowMinimized) BringForward(this);
+    if (want != Qt::WindowMinimized) BringForward(this, IsPopUp(*form_));
     return true;
   }
   const Qt::WindowStates have = windowState() & (Qt::WindowMinimized | Qt::WindowMaximized);
@@ -162,7 +188,7 @@ bool FormView::SyncVisibility() {
       showMinimized();
     } else {
       want == Qt::WindowMaximized ? showMaximized() : showNormal();
-      BringForward(this);
+      BringForward(this, IsPopUp(*form_));
     }
   }
   return false;

@@ -72,20 +72,20 @@ TEST_F(Startup, CreationFillsTheMainWindowFromTheStore) {
   SetText(orvenda::text::WeeksOfTerm, "18");
   Start();
   auto& f = app->MainWindow();
-  EXPECT_EQ(f.PeriodTimeCellLabel_1.Caption(), "10:00-11:40");
-  EXPECT_EQ(f.PeriodTimeCellLabel_4.Caption(), std::string(orvenda::kEmptyCellText));
+  EXPECT_EQ(f.PeriodTimeCell(1).Caption(), "10:00-11:40");
+  EXPECT_EQ(f.PeriodTimeCell(4).Caption(), std::string(orvenda::kEmptyCellText));
   EXPECT_EQ(f.TimetableNameLabel.Caption(), "  我的 课表 ");  // as stored
   ASSERT_TRUE(f.MainBackground.Picture());
   EXPECT_NE(f.MainBackground.Picture()->path.find("love/03.jpg"), std::string::npos);
   EXPECT_EQ(f.TitleLabel.Caption(), " Orvenda v1.23(Kaldor)");
   EXPECT_EQ(f.TermWeeksLabel.ToolTipText(), "本学期共有18周");
-  EXPECT_EQ(f.GridCellLabel_0.MousePointer(), forms::MousePointer::Custom);
-  EXPECT_EQ(f.GridCellLabel_0.ForeColor(), 0x8000u);
-  EXPECT_TRUE(f.GridCellLabel_0.Enabled());
-  EXPECT_EQ(f.GridCellLabel_0.ToolTipText(), "请您单击左键修改本节课");
-  EXPECT_EQ(f.PeriodTimeCellLabel_4.ToolTipText(), "请您单击左键修改9--10节课的时间");
+  EXPECT_EQ(f.GridCell(0).MousePointer(), forms::MousePointer::Custom);
+  EXPECT_EQ(f.GridCell(0).ForeColor(), 0x8000u);
+  EXPECT_TRUE(f.GridCell(0).Enabled());
+  EXPECT_EQ(f.GridCell(0).ToolTipText(), "请您单击左键修改本节课");
+  EXPECT_EQ(f.PeriodTimeCell(4).ToolTipText(), "请您单击左键修改9--10节课的时间");
   EXPECT_EQ(f.ClockLine.Caption(), "<*>现在是：2026年09月07日 星期一 08:00:00");
-  EXPECT_EQ(f.DayPartLabel_0.ToolTipText(), "现在是：2026年09月07日 8:00:00 星期一");
+  EXPECT_EQ(f.DayPartLabel(0).ToolTipText(), "现在是：2026年09月07日 8:00:00 星期一");
 }
 
 struct PasswordItemsCase {
@@ -131,9 +131,9 @@ TEST_P(Routing, ChoosesTheFirstWindow) {
   EXPECT_FALSE(app->Splash().IsLoaded());
   // The due checks run only when the main or the mini window was armed.
   const bool armed = c.shown == "Form1" || c.shown == "Form8";
-  EXPECT_EQ(app->MainWindow().CountdownDueTimer_0.Enabled(), armed);
+  EXPECT_EQ(app->MainWindow().CountdownTimer(1).Enabled(), armed);
   if (armed) {
-    EXPECT_EQ(app->MainWindow().CountdownLineLabel_0.Caption(),
+    EXPECT_EQ(app->MainWindow().CountdownLabels[0].Caption(),
               common::Trim(Text(orvenda::text::Countdown1Text)));
   }
 }
@@ -169,13 +169,13 @@ TEST_P(Countdowns, ShowTheUnitsLeft) {
   SetText(orvenda::text::Countdown2Day, std::to_string(c.target.day));
   StartAndRoute();
   auto& f = app->MainWindow();
-  EXPECT_EQ(f.CountdownLineLabel_3.Caption(), "期末考试");
-  EXPECT_EQ(f.CountdownLineLabel_4.Caption(), c.count);
-  EXPECT_EQ(f.CountdownLineLabel_5.Caption(), c.unitLabel);
-  EXPECT_TRUE(f.CountdownLineLabel_4.Visible());
-  EXPECT_TRUE(f.CountdownDueTimer_1.Enabled());
+  EXPECT_EQ(f.CountdownLabels[3].Caption(), "期末考试");
+  EXPECT_EQ(f.CountdownLabels[4].Caption(), c.count);
+  EXPECT_EQ(f.CountdownLabels[5].Caption(), c.unitLabel);
+  EXPECT_TRUE(f.CountdownLabels[4].Visible());
+  EXPECT_TRUE(f.CountdownTimer(2).Enabled());
   world.Advance(1000);  // the host window's tick joins the captions into the tooltips
-  EXPECT_EQ(f.CountdownLineLabel_3.ToolTipText(), "期末考试  " + c.count + "  " + c.unitLabel);
+  EXPECT_EQ(f.CountdownLabels[3].ToolTipText(), "期末考试  " + c.count + "  " + c.unitLabel);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,12 +195,12 @@ TEST_F(Startup, CountdownOneAloneIsTestedTrimmed) {
   SetFlag(orvenda::flag::TimeReminder2On, "1");
   StartAndRoute();
   auto& f = app->MainWindow();
-  EXPECT_TRUE(f.CountdownLineLabel_0.Visible());
-  EXPECT_TRUE(f.CountdownDueTimer_0.Enabled());
-  EXPECT_FALSE(f.CountdownLineLabel_6.Visible());
-  EXPECT_FALSE(f.CountdownDueTimer_2.Enabled());
-  EXPECT_FALSE(f.TimeReminderDueTimer_0.Enabled());
-  EXPECT_TRUE(f.TimeReminderDueTimer_1.Enabled());
+  EXPECT_TRUE(f.CountdownLabels[0].Visible());
+  EXPECT_TRUE(f.CountdownTimer(1).Enabled());
+  EXPECT_FALSE(f.CountdownLabels[6].Visible());
+  EXPECT_FALSE(f.CountdownTimer(3).Enabled());
+  EXPECT_FALSE(f.TimeReminderTimer(1).Enabled());
+  EXPECT_TRUE(f.TimeReminderTimer(2).Enabled());
 }
 
 TEST_F(Startup, MenuNamesAreKeptAsReadAndTrimmedIntoTheCaptions) {

@@ -190,7 +190,7 @@ TEST_P(PressedLook, ABorderFromAnyButtonsPressToItsRelease) {
   Drive().Release("Form1.Label20", GetParam().button);
   EXPECT_EQ(l.BorderStyle(), 0);
   EXPECT_EQ(l.ForeColor(), hovered);
-  EXPECT_EQ(Main().GridCellLabel_19.BorderStyle(), 0);
+  EXPECT_EQ(Main().GridCell(19).BorderStyle(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,10 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PressedLook, AHighlightedCellKeepsItsColourAndOtherWeekRangeLinesShowNothing) {
   Drive().Press("Form1.Label7", vbRightButton);
-  EXPECT_EQ(Main().GridCellLabel_6.ForeColor(), 0xFFFFu);
+  EXPECT_EQ(Main().GridCell(6).ForeColor(), 0xFFFFu);
   Drive().Release("Form1.Label7", vbRightButton);
-  EXPECT_EQ(Main().GridCellLabel_6.ForeColor(), 0xFFFFu);
-  EXPECT_EQ(Main().GridCellLabel_6.BorderStyle(), 0);
+  EXPECT_EQ(Main().GridCell(6).ForeColor(), 0xFFFFu);
+  EXPECT_EQ(Main().GridCell(6).BorderStyle(), 0);
   for (const char* line : {"Form1.Label79", "Form1.Label83"}) {
     Drive().Press(line);
     EXPECT_EQ(L(line).BorderStyle(), 0) << line;

@@ -86,11 +86,11 @@ TEST_F(Hover, EachGroupPutsBackOnlyItsOwnHighlight) {
   EXPECT_EQ(Main().CurrentWeekLabel.ForeColor(), kMagenta);
   Drive().MoveTo("Form1.Label5");
   EXPECT_EQ(Main().TermWeeksLabel.ForeColor(), kYellow);
-  EXPECT_EQ(Main().GridCellLabel_4.ForeColor(), kYellow);
+  EXPECT_EQ(Main().GridCell(4).ForeColor(), kYellow);
   Drive().MoveTo("Form1.Label42");
   EXPECT_EQ(Main().TermWeeksLabel.ForeColor(), kMagenta);
   EXPECT_EQ(Main().CurrentWeekLabel.ForeColor(), kYellow);
-  EXPECT_EQ(Main().GridCellLabel_4.ForeColor(), kYellow);
+  EXPECT_EQ(Main().GridCell(4).ForeColor(), kYellow);
 }
 
 TEST_F(Hover, WeekNumberAndNameHintsQuoteTheLabelsUntrimmed) {
@@ -154,9 +154,9 @@ TEST_F(Hover, TheBackgroundPutsTheWholeWindowBackToItsIdleLook) {
 }
 
 TEST_F(Hover, LeavesTheWeekdayHeadersToTheTimers) {
-  Do([&] { Main().WeekdayHeaderLabel_1.ForeColor(0xFF); });
+  Do([&] { Main().WeekdayHeader(1).ForeColor(0xFF); });
   MoveToBackground();
-  EXPECT_EQ(Main().WeekdayHeaderLabel_1.ForeColor(), 0xFFu);
+  EXPECT_EQ(Main().WeekdayHeader(1).ForeColor(), 0xFFu);
 }
 
 // The day summary over a weekday header.

@@ -20,7 +20,7 @@ TEST_F(SecondTick, RendersTheGridBeforeItCopiesTodaysClassesToTheCourseReminder)
   SetCourse(1, "物理", "1", "18");
   SetCourse(5, "英语", "1", "18");  // Tuesday
   Tick();
-  EXPECT_EQ(Main().GridCellLabel_0.Caption(), " 化学 ");
+  EXPECT_EQ(Main().GridCell(0).Caption(), " 化学 ");
   EXPECT_EQ(ReminderLine(0), " 化学 ");  // as displayed, untrimmed
   EXPECT_EQ(ReminderLine(1), "物理");
   EXPECT_EQ(ReminderLine(2), kEmpty);
@@ -64,7 +64,7 @@ TEST_F(SecondTick, KeepsTheCourseReminderLoadedAndFilledWhileTheMainWindowIsHidd
   world.Advance(1000);
   ASSERT_TRUE(app->CourseReminder().IsLoaded());
   EXPECT_FALSE(app->CourseReminder().Peek().visible);
-  EXPECT_EQ(Main().GridCellLabel_2.Caption(), "数学");
+  EXPECT_EQ(Main().GridCell(2).Caption(), "数学");
   EXPECT_EQ(ReminderLine(2), "数学");
   EXPECT_EQ(ReminderDay(), "您今天有课：");
 }
@@ -109,17 +109,17 @@ TEST_F(SecondTick, WritesTheClockTextsOnlyWhenTheyChange) {
   Tick();  // brings the texts to the present second
   const uint64_t line = clock.Serial();
   std::vector<uint64_t> tips;
-  for (forms::Label* l : {&Main().DayPartLabel_0, &Main().TimeCornerLabel})
+  for (forms::Label* l : {&Main().DayPartLabel(0), &Main().TimeCornerLabel})
     tips.push_back(l->Serial());
   Tick();  // the same second
   EXPECT_EQ(clock.Serial(), line);
-  EXPECT_EQ(Main().DayPartLabel_0.Serial(), tips[0]);
+  EXPECT_EQ(Main().DayPartLabel(0).Serial(), tips[0]);
   EXPECT_EQ(Main().TimeCornerLabel.Serial(), tips[1]);
   world.Advance(5000);  // five ticks, five new seconds
   EXPECT_EQ(clock.Serial(), line + 5);
   EXPECT_EQ(Main().TimeCornerLabel.Serial(), tips[1] + 5);
   EXPECT_EQ(clock.Caption(), "<*>现在是：2026年09月07日 星期一 08:00:06");
-  for (forms::Label* l : {&Main().DayPartLabel_0, &Main().DayPartLabel_1, &Main().DayPartLabel_2,
+  for (forms::Label* l : {&Main().DayPartLabel(0), &Main().DayPartLabel(1), &Main().DayPartLabel(2),
                           &Main().WeekdayCornerLabel, &Main().TimeCornerLabel})
     EXPECT_EQ(l->ToolTipText(), "现在是：2026年09月07日 8:00:06 星期一") << l->Name();
 }

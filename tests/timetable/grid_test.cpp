@@ -177,13 +177,13 @@ TEST_F(Highlight, MarksTodaysColumnAndMovesAtMidnight) {
   EXPECT_EQ(Headers(), (std::vector<forms::Color>{0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000,
                                                   0xFF0000, 0xFF}));
   EXPECT_EQ(RedLines(6), 5);
-  EXPECT_EQ(app->MainWindow().WeekRangeLineLabel_29.ForeColor(), 0x8000u);
+  EXPECT_EQ(app->MainWindow().WeekRangeLine(29).ForeColor(), 0x8000u);
   world.Advance(60'000);  // Monday
   EXPECT_EQ(Headers()[0], 0xFFu);
   EXPECT_EQ(Headers()[6], 0xFF0000u);
   EXPECT_EQ(RedLines(0), 5);
   EXPECT_EQ(RedLines(6), 0);
-  EXPECT_EQ(app->MainWindow().WeekRangeLineLabel_34.ForeColor(), 0x8000u);
+  EXPECT_EQ(app->MainWindow().WeekRangeLine(34).ForeColor(), 0x8000u);
 }
 
 TEST(TodayWeekday, IndexesMondayToSunday) {

@@ -3,6 +3,9 @@
 #include "courseeditor/course_editor.h"
 #include "desktop/linelist.h"
 #include "mainwindow/main_window.h"
+#include "menus/about_box.h"
+#include "menus/main_menu.h"
+#include "menus/menu_looks.h"
 #include "store/settings_store.h"
 
 namespace orvenda::screenshot {
@@ -51,6 +54,16 @@ Scene OrvendaScene(headless::VirtualDesktop& world, headless::Session& desk) {
   scene.keepAlive = app;
   scene.shots.push_back({&app->MainWindow(), "main-window.png"});
   scene.shots.push_back({&app->CourseEditor(), "course-editor.png"});
+  // The main menu with its about item under the pointer, and the about box. Neither touches the
+  // main window, whose shot stays as it is.
+  app->Dispatch("menu", [&] {
+    orvenda::ui::MainMenu& menu = app->MainMenu();
+    menu.Show();
+    HighlightMenuItem(menu.AboutItem);
+    app->AboutBox().Show();
+  });
+  scene.shots.push_back({&app->MainMenu(), "main-menu.png"});
+  scene.shots.push_back({&app->AboutBox(), "about-box.png"});
   return scene;
 }
 

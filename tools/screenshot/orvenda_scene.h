@@ -1,5 +1,5 @@
 // The main program's windows for the README: a sample timetable on a Wednesday morning, the
-// main window and the course editor.
+// main window, the course editor, the main menu and the about box.
 #pragma once
 
 #include <filesystem>

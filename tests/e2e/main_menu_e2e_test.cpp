@@ -1,0 +1,280 @@
+// The real Orvenda.exe on an X server of its own (Xvfb), driven by the X test extension as a
+// user's mouse would: a right click on the main window opens the main menu where the pointer is,
+// a click on its about item shows the about box, and its close button closes it.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "desktop/linelist.h"
+#include "headless/temp_folder.h"
+#include "store/settings_store.h"
+
+// Last: Xlib defines macros (None, Bool, Status) that other headers use as names.
+#include <X11/Xlib.h>
+
+using namespace orvenda;
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+// A child process with the given environment, its standard error kept in a file.
+class Child {
+ public:
+  Child(const std::string& exe, std::vector<std::string> args, std::vector<std::string> env,
+        const fs::path& err)
+      : err_(err) {
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    ok_ = posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  // Asked to end first, so that the X server removes its lock file; killed when it does not.
+  ~Child() {
+    if (!ok_ || exited_) return;
+    ::kill(pid_, SIGTERM);
+    if (WaitExit(3s)) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  bool Started() const { return ok_; }
+  void Signal(int sig) { ::kill(pid_, sig); }
+  bool Running() {
+    if (!exited_ && ::waitpid(pid_, nullptr, WNOHANG) == pid_) exited_ = true;
+    return ok_ && !exited_;
+  }
+  bool WaitExit(std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+      if (::waitpid(pid_, nullptr, WNOHANG) == pid_) return exited_ = true;
+      std::this_thread::sleep_for(20ms);
+    }
+    return false;
+  }
+  std::string Errors() const {
+    std::ifstream in(err_);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
+ private:
+  fs::path err_;
+  pid_t pid_ = 0;
+  bool ok_ = false, exited_ = false;
+};
+
+// The few calls of libX11 and libXtst the test needs, loaded at run time.
+struct X {
+  void* x11 = nullptr;
+  void* xtst = nullptr;
+  Display* (*open)(const char*) = nullptr;
+  int (*close)(Display*) = nullptr;
+  int (*sync)(Display*, int) = nullptr;
+  Status (*queryTree)(Display*, Window, Window*, Window*, Window**, unsigned int*) = nullptr;
+  Status (*attributes)(Display*, Window, XWindowAttributes*) = nullptr;
+  Status (*fetchName)(Display*, Window, char**) = nullptr;
+  int (*free)(void*) = nullptr;
+  int (*motion)(Display*, int, int, int, unsigned long) = nullptr;
+  int (*button)(Display*, unsigned int, int, unsigned long) = nullptr;
+  Display* dpy = nullptr;
+
+  // Windows come and go while the test looks at them: an error about one that is gone is no
+  // reason to end the test.
+  static int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+  bool Load() {
+    x11 = dlopen("libX11.so.6", RTLD_NOW);
+    xtst = dlopen("libXtst.so.6", RTLD_NOW);
+    if (!x11 || !xtst) return false;
+    open = reinterpret_cast<decltype(open)>(dlsym(x11, "XOpenDisplay"));
+    close = reinterpret_cast<decltype(close)>(dlsym(x11, "XCloseDisplay"));
+    sync = reinterpret_cast<decltype(sync)>(dlsym(x11, "XSync"));
+    queryTree = reinterpret_cast<decltype(queryTree)>(dlsym(x11, "XQueryTree"));
+    attributes = reinterpret_cast<decltype(attributes)>(dlsym(x11, "XGetWindowAttributes"));
+    fetchName = reinterpret_cast<decltype(fetchName)>(dlsym(x11, "XFetchName"));
+    free = reinterpret_cast<decltype(free)>(dlsym(x11, "XFree"));
+    motion = reinterpret_cast<decltype(motion)>(dlsym(xtst, "XTestFakeMotionEvent"));
+    button = reinterpret_cast<decltype(button)>(dlsym(xtst, "XTestFakeButtonEvent"));
+    using Handler = int (*)(Display*, XErrorEvent*);
+    auto setHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(x11, "XSetErrorHandler"));
+    if (setHandler) setHandler(&IgnoreError);
+    return open && close && sync && queryTree && attributes && fetchName && free && motion &&
+           button;
+  }
+  ~X() {
+    if (dpy) close(dpy);
+    if (xtst) dlclose(xtst);
+    if (x11) dlclose(x11);
+  }
+  struct Rect {
+    int x, y, w, h;
+  };
+  // The viewable top-level windows: their place and size, and their name when it has one.
+  std::vector<std::pair<Rect, std::string>> TopLevels() {
+    std::vector<std::pair<Rect, std::string>> out;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int n = 0;
+    if (!queryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &n)) return out;
+    for (unsigned int i = 0; i < n; ++i) {
+      XWindowAttributes a{};
+      if (!attributes(dpy, children[i], &a) || a.map_state != IsViewable) continue;
+      char* name = nullptr;
+      std::string text;
+      if (fetchName(dpy, children[i], &name) && name) {
+        text = name;
+        free(name);
+      }
+      out.push_back({{a.x, a.y, a.width, a.height}, text});
+    }
+    if (children) free(children);
+    return out;
+  }
+  std::optional<Rect> Find(const std::function<bool(const Rect&, const std::string&)>& match,
+                           std::chrono::milliseconds limit) {
+    // At least one look, also with no time to wait.
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+      for (const auto& [r, name] : TopLevels())
+        if (match(r, name)) return r;
+      if (std::chrono::steady_clock::now() >= until) return std::nullopt;
+      std::this_thread::sleep_for(100ms);
+    }
+  }
+  void Click(int x, int y, unsigned int which) {
+    motion(dpy, 0, x, y, 0);
+    sync(dpy, 0);
+    std::this_thread::sleep_for(150ms);
+    button(dpy, which, 1, 0);
+    sync(dpy, 0);
+    std::this_thread::sleep_for(50ms);
+    button(dpy, which, 0, 0);
+    sync(dpy, 0);
+    std::this_thread::sleep_for(300ms);
+  }
+};
+
+class MainMenuEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(folder.File("\\Orvenda.exe"))) GTEST_SKIP() << "no Orvenda.exe";
+    if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "no Xvfb";
+    if (!x.Load()) GTEST_SKIP() << "no libX11 or libXtst";
+    fs::create_directory(runtime.Path() / "rt");
+    fs::permissions(runtime.Path() / "rt", fs::perms::owner_all);
+    // A display number of our own: the first with neither a lock file nor a socket.
+    for (int n = 90; n < 190 && display.empty(); ++n) {
+      const std::string k = std::to_string(n);
+      if (!fs::exists("/tmp/.X" + k + "-lock") && !fs::exists("/tmp/.X11-unix/X" + k))
+        display = ":" + k;
+    }
+    ASSERT_FALSE(display.empty());
+    server.emplace(
+        "/usr/bin/Xvfb",
+        std::vector<std::string>{display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+        std::vector<std::string>{"PATH=/usr/bin:/bin"}, runtime.Path() / "xvfb-err");
+    ASSERT_TRUE(server->Started());
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < until && !(x.dpy = x.open(display.c_str())))
+      std::this_thread::sleep_for(100ms);
+    if (!x.dpy || !server->Running())
+      GTEST_SKIP() << "the X server did not start: " << server->Errors();
+  }
+  void SetItem(const std::string& file, int item, const std::string& value) {
+    auto items = desktop::ReadLineList(folder.File("\\" + file));
+    if (item >= static_cast<int>(items.size())) items.resize(item + 1);
+    items[item] = value;
+    desktop::WriteLineList(folder.File("\\" + file), items);
+  }
+  fs::path Runtime() const { return runtime.Path() / "rt"; }
+
+  headless::TempProgramFolder folder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
+  headless::TempProgramFolder runtime;
+  std::string display;
+  std::optional<Child> server;
+  // Closed before the server ends.
+  X x;
+};
+
+TEST_F(MainMenuEndToEnd, ARightClickOpensTheMenuWhoseAboutItemShowsTheAboutBox) {
+  SetItem("critical.bin", flag::PasswordSet, "0");
+  SetItem("critical.bin", flag::CourseReminderOn, "0");
+  SetItem("critical.bin", flag::StartInMiniMode, "0");
+  Child program(
+      (folder.Path() / "Orvenda.exe").string(), {},
+      {"DISPLAY=" + display, "ORVENDA_UNATTENDED=1", "ORVENDA_RUNTIME_DIR=" + Runtime().string(),
+       "ORVENDA_CLOCK_START=2026-09-07 08:00:00",
+       "XDG_CONFIG_HOME=" + (Runtime() / "config").string(),
+       "XDG_RUNTIME_DIR=" + Runtime().string(), "HOME=" + Runtime().string()},
+      runtime.Path() / "orvenda-err");
+  ASSERT_TRUE(program.Started());
+
+  // The main window: 10815 x 7215 twips, 721 x 481 pixels.
+  const auto main =
+      x.Find([](const X::Rect& r, const std::string&) { return r.w == 721 && r.h == 481; }, 30s);
+  ASSERT_TRUE(main) << program.Errors();
+  std::this_thread::sleep_for(500ms);
+
+  // A right click on the background below the grid: the menu's corner lands at the window's
+  // edges plus the pointer's place on the background picture, 16 pixels above the pointer.
+  const int px = main->x + 60, py = main->y + 400;
+  x.Click(px, py, 3);
+  // The menu is shown first and then moved: wait for it where it belongs.
+  const auto menu = x.Find(
+      [&](const X::Rect& r, const std::string&) {
+        return r.w == 121 && r.h == 297 && std::abs(r.x - px) <= 1 &&  // 1815 x 4455 twips
+               std::abs(r.y - (py - 16)) <= 1;
+      },
+      10s);
+  ASSERT_TRUE(menu) << program.Errors();
+  std::this_thread::sleep_for(300ms);
+
+  // The about item, ninth row: top 3000 twips.
+  x.Click(menu->x + 50, menu->y + 208, 1);
+  const auto isAboutBox = [](const X::Rect& r, const std::string& name) {
+    return name == "关于Orvenda" && r.w == 449 && r.h == 321;  // 6735 x 4815 twips
+  };
+  const auto box = x.Find(isAboutBox, 10s);
+  ASSERT_TRUE(box) << program.Errors();
+  EXPECT_FALSE(
+      x.Find([](const X::Rect& r, const std::string&) { return r.w == 121 && r.h == 297; }, 1s))
+      << "the menu stays open after its item";
+
+  // Its close button: left 5160, top 4320, 1215 x 375 twips.
+  x.Click(box->x + 384, box->y + 300, 1);
+  bool closed = false;
+  for (auto until = std::chrono::steady_clock::now() + 10s;
+       std::chrono::steady_clock::now() < until && !closed; std::this_thread::sleep_for(100ms))
+    closed = !x.Find(isAboutBox, 0ms);
+  EXPECT_TRUE(closed) << program.Errors();
+
+  // The session's end closes the main window, which ends the program.
+  program.Signal(SIGTERM);
+  EXPECT_TRUE(program.WaitExit(20s)) << program.Errors();
+}
+
+}  // namespace
