@@ -29,21 +29,6 @@ using namespace forms;
 
 namespace {
 
-// The uninstall gate: the login window with the uninstall note and its own OK and Cancel; the
-// password caption and box stay as they are, and the main window stays enabled.
-void ShowUninstallGate(App& app) {
-  AdminLogin& login = app.AdminLogin();
-  login.Show();
-  login.LoginNote.Visible(false);
-  login.ForgotPasswordLink.Visible(false);
-  login.UninstallNote.Visible(true);
-  login.LoginOkButton.Visible(false);
-  login.LoginCancelButton.Visible(false);
-  login.LoginExitButton.Visible(false);
-  login.UninstallOkButton.Visible(true);
-  login.UninstallCancelButton.Visible(true);
-}
-
 // The login layout as the menu-options item sets it: the forgot-password link keeps its
 // visibility.
 void ShowLoginLayoutKeepingLink(App& app) {

@@ -181,10 +181,10 @@ struct MarkCase {
   std::array<forms::Color, 4> collections;
 };
 
-class Marking : public PictureMenus, public ::testing::WithParamInterface<MarkCase> {};
+class SubmenuMarking : public PictureMenus, public ::testing::WithParamInterface<MarkCase> {};
 
 // Which colours the marking writes from each place and for each kind of stored background.
-TEST_P(Marking, ColoursTheItemsByThePlaceAndTheStoredPicture) {
+TEST_P(SubmenuMarking, ColoursTheItemsByThePlaceAndTheStoredPicture) {
   const MarkCase& m = GetParam();
   SetBackground(m.stored);
   const std::string entry = m.entry;
@@ -208,7 +208,7 @@ TEST_P(Marking, ColoursTheItemsByThePlaceAndTheStoredPicture) {
 constexpr forms::Color U = kUnwritten;
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    Places, Marking,
+    Places, SubmenuMarking,
     ::testing::Values(
         // The flower collection open: its item yellow over its own picture, green otherwise.
         MarkCase{"FlowerHoverOwn", "Form12.Label1", false, "\\flower\\03.jpg", MenuPicture{0, 3}, {kYellow, kGreen, kGreen, kGreen}},
