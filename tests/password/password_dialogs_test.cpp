@@ -442,5 +442,34 @@ TEST_F(PasswordDialogs, EveryWayOutGivesTheMainWindowBack) {
   }
 }
 
+// A password and an answer with characters outside GBK go through the store files unchanged.
+TEST_F(PasswordDialogs, CharactersOutsideGbkRoundTripThroughTheFiles) {
+  SetUpPassword("密😀码", "问题", "答😀");
+  ExitProgramNow();
+  const std::string pw = FileItem("12text.dll", Password);
+  const std::string answer = FileItem("12text.dll", HintAnswer);
+  EXPECT_TRUE(password::PasswordMatches(pw, "密😀码", false));
+  EXPECT_EQ(password::RecoverPassword(pw, answer, "答😀").password, "密😀码");
+}
+
+// A password item that cannot be read back: the right answer says so instead of showing it,
+// and the login comes back.
+TEST_F(PasswordDialogs, ADamagedPasswordItemIsNotShown) {
+  const password::SealedItems items = password::SealNewPassword("pw", "ans");
+  Store().SetText(Password, items.password.substr(0, items.password.size() - 6));
+  Store().SetText(HintAnswer, items.answer);
+  Do([&] {
+    orvenda::ShowAdminLogin(*app);
+    Main().Enabled(false);
+  });
+  drive->Click("Form5.Label4");
+  drive->Type("Form6.Text4", "ans");
+  world.AnswerBox(desktop::vbOK, "密码记录已损坏");
+  drive->Click("Form6.Command3");
+  EXPECT_EQ(world.boxes.back().style, 16);
+  EXPECT_TRUE(Shown(app->AdminLogin()));
+  EXPECT_FALSE(MainEnabled());
+}
+
 }  // namespace
 }  // namespace orvenda::test
