@@ -108,6 +108,10 @@ TEST_F(PasswordDialogs, TheAddItemOpensTheSetUpDialogOverTheDisabledMainWindow) 
   EXPECT_EQ(Status(), "^_^请您在这里输入问题答案");
   drive->MoveTo("Form4", 100, 100);
   EXPECT_EQ(Status(), "^_^您正处在 密码设置 区");
+  // Enter in any box presses OK.
+  world.AnswerBox(desktop::vbOK, "请您输入确认密码！");
+  drive->Type("Form4.Text4", "\r");
+  EXPECT_EQ(world.boxes.size(), 1u);
 }
 
 struct SetupCase {
@@ -216,6 +220,10 @@ TEST_F(ChangeDialog, OpensInTheChangeLayout) {
   EXPECT_EQ(Status(), "^_^您处在 修改密码 区");
   drive->MoveTo("Form6.Check1");
   EXPECT_EQ(Status(), "^_^您真的想取消密码吗？");
+  // Enter presses the visible OK.
+  world.AnswerBox(desktop::vbOK, "您输入的原密码不正确！");
+  drive->Type("Form6.Text1", "\r");
+  EXPECT_EQ(world.boxes.size(), 1u);
 }
 
 TEST_F(ChangeDialog, TheOldPasswordIsCheckedFirstThenTheConfirmation) {
