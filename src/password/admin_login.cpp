@@ -124,6 +124,35 @@ void AdminLogin::UninstallGateLayout() {
   UninstallCancelButton.Visible(true);
 }
 
+// OK: the password typed and the stored one are compared trimmed, exactly.
+void AdminLogin::Command1_Click() {
+  App& a = app();
+  MousePointer(MousePointer::Hourglass);
+  PlaySound(a, "\\Start.wav");
+  if (!password::PasswordMatches(a.Store().Text(text::Password), PasswordBox.Text(), true)) {
+    a.MsgBox("您输入的密码不正确，请重新输入！", 16, kTitle);
+    MousePointer(MousePointer::Default);
+    return;
+  }
+  ApplyModifyMode(a, true);
+  Unload();
+  MainWindow& main = a.MainWindow();
+  main.Enabled(true);
+  main.WindowState(WindowState::Normal);
+  SyncPasswordMenuItemsStrict(a);
+  ContinueStartup(a, true);
+}
+
+// Cancel: read-only mode; the password box is not looked at.
+void AdminLogin::Command2_Click() {
+  App& a = app();
+  MousePointer(MousePointer::Hourglass);
+  PlaySound(a, "\\Start.wav");
+  ApplyModifyMode(a, false);
+  Unload();
+  ContinueStartup(a, false);
+}
+
 // The area hint; the forgot-password link goes back to idle.
 void AdminLogin::Form_MouseMove(int, int, float, float) {
   StatusHint(app(), "^_^您正处在 管理员登录 区");
@@ -191,35 +220,6 @@ void AdminLogin::Command5_Click() {
   a.Store().SetFlag(flag::UninstallGateFlag, "0");
   Unload();
   a.MainWindow().Enabled(true);
-}
-
-// OK: the password typed and the stored one are compared trimmed, exactly.
-void AdminLogin::Command1_Click() {
-  App& a = app();
-  MousePointer(MousePointer::Hourglass);
-  PlaySound(a, "\\Start.wav");
-  if (!password::PasswordMatches(a.Store().Text(text::Password), PasswordBox.Text(), true)) {
-    a.MsgBox("您输入的密码不正确，请重新输入！", 16, kTitle);
-    MousePointer(MousePointer::Default);
-    return;
-  }
-  ApplyModifyMode(a, true);
-  Unload();
-  MainWindow& main = a.MainWindow();
-  main.Enabled(true);
-  main.WindowState(WindowState::Normal);
-  SyncPasswordMenuItemsStrict(a);
-  ContinueStartup(a, true);
-}
-
-// Cancel: read-only mode; the password box is not looked at.
-void AdminLogin::Command2_Click() {
-  App& a = app();
-  MousePointer(MousePointer::Hourglass);
-  PlaySound(a, "\\Start.wav");
-  ApplyModifyMode(a, false);
-  Unload();
-  ContinueStartup(a, false);
 }
 
 }  // namespace orvenda::ui

@@ -162,7 +162,15 @@ std::string AnswerItem(const std::string& answer, Bytes& publicKey) {
 
 }  // namespace
 
-bool IsSealed(const std::string& item) { return std::string_view(item).starts_with(kPrefix); }
+// "orv" and a version number before the first bar: a sealed item, of this version or of
+// another, which no check here can read.
+bool IsSealed(const std::string& item) {
+  const size_t bar = item.find('|');
+  if (bar == std::string::npos || bar <= 3 || !item.starts_with("orv")) return false;
+  for (size_t k = 3; k < bar; ++k)
+    if (item[k] < '0' || item[k] > '9') return false;
+  return true;
+}
 
 bool PasswordMatches(const std::string& passwordItem, const std::string& typed, bool trimStored) {
   const std::string entry = common::Trim(typed);

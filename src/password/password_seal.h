@@ -52,7 +52,8 @@ Recovery RecoverPassword(const std::string& passwordItem, const std::string& ans
 // Seals plain items of an older store: returns true when either item was changed.
 bool SealPlainItems(std::string& passwordItem, std::string& answerItem);
 
-// Whether an item is in the sealed form (carries the prefix).
+// Whether an item is in a sealed form: "orv", a version number and a bar. One of another
+// version counts as damaged: it matches nothing and is never taken for a plain password.
 bool IsSealed(const std::string& item);
 
 }  // namespace orvenda::password

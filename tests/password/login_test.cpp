@@ -1,3 +1,4 @@
+#include "app/shell.h"
 #include "mainwindow/main_window.h"
 #include "menus/animal_menu.h"
 #include "menus/flower_menu.h"
@@ -7,6 +8,7 @@
 #include "password/admin_login.h"
 #include "password/password.h"
 #include "password/password_menu.h"
+#include "password/password_seal.h"
 #include "reminders/course_reminder.h"
 #include "support/program_fixture.h"
 
@@ -310,6 +312,88 @@ TEST_F(LoginDuringTheRun, ApplyModifyModeSetsOnlyItsItems) {
   for (auto* item : PictureItems(*app)) EXPECT_FALSE(item->Enabled()) << item->FullName();
   EXPECT_FALSE(app->PasswordMenu().AddPasswordItem.Enabled());
   EXPECT_FALSE(app->PasswordMenu().ChangePasswordItem.Enabled());
+}
+
+// What the store holds at start, each kind of item against a typed entry, answered by OK or
+// by Cancel: OK enters modify mode only with the right password, Cancel always enters
+// read-only mode, and both carry on to the main window.
+struct StoredCase {
+  const char* name;
+  std::string stored;  // 12text.dll item as the file holds it
+  const char* typed;
+  bool accepted;
+};
+
+std::string Sealed(const std::string& pw) { return password::SealNewPassword(pw, "a").password; }
+
+class StoredPassword : public RunningProgram,
+                       public ::testing::WithParamInterface<std::tuple<StoredCase, bool>> {
+ protected:
+  void SetUp() override {
+    SetFlag(PasswordSet, "1");
+    SetFlag(CourseReminderOn, "0");
+    SetFlag(ModifyMode, "0");
+    SetText(orvenda::text::Password, std::get<0>(GetParam()).stored);
+    RunToFirstWindow();
+    ASSERT_TRUE(Shown(app->AdminLogin()));
+    ASSERT_FALSE(Shown(app->MainWindow()));
+  }
+};
+
+TEST_P(StoredPassword, OkOrCancel) {
+  const auto& [c, ok] = GetParam();
+  drive->Type("Form5.Text1", c.typed);
+  if (ok && !c.accepted) {
+    world.AnswerBox(desktop::vbOK, kWrongPassword);
+    drive->Click("Form5.Command1");
+    // Refused: nothing changes, the start-up waits for the login.
+    EXPECT_TRUE(Shown(app->AdminLogin()));
+    EXPECT_EQ(Flag(ModifyMode), "0");
+    EXPECT_FALSE(Shown(app->MainWindow()));
+    EXPECT_TRUE(app->MainMenu().CountdownItem.Enabled());
+    return;
+  }
+  drive->Click(ok ? "Form5.Command1" : "Form5.Command2");
+  EXPECT_FALSE(app->AdminLogin().IsLoaded());
+  EXPECT_EQ(Flag(ModifyMode), ok ? "1" : "0");
+  // The continuation: no course reminder, so the main window, enabled.
+  EXPECT_TRUE(Shown(app->MainWindow()));
+  EXPECT_TRUE(app->MainWindow().Peek().enabled);
+  EXPECT_EQ(app->MainMenu().CountdownItem.Enabled(), ok);
+  EXPECT_EQ(app->MainMenu().CoursePropertiesItem.Enabled(), ok);
+  EXPECT_TRUE(app->MainMenu().MenuOptionsItem.Enabled());
+  for (auto* item : PictureItems(*app)) EXPECT_EQ(item->Enabled(), ok) << item->FullName();
+  EXPECT_FALSE(app->PasswordMenu().AddPasswordItem.Enabled());
+  EXPECT_EQ(app->PasswordMenu().ChangePasswordItem.Enabled(), ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredPassword,
+    ::testing::Combine(
+        ::testing::Values(StoredCase{"LegacyPlain", "abc12", "abc12", true},
+                          StoredCase{"LegacyWithBlanks", " ab ", "ab", true},
+                          StoredCase{"Sealed", Sealed("abc12"), " abc12 ", true},
+                          StoredCase{"SealedOtherCase", Sealed("abc12"), "ABC12", false},
+                          StoredCase{"NoPasswordValue", "11100111", "11100111", true},
+                          StoredCase{"EmptyTakesBlanks", "", "  ", true},
+                          StoredCase{"EmptyRefusesText", "", "x", false},
+                          StoredCase{"Damaged", "orv1|=|$argon2id$v=19$m=1|", "", false}),
+        ::testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) ? "Ok" : "Cancel");
+    });
+
+// A plain password and answer of an older store are written sealed at the next save; the
+// no-password value stays as it is.
+TEST_F(LoginAtStart, APlainPasswordIsWrittenSealedAtTheNextSave) {
+  drive->Type("Form5.Text1", "abc12");
+  drive->Click("Form5.Command1");
+  app->Dispatch("exit", [&] { orvenda::ExitProgram(*app); });
+  const std::string item = FileItem("12text.dll", orvenda::text::Password);
+  EXPECT_TRUE(password::IsSealed(item));
+  EXPECT_EQ(item.find("abc12"), std::string::npos);
+  EXPECT_TRUE(password::PasswordMatches(item, "abc12", false));
 }
 
 }  // namespace
