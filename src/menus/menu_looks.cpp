@@ -10,6 +10,7 @@
 #include "menus/love_menu.h"
 #include "menus/main_menu.h"
 #include "menus/picture_collection_menu.h"
+#include "menus/picture_collections.h"
 #include "password/password_menu.h"
 #include "store/settings_store.h"
 
@@ -23,21 +24,8 @@ struct MenuItems {
   int count;
 };
 
-// The 35 built-in pictures: each collection's folder, its picture submenu and its number of
-// pictures, in the order the marking tests them.
-struct Collection {
-  const char* folder;
-  int count;
-};
-constexpr Collection kCollections[] = {
-    {"flower", 10}, {"hill&water", 4}, {"animal", 8}, {"love", 13}};
-
 forms::Label& ItemOf(forms::Form& window, int k) {
   return dynamic_cast<forms::Label&>(*window.FindControl("Label" + std::to_string(k)));
-}
-
-std::string PicturePath(const Collection& c, int k) {
-  return std::string("\\") + c.folder + "\\" + (k < 10 ? "0" : "") + std::to_string(k) + ".jpg";
 }
 
 }  // namespace
@@ -86,30 +74,11 @@ bool UsableBackgroundPath(App& app, const std::string& path) {
 
 void MarkCurrentBackground(App& app, BackgroundMarking marking) {
   const std::string current = common::Trim(app.Store().Text(text::BackgroundPicture));
-  int collection = -1, picture = 0;
-  for (int c = 0; c < 4 && collection < 0; ++c)
-    for (int k = 1; k <= kCollections[c].count; ++k)
-      if (current == PicturePath(kCollections[c], k)) {
-        collection = c;
-        picture = k;
-        break;
-      }
-  if (collection < 0 || !UsableBackgroundPath(app, current)) return;
-  constexpr forms::Color kRed = 0xFF, kYellow = 0xFFFF;
-  forms::Form& collections = app.PictureCollectionMenu();
-  for (int c = 0; c < 4; ++c) {
-    forms::Color colour = c == collection ? kRed : kMenuItemText;
-    if (marking == BackgroundMarking::FlowersOpen && c == 0)
-      colour = collection == 0 ? kYellow : kMenuItemText;
-    else if (static_cast<int>(marking) == c + 1 && c > 0)
-      colour = collection == c ? kRed : kYellow;
-    ItemOf(collections, c + 1).ForeColor(colour);
-  }
-  forms::Form* submenus[] = {&app.FlowerMenu(), &app.LandscapeMenu(), &app.AnimalMenu(),
-                             &app.LoveMenu()};
-  for (int c = 0; c < 4; ++c)
-    for (int k = 1; k <= kCollections[c].count; ++k)
-      ItemOf(*submenus[c], k).ForeColor(c == collection && k == picture ? kRed : kMenuItemText);
+  const std::optional<MenuPicture> picture = FindMenuPicture(current);
+  if (!picture || !UsableBackgroundPath(app, current)) return;
+  std::optional<int> open;
+  if (marking != BackgroundMarking::Plain) open = static_cast<int>(marking) - 1;
+  MarkMenuPicture(app, picture->collection, picture->picture, open);
 }
 
 void PlaceSubmenu(forms::Form& submenu, forms::Form& parent, forms::Label& parentItem) {
@@ -195,13 +164,6 @@ void MarkMenuPicture(App& app, int collection, int picture, std::optional<int> o
       items[k]->ForeColor(c == collection && static_cast<int>(k) + 1 == picture ? 0xFF
                                                                                 : kMenuItemText);
   }
-}
-
-void MarkCurrentBackgroundWithOpenCollection(App& app, std::optional<int> openCollection) {
-  const std::string path = common::Trim(app.Store().Text(text::BackgroundPicture));
-  const std::optional<MenuPicture> picture = FindMenuPicture(path);
-  if (!picture || !desktop::FileExists(app.Path() + "\\bg" + path)) return;
-  MarkMenuPicture(app, picture->collection, picture->picture, openCollection);
 }
 
 }  // namespace orvenda

@@ -48,6 +48,8 @@ enum class BackgroundMarking {
   AnimalsOpen,     // the same for the animal item
   LoveOpen,        // the same for the love item
 };
+// The marking with collection c (0 for the flowers, as in kPictureCollections) open.
+inline BackgroundMarking CollectionOpen(int c) { return static_cast<BackgroundMarking>(c + 1); }
 // Marks the current background picture (BackgroundPicture, trimmed) in the five picture menus
 // when it is one of the 35 built-in pictures, compared exactly, and its file is a regular file
 // below the program folder: all 39 items' text colours are written once, collection items first.
@@ -76,13 +78,6 @@ forms::FormProps MenuWindowDesign(std::string caption, forms::Twips width, forms
 forms::Props MenuItemDesign(int row, forms::Twips left, forms::Twips width, std::string caption,
                             std::string toolTip = {});
 
-// The marking of the current background with one picture collection open (its item hovered or
-// its submenu's background under the pointer), or with none (openCollection empty): the 39
-// picture-menu items get their text colours from the picture, the open collection's item
-// those of its collection's row in kPictureCollections. Nothing is written when the stored
-// background, trimmed, is none of the 35 menu pictures or no regular file below the program
-// folder.
-void MarkCurrentBackgroundWithOpenCollection(App& app, std::optional<int> openCollection);
 // Writes the text colour of all 39 picture-menu items for the picture given: 0xFF on its item
 // and on its collection's item, 0x8000 on the others, save the open collection's item.
 void MarkMenuPicture(App& app, int collection, int picture, std::optional<int> openCollection);

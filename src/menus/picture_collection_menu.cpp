@@ -41,7 +41,7 @@ void PictureCollectionMenu::Form_Load() { LayOutMenuItems(items_, kItemWidth); }
 // The current background marked with no collection open, then the picture items' hover looks
 // cleared.
 void PictureCollectionMenu::Image1_MouseMove(int, int, float, float) {
-  MarkCurrentBackgroundWithOpenCollection(app(), std::nullopt);
+  MarkCurrentBackground(app());
   ClearPictureItemsButton.Value(true);
 }
 
@@ -70,7 +70,7 @@ void PictureCollectionMenu::HoverCollectionItem(int c) {
   forms::Label& item = CollectionItem(c);
   submenu.Left(item.Width() + Left() + 60);
   submenu.Top(item.Top() + Top());
-  MarkCurrentBackgroundWithOpenCollection(a, c);
+  MarkCurrentBackground(a, CollectionOpen(c));
 }
 
 }  // namespace orvenda::ui

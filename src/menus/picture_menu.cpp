@@ -118,7 +118,7 @@ void PictureMenu::Form_Load() { LayOutMenuItems(items_, kDesigns[collection_].lo
 // The current picture marked again once the pointer has left the items, with this window's
 // collection open.
 void PictureMenu::Image1_MouseMove(int, int, float, float) {
-  MarkCurrentBackgroundWithOpenCollection(app(), collection_);
+  MarkCurrentBackground(app(), CollectionOpen(collection_));
 }
 
 void PictureMenu::HoverPictureItem(int k) {
