@@ -17,7 +17,7 @@ AboutBox::AboutBox(App& app) : Window(app, "Form9") {
   CloseButton.MouseMove = [this](int, int, float, float) {
     StatusHint(this->app(), "^_^单击关闭本窗口");
   };
-  Frame.MouseMove = [this](int, int, float, float) { StatusHint(this->app(), kAreaHint); };
+  ContentFrame.MouseMove = [this](int, int, float, float) { StatusHint(this->app(), kAreaHint); };
 }
 
 void AboutBox::Design() {
@@ -31,7 +31,7 @@ void AboutBox::Design() {
                 .showInTaskbar = false,
                 .startUpPosition = StartUpPosition::CenterScreen});
   // clang-format off
-  Place(Frame, {.left = 240, .top = 120, .width = 6255, .height = 4095, .caption = "    ", .borderStyle = 1, .appearance = Appearance::ThreeD, .autoSize = false, .mousePointer = MousePointer::IBeam});
+  Place(ContentFrame, {.left = 240, .top = 120, .width = 6255, .height = 4095, .caption = "    ", .borderStyle = 1, .appearance = Appearance::ThreeD, .autoSize = false, .mousePointer = MousePointer::IBeam});
   Place(ProgramIcon, {.left = 600, .top = 600, .width = 615, .height = 615, .picture = kIconPicture, .stretch = true});
   Place(TitleLine, {.left = 1440, .top = 240, .width = 1260, .height = 300, .caption = "关于Orvenda", .foreColor = 0x8000, .autoSize = false});
   Place(NameLine, {.left = 1440, .top = 600, .width = 4575, .height = 255, .caption = "中文名称：Orvenda    版本 v1.23(Kaldor)", .autoSize = false});

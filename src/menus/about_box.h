@@ -11,7 +11,7 @@ class AboutBox : public Window {
   explicit AboutBox(App& app);
 
   // Controls, from the back to the front.
-  forms::Label Frame{*this, "Label2"};  // the frame behind the content
+  forms::Label ContentFrame{*this, "Label2"};  // the frame behind the content
   forms::Image ProgramIcon{*this, "Image1"};
   forms::Label TitleLine{*this, "Label1"};
   forms::Label NameLine{*this, "Label11"};

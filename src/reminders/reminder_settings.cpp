@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/help_program.h"
 #include "app/shell.h"
 #include "app/startup.h"
 #include "common/text.h"
@@ -114,7 +115,7 @@ void ReminderSettings::HelpLink_Click() {
   HelpLink.MousePointer(MousePointer::Hourglass);
   PlaySound(app(), "\\Start.wav");
   HelpLinkIdle();
-  desk().processes().Start(app().Path() + "\\Tindrel.exe");
+  StartHelpProgram(app());
   HelpLink.MousePointer(MousePointer::Custom);
 }
 
