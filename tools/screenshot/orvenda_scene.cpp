@@ -2,10 +2,18 @@
 
 #include "courseeditor/course_editor.h"
 #include "desktop/linelist.h"
+#include "headless/driver.h"
 #include "mainwindow/main_window.h"
 #include "menus/about_box.h"
+#include "menus/flower_menu.h"
 #include "menus/main_menu.h"
 #include "menus/menu_looks.h"
+#include "menus/picture_collection_menu.h"
+#include "minimode/mini_mode.h"
+#include "minimode/mini_settings.h"
+#include "minimode/mini_window.h"
+#include "reminders/alarm_window.h"
+#include "reminders/reminder_settings.h"
 #include "store/settings_store.h"
 
 namespace orvenda::screenshot {
@@ -42,7 +50,29 @@ void WriteSampleTimetable(const std::filesystem::path& folder) {
                                    {orvenda::text::TermAnchorDate, "2026-9-9"},
                                    {orvenda::text::WeeksOfTerm, "16"},
                                    {orvenda::text::CurrentWeek, "3"}});
-  SetItems(folder / "critical.bin", {{orvenda::flag::ShowAllCourses, "0"}});
+  // Two countdowns on the main window, and a time reminder due at the scene's moment.
+  SetItems(folder / "critical.bin", {{orvenda::flag::ShowAllCourses, "0"},
+                                     {orvenda::flag::CountdownOn(1), "1"},
+                                     {orvenda::flag::CountdownOn(2), "1"},
+                                     {orvenda::flag::TimeReminderOn(1), "1"},
+                                     {orvenda::flag::TimeReminderArmed(1), "1"},
+                                     {orvenda::flag::AlarmBeep, "0"}});
+  SetItems(folder / "12text.dll", {{orvenda::text::CountdownText(1), "距期末考试还有"},
+                                   {orvenda::text::CountdownInterval(1), "d"},
+                                   {orvenda::text::CountdownUnit(1), "天"},
+                                   {orvenda::text::CountdownYear(1), "2027"},
+                                   {orvenda::text::CountdownMonth(1), "1"},
+                                   {orvenda::text::CountdownDay(1), "15"},
+                                   {orvenda::text::CountdownText(2), "距寒假还有"},
+                                   {orvenda::text::CountdownInterval(2), "w"},
+                                   {orvenda::text::CountdownUnit(2), "周"},
+                                   {orvenda::text::CountdownYear(2), "2027"},
+                                   {orvenda::text::CountdownMonth(2), "1"},
+                                   {orvenda::text::CountdownDay(2), "22"},
+                                   {orvenda::text::TimeReminderText(1), "该去上课了！"},
+                                   {orvenda::text::TimeReminderHour(1), "10"},
+                                   {orvenda::text::TimeReminderMinute(1), "20"},
+                                   {orvenda::text::TimeReminderSecond(1), "00"}});
 }
 
 Scene OrvendaScene(headless::VirtualDesktop& world, headless::Session& desk) {
@@ -64,6 +94,27 @@ Scene OrvendaScene(headless::VirtualDesktop& world, headless::Session& desk) {
   });
   scene.shots.push_back({&app->MainMenu(), "main-menu.png"});
   scene.shots.push_back({&app->AboutBox(), "about-box.png"});
+  // The time reminder due at 10:20 raised the alarm window; the countdown settings beside it.
+  scene.shots.push_back({&app->AlarmWindow(), "alarm-window.png"});
+  app->Dispatch("settings", [&] {
+    orvenda::ui::ReminderSettings::Open(*app, orvenda::ui::ReminderHalf::Countdowns);
+  });
+  scene.shots.push_back({&app->ReminderSettings(), "reminder-settings.png"});
+  // The flower collection open from the picture-collection menu, the current picture marked.
+  app->Dispatch("pictures", [&] { app->PictureCollectionMenu().Show(); });
+  headless::Driver pointer(*app);
+  pointer.MoveTo("Form12.Label1");
+  pointer.MoveTo("Form13.Label4");
+  scene.shots.push_back({&app->PictureCollectionMenu(), "picture-collection-menu.png"});
+  scene.shots.push_back({&app->FlowerMenu(), "flower-menu.png"});
+  // Mini mode and its settings.
+  app->Dispatch("mini", [&] {
+    orvenda::EnterMiniMode(*app);
+    app->MiniSettings().Open();
+  });
+  world.Advance(1000);
+  scene.shots.push_back({&app->MiniWindow(), "mini-window.png"});
+  scene.shots.push_back({&app->MiniSettings(), "mini-settings.png"});
   return scene;
 }
 
