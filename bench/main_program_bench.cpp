@@ -1,8 +1,8 @@
 // The cost of the running main program on the virtual desktop: one simulated second of all its
 // timers with the main window shown in normal mode (the main window's tick and alarm checks, the
-// host window's week and highlight timers, the main menu's timers, the course editor's tooltip
-// timer and whatever else is armed), the repaint work of one idle second, and, to show where the
-// time goes, the main window's tick and the course editor's tooltip tick alone.
+// host window's week and highlight timers, the main menu's timers and whatever else is armed),
+// the repaint work of one idle second, and, to show where the time goes, the main window's tick
+// alone.
 #include <benchmark/benchmark.h>
 
 #include <set>
@@ -97,17 +97,5 @@ void BM_MainWindowTick(benchmark::State& state) {
   for (auto _ : state) program.app->Dispatch("Form1.Timer1.Timer", tick->Tick);
 }
 BENCHMARK(BM_MainWindowTick)->Unit(benchmark::kMicrosecond);
-
-// The course editor's tooltip timer, while it ticks at the desktop's resolution (16 ms).
-void BM_CourseEditorTooltipTick(benchmark::State& state) {
-  bench::RunningMainProgram program;
-  forms::Timer* tick = TimerOf(program, "Form10", "Timer1");
-  if (!program.Ready() || !tick || !tick->Tick) {
-    state.SkipWithError("the course editor has no tooltip timer");
-    return;
-  }
-  for (auto _ : state) program.app->Dispatch("Form10.Timer1.Timer", tick->Tick);
-}
-BENCHMARK(BM_CourseEditorTooltipTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
