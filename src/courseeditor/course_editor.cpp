@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,9 @@ int WeekIndex(double week) {
 namespace {
 
 constexpr const char* kStartWithSessionHint = "为加快启动速度，本人建议您随系统启动到迷你模式";
+const std::string kAutostartWriteFailed = "无法写入开机自动启动项：";
+const std::string kAutostartDeleteFailed = "无法删除开机自动启动项：";
+constexpr const char* kAutostartFailureTitle = "Orvenda v1.23";
 
 }  // namespace
 
@@ -243,18 +247,30 @@ void CourseEditor::Check2_Click() {
 }
 
 // Start with the session: the autostart entry "ZOR" names Orvenda.exe in the program folder,
-// whatever this program file is called. Nothing of the entry's writing is checked.
+// whatever this program file is called. When the entry cannot be written or removed, the flag
+// and the box go back to what they were and a box says why. At load (the stored flag says on,
+// the box was clear) the flag stays on and the box clear: the choice is kept, and the next load
+// tries the entry again.
 void CourseEditor::Check4_Click() {
+  if (RestoringStartWithSession) return;
   App& a = app();
   SettingsStore& store = a.Store();
-  if (StartWithSessionCheck.Value() == 1) {
-    store.SetFlag(flag::StartWithWindows, "1");
-    desk().autostart().Write("ZOR", a.Path() + "\\Orvenda.exe");
-    a.MsgBox(kStartWithSessionHint, 64, kProgramName);
-  } else {
-    store.SetFlag(flag::StartWithWindows, "0");
-    desk().autostart().Delete("ZOR");
+  const bool on = StartWithSessionCheck.Value() == 1;
+  const std::string before = store.Flag(flag::StartWithWindows);
+  store.SetFlag(flag::StartWithWindows, on ? "1" : "0");
+  const desktop::AutostartResult result =
+      on ? desk().autostart().Write("ZOR", a.Path() + "\\Orvenda.exe")
+         : desk().autostart().Delete("ZOR");
+  if (!result.done) {
+    store.SetFlag(flag::StartWithWindows, before);
+    RestoringStartWithSession = true;
+    StartWithSessionCheck.Value(on ? 0 : 1);
+    RestoringStartWithSession = false;
+    a.MsgBox((on ? kAutostartWriteFailed : kAutostartDeleteFailed) + result.reason, 48,
+             kAutostartFailureTitle);
+    return;
   }
+  if (on) a.MsgBox(kStartWithSessionHint, 64, kProgramName);
 }
 
 // Close only hides the editor: its selections and boxes stay for the next opening.

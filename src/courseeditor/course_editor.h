@@ -110,6 +110,8 @@ class CourseEditor : public Window {
 
   // True while the week-settings panel is the one shown, false while the advanced panel is.
   bool BasicPanelShown = true;
+  // Set while the start-with-the-session box is put back after a failure: its Click does nothing.
+  bool RestoringStartWithSession = false;
 
   // The tooltips of the week selectors and the subject boxes, by the chosen weekday, period and
   // odd or even week.

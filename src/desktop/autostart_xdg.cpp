@@ -103,40 +103,47 @@ std::string XdgAutostart::EntryText(const std::string& displayName,
          "Exec=" + EscapeStringValue(QuoteExecArgument(commandPath)) + "\n" + "Terminal=false\n";
 }
 
-void XdgAutostart::Write(const std::string& name, const std::string& commandPath) {
+AutostartResult XdgAutostart::Write(const std::string& name, const std::string& commandPath) {
   const fs::path folder = Folder();
   const fs::path entry = folder / (name + ".desktop");
-  const auto fail = [&](const std::string& why) {
+  const auto fail = [&](const fs::path& where, const std::string& why) {
     std::fprintf(stderr, "%s: cannot write the autostart entry %s: %s\n", displayName_.c_str(),
                  entry.c_str(), why.c_str());
+    return AutostartResult::Failed(where.string() + ": " + why);
   };
-  if (!ValidName(name)) return fail("not a valid entry name");
+  if (!ValidName(name)) return fail(entry, "not a valid entry name");
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) return fail(ec.message());
+  if (ec) return fail(folder, ec.message());
   const std::string text = EntryText(displayName_, NativePath(commandPath).string());
   std::string temp = (folder / ("." + name + ".desktop.XXXXXX")).string();
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return fail(std::strerror(errno));
+  if (fd < 0) return fail(folder, std::strerror(errno));
   const bool written = WriteAll(fd, text) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
   const int err = errno;
   if (::close(fd) != 0 || !written) {
+    const int closeErr = errno;
     ::unlink(temp.c_str());
-    return fail(std::strerror(written ? errno : err));
+    return fail(entry, std::strerror(written ? closeErr : err));
   }
   if (::rename(temp.c_str(), entry.c_str()) != 0) {
     const int renameErr = errno;
     ::unlink(temp.c_str());
-    return fail(std::strerror(renameErr));
+    return fail(entry, std::strerror(renameErr));
   }
+  return AutostartResult::Done();
 }
 
-void XdgAutostart::Delete(const std::string& name) {
-  if (!ValidName(name)) return;
+AutostartResult XdgAutostart::Delete(const std::string& name) {
   const fs::path entry = Folder() / (name + ".desktop");
-  if (::unlink(entry.c_str()) != 0 && errno != ENOENT)
+  const auto fail = [&](const std::string& why) {
     std::fprintf(stderr, "%s: cannot delete the autostart entry %s: %s\n", displayName_.c_str(),
-                 entry.c_str(), std::strerror(errno));
+                 entry.c_str(), why.c_str());
+    return AutostartResult::Failed(entry.string() + ": " + why);
+  };
+  if (!ValidName(name)) return fail("not a valid entry name");
+  if (::unlink(entry.c_str()) != 0 && errno != ENOENT) return fail(std::strerror(errno));
+  return AutostartResult::Done();
 }
 
 }  // namespace orvenda::desktop

@@ -17,10 +17,10 @@ class XdgAutostart : public Autostart {
   // displayName is the entry's Name ("Orvenda"); it also heads messages on standard error.
   explicit XdgAutostart(std::string displayName);
 
-  // commandPath in backslash form, mapped with NativePath. A failure is reported on standard
-  // error; the program goes on.
-  void Write(const std::string& name, const std::string& commandPath) override;
-  void Delete(const std::string& name) override;
+  // commandPath in backslash form, mapped with NativePath. A failure is also reported on
+  // standard error; its reason names the file or folder and the system's word for what failed.
+  AutostartResult Write(const std::string& name, const std::string& commandPath) override;
+  AutostartResult Delete(const std::string& name) override;
 
   // The folder of the autostart entries.
   static std::filesystem::path Folder();

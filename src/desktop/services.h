@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "desktop/calendar.h"
 #include "forms/platform.h"
@@ -90,12 +92,23 @@ class Processes {
   virtual bool Start(const std::string& pathText) = 0;
 };
 
-// The entry that starts a program when the user's session starts.
+// What became of a change to the autostart entry: done, or not done and why (a text the user
+// can be shown).
+struct AutostartResult {
+  bool done = true;
+  std::string reason;
+  static AutostartResult Done() { return {}; }
+  static AutostartResult Failed(std::string why) { return {false, std::move(why)}; }
+};
+
+// The entry that starts a program when the user's session starts. Deleting an entry that does
+// not exist is done.
 class Autostart {
  public:
   virtual ~Autostart() = default;
-  virtual void Write(const std::string& name, const std::string& commandPath) = 0;
-  virtual void Delete(const std::string& name) = 0;
+  [[nodiscard]] virtual AutostartResult Write(const std::string& name,
+                                              const std::string& commandPath) = 0;
+  [[nodiscard]] virtual AutostartResult Delete(const std::string& name) = 0;
 };
 
 // Asynchronous WAV playback and the beep; silence, never an error, without a sound device.

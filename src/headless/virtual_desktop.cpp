@@ -254,14 +254,20 @@ bool Session::Start(const std::string& pathText) {
   return desktop::FileExists(pathText);
 }
 
-void Session::Write(const std::string& name, const std::string& commandPath) {
+desktop::AutostartResult Session::Write(const std::string& name, const std::string& commandPath) {
   Record("autostart-write", name + "=" + commandPath);
+  if (!world_->autostartWriteFails.empty())
+    return desktop::AutostartResult::Failed(world_->autostartWriteFails);
   world_->autostartEntries[name] = commandPath;
+  return desktop::AutostartResult::Done();
 }
 
-void Session::Delete(const std::string& name) {
+desktop::AutostartResult Session::Delete(const std::string& name) {
   Record("autostart-delete", name);
+  if (!world_->autostartDeleteFails.empty())
+    return desktop::AutostartResult::Failed(world_->autostartDeleteFails);
   world_->autostartEntries.erase(name);
+  return desktop::AutostartResult::Done();
 }
 
 void Session::Play(const std::string& pathText) { Record("sound", pathText); }

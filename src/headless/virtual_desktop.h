@@ -80,6 +80,9 @@ class VirtualDesktop {
   std::vector<std::string> errors;
   // The autostart entries as they stand: name -> command.
   std::map<std::string, std::string> autostartEntries;
+  // While not empty, every autostart write (delete) fails with this reason and changes no
+  // entry; the attempt is still recorded.
+  std::string autostartWriteFails, autostartDeleteFails;
   std::vector<Effect> EffectsOf(const std::string& what) const;
 
   // --- internals used by sessions ---
@@ -177,8 +180,8 @@ class Session : public desktop::Desktop,
   bool PostClose(uint64_t window) override;
   bool PreviousInstanceRunning() override;
   bool Start(const std::string& pathText) override;
-  void Write(const std::string& name, const std::string& commandPath) override;
-  void Delete(const std::string& name) override;
+  desktop::AutostartResult Write(const std::string& name, const std::string& commandPath) override;
+  desktop::AutostartResult Delete(const std::string& name) override;
   void Play(const std::string& pathText) override;
   void Beep(int frequencyHz, int durationMs) override;
 

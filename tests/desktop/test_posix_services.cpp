@@ -426,20 +426,20 @@ TEST_F(AutostartFileTest, EntryIsWrittenWholeAndDeleted) {
   const fs::path entry = home_ / "cfg" / "autostart" / "ZOR.desktop";
   EXPECT_EQ(desktop::XdgAutostart::Folder(), home_ / "cfg" / "autostart");
 
-  autostart.Write("ZOR", "/home/u/my apps\\Orvenda.exe");
+  EXPECT_TRUE(autostart.Write("ZOR", "/home/u/my apps\\Orvenda.exe").done);
   ASSERT_TRUE(fs::exists(entry));
   EXPECT_EQ(ReadFile(entry),
             "[Desktop Entry]\nType=Application\nName=Orvenda\n"
             "Exec=\"/home/u/my apps/Orvenda.exe\"\nTerminal=false\n");
   // Rewriting replaces the entry whole and leaves no temporary file.
-  autostart.Write("ZOR", "/opt/Orvenda\\Orvenda.exe");
+  EXPECT_TRUE(autostart.Write("ZOR", "/opt/Orvenda\\Orvenda.exe").done);
   EXPECT_NE(ReadFile(entry).find("Exec=/opt/Orvenda/Orvenda.exe\n"), std::string::npos);
   EXPECT_EQ(std::distance(fs::directory_iterator(entry.parent_path()), fs::directory_iterator()),
             1);
 
-  autostart.Delete("ZOR");
+  EXPECT_TRUE(autostart.Delete("ZOR").done);
   EXPECT_FALSE(fs::exists(entry));
-  autostart.Delete("ZOR");  // nothing to delete: nothing happens
+  EXPECT_TRUE(autostart.Delete("ZOR").done);  // nothing to delete: nothing happens, done
   EXPECT_FALSE(fs::exists(entry));
 }
 
@@ -451,16 +451,55 @@ TEST_F(AutostartFileTest, FolderFallsBackToHomeConfig) {
   }
   ::unsetenv("XDG_CONFIG_HOME");
   EXPECT_EQ(desktop::XdgAutostart::Folder(), home_ / ".config" / "autostart");
-  desktop::XdgAutostart("Orvenda").Write("ZOR", "/opt/Orvenda/Orvenda.exe");
+  EXPECT_TRUE(desktop::XdgAutostart("Orvenda").Write("ZOR", "/opt/Orvenda/Orvenda.exe").done);
   EXPECT_TRUE(fs::exists(home_ / ".config" / "autostart" / "ZOR.desktop"));
 }
 
 TEST_F(AutostartFileTest, BadNamesWriteNothing) {
   ScopedEnv xdg("XDG_CONFIG_HOME", home_.string());
   desktop::XdgAutostart autostart("Orvenda");
-  for (const char* name : {"", "..", "../ZOR", "a/b"}) autostart.Write(name, "/opt/O.exe");
+  for (const char* name : {"", "..", "../ZOR", "a/b"}) {
+    EXPECT_FALSE(autostart.Write(name, "/opt/O.exe").done) << name;
+    EXPECT_FALSE(autostart.Delete(name).done) << name;
+  }
   EXPECT_FALSE(fs::exists(home_ / "ZOR.desktop"));
   EXPECT_FALSE(fs::exists(home_ / "autostart" / "a"));
+}
+
+// The configuration folder is a regular file: the autostart folder cannot be made, nor an entry
+// in it removed. Both say so, naming where it failed.
+TEST_F(AutostartFileTest, FolderThatCannotBeMadeFailsWithItsReason) {
+  const fs::path cfg = home_ / "cfg";
+  std::ofstream(cfg) << "not a folder";
+  ScopedEnv xdg("XDG_CONFIG_HOME", cfg.string());
+  desktop::XdgAutostart autostart("Orvenda");
+  const desktop::AutostartResult written = autostart.Write("ZOR", "/opt/Orvenda\\Orvenda.exe");
+  EXPECT_FALSE(written.done);
+  EXPECT_NE(written.reason.find((cfg / "autostart").string()), std::string::npos) << written.reason;
+  EXPECT_NE(written.reason.find(std::strerror(ENOTDIR)), std::string::npos) << written.reason;
+  const desktop::AutostartResult deleted = autostart.Delete("ZOR");
+  EXPECT_FALSE(deleted.done);
+  EXPECT_NE(deleted.reason.find("ZOR.desktop"), std::string::npos) << deleted.reason;
+  EXPECT_TRUE(fs::is_regular_file(cfg));
+}
+
+// A folder the user may not change: the entry is neither written nor removed.
+TEST_F(AutostartFileTest, ReadOnlyFolderFailsBothWays) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  ScopedEnv xdg("XDG_CONFIG_HOME", home_.string());
+  desktop::XdgAutostart autostart("Orvenda");
+  const fs::path folder = home_ / "autostart";
+  ASSERT_TRUE(autostart.Write("ZOR", "/opt/Orvenda\\Orvenda.exe").done);
+  const std::string before = ReadFile(folder / "ZOR.desktop");
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  const desktop::AutostartResult written = autostart.Write("ZOR", "/elsewhere\\Orvenda.exe");
+  const desktop::AutostartResult deleted = autostart.Delete("ZOR");
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_FALSE(written.done);
+  EXPECT_NE(written.reason.find(std::strerror(EACCES)), std::string::npos) << written.reason;
+  EXPECT_FALSE(deleted.done);
+  EXPECT_NE(deleted.reason.find(std::strerror(EACCES)), std::string::npos) << deleted.reason;
+  EXPECT_EQ(ReadFile(folder / "ZOR.desktop"), before);
 }
 
 // ---------------------------------------------------------------- process start

@@ -100,10 +100,10 @@ TEST(Recorders, EffectsAreRecordedWithTheirTime) {
   s.sound().Play("/a\\Start.wav");
   world.Advance(1500);
   s.sound().Beep(800, 200);
-  s.autostart().Write("ZOR", "/a/Orvenda.exe");
+  EXPECT_TRUE(s.autostart().Write("ZOR", "/a/Orvenda.exe").done);
   EXPECT_FALSE(s.processes().Start("/a\\Tindrel.exe"));  // no such file: not started
   EXPECT_EQ(world.autostartEntries.at("ZOR"), "/a/Orvenda.exe");
-  s.autostart().Delete("ZOR");
+  EXPECT_TRUE(s.autostart().Delete("ZOR").done);
   EXPECT_TRUE(world.autostartEntries.empty());
   ASSERT_EQ(world.EffectsOf("sound").size(), 1u);
   EXPECT_EQ(world.EffectsOf("sound")[0].detail, "/a\\Start.wav");
