@@ -1,17 +1,13 @@
 // The companion programs beside the real main program: Velmora.exe and Tindrel.exe start only
 // while Orvenda.exe runs and close when it exits; a picture renamed in Velmora reaches the main
 // program's picture menu at its next start.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <deque>
 #include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "app/app.h"
@@ -23,73 +19,13 @@
 #include "menueditor/velmora.h"
 #include "menus/flower_menu.h"
 #include "menus/picture_collection_menu.h"
+#include "real_program.h"
 
 using namespace orvenda;
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// One of the real programs, unattended on the offscreen platform; its message boxes are
-// written to its standard error and answered with their default button.
-class Process {
- public:
-  Process(const std::filesystem::path& folder, const std::string& program,
-          const std::filesystem::path& runtime)
-      : err_(runtime.parent_path() / (program + "-" + std::to_string(++count_) + ".err")) {
-    const std::string exe = (folder / program).string();
-    std::vector<std::string> env = {
-        "QT_QPA_PLATFORM=offscreen",
-        "ORVENDA_UNATTENDED=1",
-        "ORVENDA_RUNTIME_DIR=" + runtime.string(),
-        "ORVENDA_CLOCK_START=2026-09-07 08:00:00",
-        "XDG_CONFIG_HOME=" + (runtime.parent_path() / "config").string(),
-        "XDG_RUNTIME_DIR=" + runtime.string(),
-        "HOME=" + runtime.parent_path().string()};
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
-    const int rc = posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) throw std::runtime_error("cannot start " + exe);
-  }
-  ~Process() {
-    if (pid_ > 0 && !exited_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  // Waits for the program to end by itself, doing `meanwhile` between looks; false when it
-  // still runs after the time given.
-  bool WaitExit(std::chrono::milliseconds limit, const std::function<void()>& meanwhile = {}) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-      if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
-        exited_ = true;
-        return true;
-      }
-      if (meanwhile) meanwhile();
-      std::this_thread::sleep_for(10ms);
-    }
-    return false;
-  }
-  void Signal(int sig) { ::kill(pid_, sig); }
-  std::string Errors() const {
-    std::ifstream in(err_);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-
- private:
-  static inline int count_ = 0;
-  std::filesystem::path err_;
-  pid_t pid_ = -1;
-  bool exited_ = false;
-};
 
 // A program's desktop on the virtual desktop whose window directory is the real one, shared
 // with the real programs in the runtime folder: the program finds their windows, and their close
@@ -142,11 +78,17 @@ class CompanionsEndToEnd : public ::testing::Test {
     std::filesystem::permissions(Runtime(), std::filesystem::perms::owner_all);
   }
   std::filesystem::path Runtime() const { return scratch.Path() / "rt"; }
-  std::unique_ptr<Process> Run(const std::string& program) {
-    return std::make_unique<Process>(folder.Path(), program, Runtime());
+  // One of the real programs; its runtime folder's parent is its home and holds its standard error.
+  std::unique_ptr<test::RealProgram> Run(const std::string& program) {
+    return std::make_unique<test::RealProgram>(
+        folder.Path() / program,
+        test::ProgramEnvironment(Runtime(), "2026-09-07 08:00:00",
+                                 {"XDG_CONFIG_HOME=" + (scratch.Path() / "config").string(),
+                                  "HOME=" + scratch.Path().string()}),
+        test::NumberedFile(scratch.Path(), program));
   }
   // Starts the main program and waits until it has marked itself running and routed.
-  std::unique_ptr<Process> RunMainProgram() {
+  std::unique_ptr<test::RealProgram> RunMainProgram() {
     auto main = Run("Orvenda.exe");
     const auto until = std::chrono::steady_clock::now() + 20s;
     while (std::chrono::steady_clock::now() < until && Flag(6) != "1")

@@ -1,93 +1,28 @@
 // The real Orvenda.exe in a temporary copy of the program folder, on the offscreen platform,
 // unattended: every message box is written to standard error and answered with its default.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
+#include "real_program.h"
 
 using namespace orvenda;
-
-extern char** environ;
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// A running program whose standard error goes to a file.
-class Running {
+// Orvenda.exe of the folder, its standard error in a file of its own in the runtime folder.
+class Running : public test::RealProgram {
  public:
   Running(const std::filesystem::path& folder, const std::filesystem::path& runtime,
           const std::string& clock)
-      : err_(runtime / ("stderr-" + std::to_string(++count_))) {
-    const std::string exe = (folder / "Orvenda.exe").string();
-    std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen",
-                                    "ORVENDA_UNATTENDED=1",
-                                    "ORVENDA_RUNTIME_DIR=" + runtime.string(),
-                                    "ORVENDA_CLOCK_START=" + clock,
-                                    "XDG_CONFIG_HOME=" + (runtime / "config").string(),
-                                    "XDG_RUNTIME_DIR=" + runtime.string(),
-                                    "HOME=" + runtime.string()};
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
-    const int rc = posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) throw std::runtime_error("cannot start " + exe);
-  }
-  ~Running() {
-    if (pid_ > 0 && !exited_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  // Waits for the program to end by itself; false when it still runs after the time given.
-  bool WaitExit(std::chrono::milliseconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-      int status = 0;
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        exited_ = true;
-        return true;
-      }
-      std::this_thread::sleep_for(20ms);
-    }
-    return false;
-  }
-  void Signal(int sig) { ::kill(pid_, sig); }
-  std::string Errors() const {
-    std::ifstream in(err_);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-  // Waits until standard error holds the text.
-  bool WaitFor(const std::string& text, std::chrono::milliseconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-      if (Errors().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(20ms);
-    }
-    return false;
-  }
-
- private:
-  static inline int count_ = 0;
-  std::filesystem::path err_;
-  pid_t pid_ = -1;
-  bool exited_ = false;
+      : RealProgram(folder / "Orvenda.exe", test::ProgramEnvironment(runtime, clock),
+                    test::NumberedFile(runtime, "stderr")) {}
 };
 
 class EndToEnd : public ::testing::Test {

@@ -2,19 +2,13 @@
 // user's mouse would: a right click on the main window opens the main menu where the pointer is,
 // a click on its about item shows the about box, and its close button closes it.
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -22,6 +16,7 @@
 
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
+#include "real_program.h"
 #include "store/settings_store.h"
 
 // Last: Xlib defines macros (None, Bool, Status) that other headers use as names.
@@ -29,64 +24,10 @@
 
 using namespace orvenda;
 
-extern char** environ;
-
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-// A child process with the given environment, its standard error kept in a file.
-class Child {
- public:
-  Child(const std::string& exe, std::vector<std::string> args, std::vector<std::string> env,
-        const fs::path& err)
-      : err_(err) {
-    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    ok_ = posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  // Asked to end first, so that the X server removes its lock file; killed when it does not.
-  ~Child() {
-    if (!ok_ || exited_) return;
-    ::kill(pid_, SIGTERM);
-    if (WaitExit(3s)) return;
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  bool Started() const { return ok_; }
-  void Signal(int sig) { ::kill(pid_, sig); }
-  bool Running() {
-    if (!exited_ && ::waitpid(pid_, nullptr, WNOHANG) == pid_) exited_ = true;
-    return ok_ && !exited_;
-  }
-  bool WaitExit(std::chrono::milliseconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-      if (::waitpid(pid_, nullptr, WNOHANG) == pid_) return exited_ = true;
-      std::this_thread::sleep_for(20ms);
-    }
-    return false;
-  }
-  std::string Errors() const {
-    std::ifstream in(err_);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-
- private:
-  fs::path err_;
-  pid_t pid_ = 0;
-  bool ok_ = false, exited_ = false;
-};
 
 // The few calls of libX11 and libXtst the test needs, loaded at run time.
 struct X {
@@ -193,10 +134,11 @@ class MainMenuEndToEnd : public ::testing::Test {
         display = ":" + k;
     }
     ASSERT_FALSE(display.empty());
+    // Asked to end first, so that the X server removes its lock file.
     server.emplace(
-        "/usr/bin/Xvfb",
-        std::vector<std::string>{display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
-        std::vector<std::string>{"PATH=/usr/bin:/bin"}, runtime.Path() / "xvfb-err");
+        "/usr/bin/Xvfb", std::vector<std::string>{"PATH=/usr/bin:/bin"},
+        runtime.Path() / "xvfb-err",
+        std::vector<std::string>{display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, 3s);
     ASSERT_TRUE(server->Started());
     const auto until = std::chrono::steady_clock::now() + 10s;
     while (std::chrono::steady_clock::now() < until && !(x.dpy = x.open(display.c_str())))
@@ -215,7 +157,7 @@ class MainMenuEndToEnd : public ::testing::Test {
   headless::TempProgramFolder folder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
   headless::TempProgramFolder runtime;
   std::string display;
-  std::optional<Child> server;
+  std::optional<test::RealProgram> server;
   // Closed before the server ends.
   X x;
 };
@@ -224,13 +166,11 @@ TEST_F(MainMenuEndToEnd, ARightClickOpensTheMenuWhoseAboutItemShowsTheAboutBox) 
   SetItem("critical.bin", flag::PasswordSet, "0");
   SetItem("critical.bin", flag::CourseReminderOn, "0");
   SetItem("critical.bin", flag::StartInMiniMode, "0");
-  Child program(
-      (folder.Path() / "Orvenda.exe").string(), {},
-      {"DISPLAY=" + display, "ORVENDA_UNATTENDED=1", "ORVENDA_RUNTIME_DIR=" + Runtime().string(),
-       "ORVENDA_CLOCK_START=2026-09-07 08:00:00",
-       "XDG_CONFIG_HOME=" + (Runtime() / "config").string(),
-       "XDG_RUNTIME_DIR=" + Runtime().string(), "HOME=" + Runtime().string()},
-      runtime.Path() / "orvenda-err");
+  // The platform is Qt's own choice for the display.
+  test::RealProgram program(folder.Path() / "Orvenda.exe",
+                            test::ProgramEnvironment(Runtime(), "2026-09-07 08:00:00",
+                                                     {"QT_QPA_PLATFORM", "DISPLAY=" + display}),
+                            runtime.Path() / "orvenda-err", {}, 3s);
   ASSERT_TRUE(program.Started());
 
   // The main window: 10815 x 7215 twips, 721 x 481 pixels.

@@ -6,18 +6,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
+#include "real_program.h"
 
 #if __has_include(<X11/Xlib.h>) && __has_include(<X11/extensions/shape.h>)
 #include <X11/Xatom.h>
@@ -27,48 +23,12 @@
 #define ORV_HAVE_X11_HEADERS 1
 #endif
 
-extern char** environ;
-
 namespace {
 
 using namespace std::chrono_literals;
 using orvenda::headless::TempProgramFolder;
 
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-            const std::string& errFile, int keepFd = -1, int closeFd = -1) {
-  std::vector<char*> args, envp;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  if (closeFd >= 0) posix_spawn_file_actions_addclose(&actions, closeFd);
-  (void)keepFd;
-  pid_t pid = -1;
-  const int rc = posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, args.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return rc == 0 ? pid : -1;
-}
-
-void Stop(pid_t pid, int sig = SIGTERM) {
-  if (pid <= 0) return;
-  ::kill(pid, sig);
-  for (int i = 0; i < 500; ++i) {
-    if (::waitpid(pid, nullptr, WNOHANG) == pid) return;
-    std::this_thread::sleep_for(20ms);
-  }
-  ::kill(pid, SIGKILL);
-  ::waitpid(pid, nullptr, 0);
-}
-
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using orvenda::test::ReadAll;
 
 #ifdef ORV_HAVE_X11_HEADERS
 
@@ -178,11 +138,12 @@ TEST(MiniModeOnX11, TheMiniWindowIsAnEllipseOnScreenAndAsksToStayOnTop) {
   // A real X server with a black root window; it tells its display number on a pipe.
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
-  const pid_t xvfb = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                            "1024x768x24", "-br", "-nolisten", "tcp", "-noreset"},
-                           {}, (rt / "xvfb.log").string(), fds[1], fds[0]);
+  ASSERT_EQ(::fcntl(fds[0], F_SETFD, FD_CLOEXEC), 0);  // the server keeps only the writing end
+  orvenda::test::RealProgram xvfb("/usr/bin/Xvfb", {}, rt / "xvfb.log",
+                                  {"-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                   "1024x768x24", "-br", "-nolisten", "tcp", "-noreset"},
+                                  10s);
   ::close(fds[1]);
-  ASSERT_GT(xvfb, 0);
   std::string number;
   pollfd p{fds[0], POLLIN, 0};
   while (::poll(&p, 1, 20000) > 0) {
@@ -194,15 +155,12 @@ TEST(MiniModeOnX11, TheMiniWindowIsAnEllipseOnScreenAndAsksToStayOnTop) {
   ASSERT_FALSE(number.empty()) << ReadAll(rt / "xvfb.log");
   const std::string display = ":" + number;
 
-  const std::string err = (rt / "orvenda.err").string();
-  const pid_t program =
-      Spawn({folder.File("\\Orvenda.exe").string()},
-            {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display, "ORVENDA_UNATTENDED=1",
-             "ORVENDA_RUNTIME_DIR=" + rt.string(), "ORVENDA_CLOCK_START=2026-12-07 10:00:00",
-             "XDG_CONFIG_HOME=" + (rt / "config").string(), "XDG_RUNTIME_DIR=" + rt.string(),
-             "HOME=" + rt.string()},
-            err);
-  ASSERT_GT(program, 0);
+  const std::filesystem::path err = rt / "orvenda.err";
+  orvenda::test::RealProgram program(
+      folder.File("\\Orvenda.exe"),
+      orvenda::test::ProgramEnvironment(rt, "2026-12-07 10:00:00",
+                                        {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display}),
+      err, {}, 10s);
 
   // Windows come and go while the tree is read: an error about one that went is no failure.
   x.SetErrorHandler([](Display*, XErrorEvent*) { return 0; });
@@ -246,8 +204,8 @@ TEST(MiniModeOnX11, TheMiniWindowIsAnEllipseOnScreenAndAsksToStayOnTop) {
   EXPECT_NE(std::find(states.begin(), states.end(), above), states.end());
 
   x.CloseDisplay(d);
-  Stop(program);
-  Stop(xvfb);
+  program.Stop(10s);
+  xvfb.Stop(10s);
   EXPECT_EQ(orvenda::desktop::ReadLineList(folder.File("\\critical.bin"))[30], "0");
   EXPECT_EQ(ReadAll(err).find("MSGBOX"), std::string::npos) << ReadAll(err);
 }

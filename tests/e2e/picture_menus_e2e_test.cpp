@@ -1,19 +1,15 @@
 // The real Orvenda.exe with a background picture chosen from the picture menus, as a click
 // leaves it in the store: the run shows it and the store written at the end keeps it for the
 // next start; a damaged stored path stops nothing and is kept as it was.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
+#include "real_program.h"
 #include "store/settings_store.h"
 
 namespace {
@@ -44,32 +40,17 @@ class PictureMenusEndToEnd : public ::testing::Test {
   // Runs the program until it has routed and stood a while, then ends its session; returns
   // its standard error.
   std::string RunOnce() {
-    const std::string exe = folder.File("\\Orvenda.exe").string();
-    const std::string err = (rt / "stderr").string();
-    std::vector<std::string> env = {
-        "QT_QPA_PLATFORM=offscreen",          "ORVENDA_UNATTENDED=1",
-        "ORVENDA_RUNTIME_DIR=" + rt.string(), "ORVENDA_CLOCK_START=2026-09-07 08:00:00",
-        "XDG_RUNTIME_DIR=" + rt.string(),     "HOME=" + rt.string()};
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return "cannot start";
+    orvenda::test::RealProgram run(
+        folder.File("\\Orvenda.exe"),
+        orvenda::test::ProgramEnvironment(rt, "2026-09-07 08:00:00", {"XDG_CONFIG_HOME"}),
+        rt / "stderr");
     const auto until = std::chrono::steady_clock::now() + 20s;
     while (std::chrono::steady_clock::now() < until && Items("critical.bin")[kRunningFlag] != "1")
       std::this_thread::sleep_for(50ms);
     std::this_thread::sleep_for(2500ms);  // past the routing to the main window
-    ::kill(pid, SIGTERM);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    std::ifstream in(err);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    run.Signal(SIGTERM);
+    run.WaitExit(60s);
+    return run.Errors();
   }
 
   TempProgramFolder folder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};

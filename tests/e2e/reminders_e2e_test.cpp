@@ -2,16 +2,10 @@
 // the mini window always on top: the alarm window appears, refuses the window manager's close,
 // and the store written at the end holds the alarms armed and the mini window's setting as it
 // was before the alarm.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -19,70 +13,14 @@
 #include "desktop/linelist.h"
 #include "desktop/windowdirectory_socket.h"
 #include "headless/temp_folder.h"
+#include "real_program.h"
 #include "store/settings_store.h"
 
 using namespace orvenda;
 
-extern char** environ;
-
 namespace {
 
 using namespace std::chrono_literals;
-
-class Program {
- public:
-  Program(const std::filesystem::path& folder, const std::filesystem::path& runtime,
-          const std::string& clock)
-      : err_(runtime / "stderr-reminders") {
-    const std::string exe = (folder / "Orvenda.exe").string();
-    std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen",
-                                    "ORVENDA_UNATTENDED=1",
-                                    "ORVENDA_RUNTIME_DIR=" + runtime.string(),
-                                    "ORVENDA_CLOCK_START=" + clock,
-                                    "XDG_CONFIG_HOME=" + (runtime / "config").string(),
-                                    "XDG_RUNTIME_DIR=" + runtime.string(),
-                                    "HOME=" + runtime.string()};
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
-    const int rc = posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) throw std::runtime_error("cannot start " + exe);
-  }
-  ~Program() {
-    if (pid_ > 0 && !exited_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  bool WaitExit(std::chrono::milliseconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-      int status = 0;
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        exited_ = true;
-        return true;
-      }
-      std::this_thread::sleep_for(20ms);
-    }
-    return false;
-  }
-  void Signal(int sig) { ::kill(pid_, sig); }
-  std::string Errors() const {
-    std::ifstream in(err_);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-
- private:
-  std::filesystem::path err_;
-  pid_t pid_ = -1;
-  bool exited_ = false;
-};
 
 class RemindersEndToEnd : public ::testing::Test {
  protected:
@@ -118,7 +56,9 @@ TEST_F(RemindersEndToEnd, ATimeReminderRaisesTheAlarmWindowAndTheExitKeepsTheSto
   SetItem("12text.dll", text::TimeReminder1Second, "00");
   SetItem("12text.dll", text::TimeReminder1Text, "该上课了");
 
-  Program run(folder.Path(), Runtime(), "2026-09-07 07:59:57");
+  test::RealProgram run(folder.File("\\Orvenda.exe"),
+                        test::ProgramEnvironment(Runtime(), "2026-09-07 07:59:57"),
+                        Runtime() / "stderr-reminders");
   // A probe in the same runtime folder asks the program for its windows by caption.
   desktop::SocketWindowDirectory probe(
       Runtime(), "Probe",

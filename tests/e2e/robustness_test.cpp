@@ -2,24 +2,19 @@
 // offscreen platform, unattended (every message box is written to standard error and answered
 // with its default). Whatever it meets, it does not crash: the start ends with a message or goes
 // on, and the files the run has no business writing are byte for byte what they were.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -29,10 +24,9 @@
 
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
+#include "real_program.h"
 
 using namespace orvenda;
-
-extern char** environ;
 
 namespace {
 
@@ -44,14 +38,8 @@ const std::set<std::string> kStoreFiles = {"class1.dat", "critical.bin", "12text
                                            "class2.dat", "zordz1.dat",   "zordz2.dat",
                                            "zorsz1.dat", "zorsz2.dat"};
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteAll(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
+using test::ReadAll;
+using test::WriteAll;
 
 // Every entry below a folder: a regular file by its bytes, anything else by its kind, so that a
 // folder, a FIFO or a link put in place of a file is seen to stay what it is.
@@ -84,65 +72,17 @@ void SetItem(const fs::path& file, size_t item, const std::string& text) {
   desktop::WriteLineList(file, items);
 }
 
-// A running program whose standard error goes to a file.
-class Running {
+// A program of the folder; its runtime folder's parent is its home and holds its standard error.
+class Running : public test::RealProgram {
  public:
   Running(const fs::path& exe, const fs::path& runtime, const std::string& clock)
-      : err_(runtime.parent_path() / ("stderr-" + std::to_string(++count_))) {
-    std::vector<std::string> env = {
-        "QT_QPA_PLATFORM=offscreen",
-        "ORVENDA_UNATTENDED=1",
-        "ORVENDA_RUNTIME_DIR=" + runtime.string(),
-        "ORVENDA_CLOCK_START=" + clock,
-        "XDG_CONFIG_HOME=" + (runtime.parent_path() / "config").string(),
-        "XDG_RUNTIME_DIR=" + runtime.parent_path().string(),
-        "HOME=" + runtime.parent_path().string()};
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    std::string path = exe.string();
-    char* argv[] = {path.data(), nullptr};
-    const int rc = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) throw std::runtime_error("cannot start " + path);
-  }
-  ~Running() {
-    if (!exited_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  pid_t Pid() const { return pid_; }
-  // Waits for the program to end by itself; false when it still runs after the time given.
-  bool WaitExit(std::chrono::milliseconds limit) {
-    if (exited_) return true;
-    const auto until = std::chrono::steady_clock::now() + limit;
-    do {
-      if (::waitpid(pid_, &status_, WNOHANG) == pid_) return exited_ = true;
-      std::this_thread::sleep_for(20ms);
-    } while (std::chrono::steady_clock::now() < until);
-    return false;
-  }
-  // How it ended: "exit <code>" or "signal <number>".
-  std::string Ending() const {
-    if (!exited_) return "running";
-    return WIFSIGNALED(status_) ? "signal " + std::to_string(WTERMSIG(status_))
-                                : "exit " + std::to_string(WEXITSTATUS(status_));
-  }
-  void Signal(int sig) { ::kill(pid_, sig); }
-  std::string Errors() const { return ReadAll(err_); }
-
- private:
-  static inline int count_ = 0;
-  fs::path err_;
-  pid_t pid_ = -1;
-  int status_ = 0;
-  bool exited_ = false;
+      : RealProgram(exe,
+                    test::ProgramEnvironment(
+                        runtime, clock,
+                        {"XDG_CONFIG_HOME=" + (runtime.parent_path() / "config").string(),
+                         "XDG_RUNTIME_DIR=" + runtime.parent_path().string(),
+                         "HOME=" + runtime.parent_path().string()}),
+                    test::NumberedFile(runtime.parent_path(), "stderr")) {}
 };
 
 class Robustness : public ::testing::Test {

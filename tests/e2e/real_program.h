@@ -1,0 +1,151 @@
+// A real program of the program folder started as a child process for the end-to-end runs: its
+// environment, its standard error kept in a file, waiting for its end, and the file helpers the
+// runs share.
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace orvenda::test {
+
+// The whole file as bytes; empty when it cannot be read.
+inline std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline void WriteAll(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A new file name in a folder for each call: "<stem>-1", "<stem>-2", ...
+inline std::filesystem::path NumberedFile(const std::filesystem::path& folder,
+                                          const std::string& stem) {
+  static int count = 0;
+  return folder / (stem + "-" + std::to_string(++count));
+}
+
+// The environment a program of the folder runs in unattended on the offscreen platform (every
+// message box written to standard error and answered with its default), with its runtime folder
+// and the clock's start. Each change "NAME=value" adds or replaces a variable; "NAME" alone
+// removes it.
+inline std::vector<std::string> ProgramEnvironment(const std::filesystem::path& runtime,
+                                                   const std::string& clock = "2026-09-07 08:00:00",
+                                                   const std::vector<std::string>& changes = {}) {
+  std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen",
+                                  "ORVENDA_UNATTENDED=1",
+                                  "ORVENDA_RUNTIME_DIR=" + runtime.string(),
+                                  "ORVENDA_CLOCK_START=" + clock,
+                                  "XDG_CONFIG_HOME=" + (runtime / "config").string(),
+                                  "XDG_RUNTIME_DIR=" + runtime.string(),
+                                  "HOME=" + runtime.string()};
+  for (const std::string& change : changes) {
+    const std::string name = change.substr(0, change.find('='));
+    std::erase_if(env, [&](const std::string& e) { return e.starts_with(name + "="); });
+    if (change.size() > name.size()) env.push_back(change);
+  }
+  return env;
+}
+
+// A started program: standard input and output are /dev/null, standard error goes to a file. It
+// is killed and reaped when the object goes, after `grace` to end on SIGTERM when one is given.
+class RealProgram {
+ public:
+  RealProgram(const std::filesystem::path& exe, std::vector<std::string> env,
+              std::filesystem::path err, std::vector<std::string> args = {},
+              std::chrono::milliseconds grace = std::chrono::milliseconds(0))
+      : err_(std::move(err)), grace_(grace) {
+    std::string path = exe.string();
+    std::vector<char*> argv{path.data()};
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    const int rc = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) throw std::runtime_error("cannot start " + path);
+  }
+  RealProgram(const RealProgram&) = delete;
+  RealProgram& operator=(const RealProgram&) = delete;
+  ~RealProgram() {
+    if (exited_) return;
+    if (grace_.count() > 0) {
+      Stop(grace_);
+      return;
+    }
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+
+  bool Started() const { return pid_ > 0; }
+  pid_t Pid() const { return pid_; }
+  void Signal(int sig) { ::kill(pid_, sig); }
+
+  // Waits for the program to end, doing `meanwhile` between looks (at least one look, also with
+  // no time to wait); false when it still runs after the time given.
+  bool WaitExit(std::chrono::milliseconds limit, const std::function<void()>& meanwhile = {}) {
+    if (exited_) return true;
+    const auto until = std::chrono::steady_clock::now() + limit;
+    do {
+      if (::waitpid(pid_, &status_, WNOHANG) == pid_) return exited_ = true;
+      if (meanwhile) meanwhile();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
+  }
+  bool Running() { return !WaitExit(std::chrono::milliseconds(0)); }
+  // Asks it to end with SIGTERM; killed when it still runs after `grace`.
+  void Stop(std::chrono::milliseconds grace) {
+    if (exited_) return;
+    Signal(SIGTERM);
+    if (WaitExit(grace)) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, &status_, 0);
+    exited_ = true;
+  }
+  // How it ended: "exit <code>", "signal <number>", or "running".
+  std::string Ending() const {
+    if (!exited_) return "running";
+    return WIFSIGNALED(status_) ? "signal " + std::to_string(WTERMSIG(status_))
+                                : "exit " + std::to_string(WEXITSTATUS(status_));
+  }
+
+  std::string Errors() const { return ReadAll(err_); }
+  // Waits until standard error holds the text.
+  bool WaitFor(const std::string& text, std::chrono::milliseconds limit) const {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    do {
+      if (Errors().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
+  }
+
+ private:
+  std::filesystem::path err_;
+  std::chrono::milliseconds grace_;
+  pid_t pid_ = -1;
+  int status_ = 0;
+  bool exited_ = false;
+};
+
+}  // namespace orvenda::test
