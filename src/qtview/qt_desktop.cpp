@@ -163,10 +163,14 @@ void QtDesktop::ArmTimer(forms::Timer& timer, int intervalMs) {
   TimerEntry& entry = timers_[&timer];
   if (!entry.qt) {
     entry.qt = std::make_unique<QTimer>();
-    entry.qt->setTimerType(Qt::PreciseTimer);
     forms::Timer* t = &timer;
     QObject::connect(entry.qt.get(), &QTimer::timeout, &context_, [this, t] { Tick(*t); });
   }
+  // Timers of a second or more may move each tick by up to 5 % of their interval, so that those
+  // of one interval come to fall due together and share a wakeup; each keeps its place after
+  // the others, so timers that fell due together still run in the order they were started.
+  // Shorter ones (a beep's rhythm) stay exact.
+  entry.qt->setTimerType(intervalMs >= 1000 ? Qt::CoarseTimer : Qt::PreciseTimer);
   ++entry.generation;
   entry.missed = false;
   if (!ended_) entry.qt->start(intervalMs);
