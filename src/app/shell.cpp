@@ -21,4 +21,8 @@ void ExitProgram(App& app) {
 
 void StatusHint(App& app, const std::string& hint) { app.MainWindow().StatusLine.Caption(hint); }
 
+void HintOnMouseMove(forms::Control& control, App& app, const char* hint) {
+  control.MouseMove = [&app, hint](int, int, float, float) { StatusHint(app, hint); };
+}
+
 }  // namespace orvenda

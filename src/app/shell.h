@@ -17,5 +17,7 @@ void DragWindow(forms::Form& window);
 [[noreturn]] void ExitProgram(App& app);
 // Writes a hint into the main window's status line.
 void StatusHint(App& app, const std::string& hint);
+// Makes the pointer on a control write the hint into the main window's status line.
+void HintOnMouseMove(forms::Control& control, App& app, const char* hint);
 
 }  // namespace orvenda

@@ -41,10 +41,6 @@ void ContinueStartup(App& app, bool ok) {
     CourseReminderTest(app);
 }
 
-void Hint(Control& c, App& app, const char* hint) {
-  c.MouseMove = [&app, hint](int, int, float, float) { StatusHint(app, hint); };
-}
-
 }  // namespace
 
 AdminLogin::AdminLogin(App& app) : Window(app, "Form5") {
@@ -61,11 +57,11 @@ AdminLogin::AdminLogin(App& app) : Window(app, "Form5") {
     ShowPressed(ForgotPasswordLink);
   };
   ForgotPasswordLink.MouseUp = [this](int, int, float, float) { ShowReleased(ForgotPasswordLink); };
-  Hint(LoginOkButton, app, "^_^单击确认密码输入");
-  Hint(LoginCancelButton, app, "^_^单击取消密码输入");
-  Hint(UninstallOkButton, app, "^_^单击确定密码输入");
-  Hint(UninstallCancelButton, app, "^_^单击取消密码输入");
-  Hint(PasswordBox, app, "^_^请您在这里输入密码");
+  HintOnMouseMove(LoginOkButton, app, "^_^单击确认密码输入");
+  HintOnMouseMove(LoginCancelButton, app, "^_^单击取消密码输入");
+  HintOnMouseMove(UninstallOkButton, app, "^_^单击确定密码输入");
+  HintOnMouseMove(UninstallCancelButton, app, "^_^单击取消密码输入");
+  HintOnMouseMove(PasswordBox, app, "^_^请您在这里输入密码");
 }
 
 void AdminLogin::Design() {

@@ -12,26 +12,20 @@ namespace orvenda::ui {
 
 using namespace forms;
 
-namespace {
-void Hint(Control& c, App& app, const char* hint) {
-  c.MouseMove = [&app, hint](int, int, float, float) { StatusHint(app, hint); };
-}
-}  // namespace
-
 PasswordChange::PasswordChange(App& app) : Window(app, "Form6") {
   ChangeOkButton.Click = [this] { Command1_Click(); };
   ChangeCancelButton.Click = [this] { Command2_Click(); };
   RecoveryOkButton.Click = [this] { Command3_Click(); };
   RecoveryCancelButton.Click = [this] { Command4_Click(); };
-  Hint(CancelProtectionCheck, app, "^_^您真的想取消密码吗？");
-  Hint(ChangeOkButton, app, "^_^单击确认密码输入");
-  Hint(ChangeCancelButton, app, "^_^单击取消密码输入");
-  Hint(OldPasswordBox, app, "^_^请您在这里输入原始密码");
-  Hint(NewPasswordBox, app, "^_^请您输入新密码");
-  Hint(ConfirmBox, app, "^_^请您再次输入新密码");
-  Hint(AnswerBox, app, "^_^请您在这里输入问题答案");
-  Hint(RecoveryOkButton, app, "^_^单击确认您的答案输入");
-  Hint(RecoveryCancelButton, app, "^_^单击取消您的答案输入");
+  HintOnMouseMove(CancelProtectionCheck, app, "^_^您真的想取消密码吗？");
+  HintOnMouseMove(ChangeOkButton, app, "^_^单击确认密码输入");
+  HintOnMouseMove(ChangeCancelButton, app, "^_^单击取消密码输入");
+  HintOnMouseMove(OldPasswordBox, app, "^_^请您在这里输入原始密码");
+  HintOnMouseMove(NewPasswordBox, app, "^_^请您输入新密码");
+  HintOnMouseMove(ConfirmBox, app, "^_^请您再次输入新密码");
+  HintOnMouseMove(AnswerBox, app, "^_^请您在这里输入问题答案");
+  HintOnMouseMove(RecoveryOkButton, app, "^_^单击确认您的答案输入");
+  HintOnMouseMove(RecoveryCancelButton, app, "^_^单击取消您的答案输入");
 }
 
 void PasswordChange::Design() {

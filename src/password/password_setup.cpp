@@ -11,21 +11,15 @@ namespace orvenda::ui {
 
 using namespace forms;
 
-namespace {
-void Hint(Control& c, App& app, const char* hint) {
-  c.MouseMove = [&app, hint](int, int, float, float) { StatusHint(app, hint); };
-}
-}  // namespace
-
 PasswordSetup::PasswordSetup(App& app) : Window(app, "Form4") {
   OkButton.Click = [this] { Command1_Click(); };
   CancelButton.Click = [this] { Command2_Click(); };
-  Hint(OkButton, app, "^_^单击确定密码设置");
-  Hint(CancelButton, app, "^_^单击取消密码设置");
-  Hint(PasswordBox, app, "^_^请您在这里输入密码");
-  Hint(ConfirmBox, app, "^_^请您再次输入密码");
-  Hint(QuestionBox, app, "^_^请您输入密码提示问题");
-  Hint(AnswerBox, app, "^_^请您在这里输入问题答案");
+  HintOnMouseMove(OkButton, app, "^_^单击确定密码设置");
+  HintOnMouseMove(CancelButton, app, "^_^单击取消密码设置");
+  HintOnMouseMove(PasswordBox, app, "^_^请您在这里输入密码");
+  HintOnMouseMove(ConfirmBox, app, "^_^请您再次输入密码");
+  HintOnMouseMove(QuestionBox, app, "^_^请您输入密码提示问题");
+  HintOnMouseMove(AnswerBox, app, "^_^请您在这里输入问题答案");
 }
 
 void PasswordSetup::Design() {
