@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <system_error>
 
 #include "common/text.h"
@@ -135,23 +137,42 @@ Decoded DecodeExactly(std::string_view bytes, Converter& decoder) {
   return d;
 }
 
-// Every byte from 0x80 alone and every pair that begins with such a byte, decoded once, so that
-// reading a text costs the same for every byte however long the text. A pair that is no GBK
-// character may be a GB18030 one.
-struct GbkTable {
-  std::array<Decoded, 128> single;  // by byte - 0x80
-  std::vector<Decoded> pairs;       // by (lead - 0x80) * 256 + trail
-  GbkTable() : pairs(128 * 256) {
+// Every byte from 0x80 alone, decoded once, and every pair that begins with such a byte, decoded
+// once per lead byte when a text first holds that lead byte, so that reading a text costs the same
+// for every byte however long the text, and only the rows a program's texts use are ever made. A
+// pair that is no GBK character may be a GB18030 one.
+class GbkTable {
+ public:
+  using Row = std::array<Decoded, 256>;  // by trail byte
+
+  GbkTable() {
     for (int b = 0x80; b <= 0xFF; ++b)
-      single[b - 0x80] = DecodeExactly(std::string(1, char(b)), Decoder());
-    for (int lead = 0x80; lead <= 0xFF; ++lead)
-      for (int trail = 0x00; trail <= 0xFF; ++trail) {
-        const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
-        Decoded& d = pairs[(lead - 0x80) * 256 + trail];
-        d = DecodeExactly(pair, Decoder());
-        if (d.size == 0) d = DecodeExactly(pair, WideDecoder());
-      }
+      single_[b - 0x80] = DecodeExactly(std::string(1, char(b)), Decoder());
   }
+
+  const Decoded& Single(unsigned char byte) const { return single_[byte - 0x80]; }
+
+  const Decoded& Pair(unsigned char lead, unsigned char trail) const {
+    const size_t at = lead - 0x80;
+    std::call_once(made_[at], [&] { rows_[at] = MakeRow(lead); });
+    return (*rows_[at])[trail];
+  }
+
+ private:
+  static std::unique_ptr<Row> MakeRow(unsigned char lead) {
+    auto row = std::make_unique<Row>();
+    for (int trail = 0x00; trail <= 0xFF; ++trail) {
+      const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+      Decoded& d = (*row)[trail];
+      d = DecodeExactly(pair, Decoder());
+      if (d.size == 0) d = DecodeExactly(pair, WideDecoder());
+    }
+    return row;
+  }
+
+  std::array<Decoded, 128> single_;  // by byte - 0x80
+  mutable std::array<std::once_flag, 128> made_;
+  mutable std::array<std::unique_ptr<Row>, 128> rows_;  // by lead byte - 0x80
 };
 
 const GbkTable& Table() {
@@ -227,12 +248,12 @@ std::string GbkToUtf8(std::string_view gbk) {
     if (byte < 0x80) {
       out.push_back(static_cast<char>(byte));
       ++i;
-    } else if (const Decoded& one = table.single[byte - 0x80]; one.size != 0) {
+    } else if (const Decoded& one = table.Single(byte); one.size != 0) {
       append(one);
       ++i;
     } else if (i + 1 < gbk.size() &&
-               table.pairs[(byte - 0x80) * 256 + static_cast<unsigned char>(gbk[i + 1])].size) {
-      append(table.pairs[(byte - 0x80) * 256 + static_cast<unsigned char>(gbk[i + 1])]);
+               table.Pair(byte, static_cast<unsigned char>(gbk[i + 1])).size != 0) {
+      append(table.Pair(byte, static_cast<unsigned char>(gbk[i + 1])));
       i += 2;
     } else if (i + 3 < gbk.size() && IsFourByteAt(gbk, i)) {
       if (const Decoded four = DecodeFour(gbk.substr(i, 4)); four.size != 0) {
