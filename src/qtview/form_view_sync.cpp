@@ -10,6 +10,7 @@
 #include "qtview/form_view_parts.h"
 #include "qtview/look.h"
 #include "qtview/paint.h"
+#include "qtview/pictures.h"
 
 namespace orvenda::qtview {
 

@@ -2,14 +2,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QImage>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QStringList>
 #include <QStyleFactory>
 #include <cmath>
-#include <map>
 #include <memory>
+
+#include "qtview/pictures.h"
 
 namespace orvenda::qtview {
 
@@ -252,92 +252,7 @@ int VbButtons(Qt::MouseButtons b) {
          ((b & Qt::MiddleButton) ? forms::vbMiddleButton : 0);
 }
 
-// ---------------------------------------------------------------- pictures and pointers
-
-namespace {
-
-struct Decoded {
-  std::weak_ptr<const std::vector<uint8_t>> bytes;
-  QPixmap pixmap;
-  std::optional<QCursor> cursor;
-  bool cursorMade = false;
-};
-
-// Keyed by the picture's bytes, which the model shares between copies of a picture.
-std::map<const void*, Decoded>& Cache() {
-  static std::map<const void*, Decoded> cache;
-  // Pixmaps and cursors must go before the application does.
-  static const bool cleared = [] {
-    qAddPostRoutine([] { Cache().clear(); });
-    return true;
-  }();
-  (void)cleared;
-  return cache;
-}
-
-const char* FormatOf(forms::Picture::Kind kind) {
-  switch (kind) {
-    case forms::Picture::Kind::Jpeg:
-      return "JPG";
-    case forms::Picture::Kind::Gif:
-      return "GIF";
-    case forms::Picture::Kind::Icon:
-      return "ICO";
-    case forms::Picture::Kind::Cursor:
-      return "CUR";
-    case forms::Picture::Kind::Bmp:
-      return "BMP";
-    case forms::Picture::Kind::Png:
-      return "PNG";
-  }
-  return nullptr;
-}
-
-Decoded* Lookup(const forms::PictureRef& picture) {
-  if (!picture || !picture->bytes) return nullptr;
-  auto& cache = Cache();
-  const void* key = picture->bytes.get();
-  auto it = cache.find(key);
-  if (it != cache.end() && it->second.bytes.lock() == picture->bytes) return &it->second;
-  // Forget pictures the model no longer holds.
-  if (cache.size() > 64)
-    std::erase_if(cache, [](const auto& entry) { return entry.second.bytes.expired(); });
-  Decoded d;
-  d.bytes = picture->bytes;
-  const auto& bytes = *picture->bytes;
-  QImage image;
-  image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), FormatOf(picture->kind));
-  if (image.isNull()) image.loadFromData(bytes.data(), static_cast<int>(bytes.size()));
-  if (picture->kind == forms::Picture::Kind::Cursor && image.isNull()) {
-    // A cursor file is an icon file with hot spots in place of the colour counts: read it as one.
-    std::vector<uint8_t> asIcon = bytes;
-    if (asIcon.size() > 2) asIcon[2] = 1;
-    image.loadFromData(asIcon.data(), static_cast<int>(asIcon.size()), "ICO");
-  }
-  d.pixmap = QPixmap::fromImage(image);
-  return &(cache[key] = std::move(d));
-}
-
-}  // namespace
-
-QPixmap PixmapOf(const forms::PictureRef& picture) {
-  Decoded* d = Lookup(picture);
-  return d ? d->pixmap : QPixmap();
-}
-
-std::optional<QCursor> CursorOf(const forms::PictureRef& picture) {
-  Decoded* d = Lookup(picture);
-  if (!d || d->pixmap.isNull()) return std::nullopt;
-  if (!d->cursorMade) {
-    d->cursorMade = true;
-    const bool hasHotSpot = picture->kind == forms::Picture::Kind::Cursor;
-    const int x = hasHotSpot ? picture->hotX : d->pixmap.width() / 2;
-    const int y = hasHotSpot ? picture->hotY : d->pixmap.height() / 2;
-    d->cursor = QCursor(d->pixmap, std::clamp(x, 0, d->pixmap.width() - 1),
-                        std::clamp(y, 0, d->pixmap.height() - 1));
-  }
-  return d->cursor;
-}
+// ---------------------------------------------------------------- pointers
 
 std::optional<QCursor> PointerCursor(forms::MousePointer pointer, const forms::PictureRef& icon) {
   switch (pointer) {

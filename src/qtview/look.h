@@ -53,11 +53,6 @@ int VbShift(Qt::KeyboardModifiers m);
 int VbButton(Qt::MouseButton b);
 int VbButtons(Qt::MouseButtons b);
 
-// A picture decoded for painting, cached while the model holds it; a null pixmap when its bytes
-// cannot be decoded.
-QPixmap PixmapOf(const forms::PictureRef& picture);
-// A pointer from a cursor file (its own hot spot) or an icon (hot spot in the middle).
-std::optional<QCursor> CursorOf(const forms::PictureRef& picture);
 // The pointer for a mouse-pointer value; nullopt for the default.
 std::optional<QCursor> PointerCursor(forms::MousePointer pointer, const forms::PictureRef& icon);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "qtview/look.h"
+#include "qtview/pictures.h"
 
 namespace orvenda::qtview {
 
@@ -72,23 +73,21 @@ void PaintLabel(QPainter& p, const forms::Label& l, const QRect& r) {
   p.restore();
 }
 
-void PaintImage(QPainter& p, const forms::Image& img, const QRect& r) {
+void PaintImage(QPainter& p, const forms::Image& img, const QRect& r, const QRegion& dirty) {
   QRect inner = r;
   if (img.PeekBorderStyle() != 0) {
     DrawSunkenEdge(p, r);
     inner = r.adjusted(2, 2, -2, -2);
   }
-  const QPixmap pm = PixmapOf(img.PeekPicture());
-  if (pm.isNull() || inner.isEmpty()) return;
-  p.save();
+  if (inner.isEmpty() || !img.PeekPicture()) return;
   if (img.PeekStretch()) {
+    p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(inner, pm);
+    DrawPictureIn(p, inner, img.PeekPicture(), dirty);
+    p.restore();
   } else {
-    p.setClipRect(inner, Qt::IntersectClip);
-    p.drawPixmap(inner.topLeft(), pm);
+    DrawPicture(p, inner.topLeft(), img.PeekPicture(), dirty.intersected(inner));
   }
-  p.restore();
 }
 
 Qt::BrushStyle FillPattern(int fillStyle) {
@@ -234,7 +233,7 @@ void PaintWindowless(QPainter& p, const forms::Form& form, const forms::Frame* c
         PaintLabel(p, static_cast<const forms::Label&>(*c), r);
         break;
       case forms::ControlKind::Image:
-        PaintImage(p, static_cast<const forms::Image&>(*c), r);
+        PaintImage(p, static_cast<const forms::Image&>(*c), r, dirty);
         break;
       case forms::ControlKind::Shape:
         PaintShape(p, static_cast<const forms::Shape&>(*c), r);
@@ -252,9 +251,7 @@ void PaintFormSurface(QPainter& p, const forms::Form& form, const QRegion& dirty
   const auto& look = form.Peek();
   const QColor back = ToQColor(look.backColor);
   for (const QRect& r : dirty) p.fillRect(r, back);
-  const QPixmap pm = PixmapOf(look.picture);
-  if (!pm.isNull() && dirty.intersects(QRect(QPoint(0, 0), pm.deviceIndependentSize().toSize())))
-    p.drawPixmap(0, 0, pm);
+  DrawPicture(p, QPoint(0, 0), look.picture, dirty);
 }
 
 void PaintFrameSurface(QPainter& p, const forms::Frame& frame, const QRect& bounds) {

@@ -8,6 +8,7 @@
 #include "qtview/form_view.h"
 #include "qtview/look.h"
 #include "qtview/paint.h"
+#include "qtview/pictures.h"
 
 namespace orvenda::qtview {
 

@@ -1,0 +1,259 @@
+#include "qtview/pictures.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace orvenda::qtview {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A small area of a picture kept on its own.
+struct Part {
+  QRect area;  // in the picture's pixels
+  QPixmap pixmap;
+};
+
+struct Decoded {
+  std::weak_ptr<const std::vector<uint8_t>> bytes;
+  bool decodedOnce = false;
+  QSize size;  // known once decoded; empty when the bytes are no picture Qt can decode
+  QPixmap whole;
+  Clock::time_point lastWhole;
+  std::vector<Part> parts;
+  std::optional<QCursor> cursor;
+  bool cursorMade = false;
+};
+
+// Around an area drawn on its own, the part kept takes this much more on each side, so that a
+// line whose text grows or shrinks a little still finds its part.
+constexpr int kPartPadX = 32;
+constexpr int kPartPadY = 8;
+// A part covers at most an eighth of its picture, all its parts together at most a quarter, and
+// a picture keeps eight parts at most.
+constexpr int kPartShare = 8;
+constexpr int kPartsShare = 4;
+constexpr size_t kMaxParts = 8;
+
+struct Cache {
+  // Keyed by the picture's bytes, which the model shares between copies of a picture.
+  std::map<const void*, Decoded> entries;
+  QTimer* release = nullptr;  // gives back whole pictures; made with the first one
+};
+
+Cache& TheCache() {
+  static Cache cache;
+  // Pixmaps, cursors and the timer must go before the application does.
+  static const bool cleared = [] {
+    qAddPostRoutine([] {
+      delete TheCache().release;
+      TheCache().release = nullptr;
+      TheCache().entries.clear();
+    });
+    return true;
+  }();
+  (void)cleared;
+  return cache;
+}
+
+const char* FormatOf(forms::Picture::Kind kind) {
+  switch (kind) {
+    case forms::Picture::Kind::Jpeg:
+      return "JPG";
+    case forms::Picture::Kind::Gif:
+      return "GIF";
+    case forms::Picture::Kind::Icon:
+      return "ICO";
+    case forms::Picture::Kind::Cursor:
+      return "CUR";
+    case forms::Picture::Kind::Bmp:
+      return "BMP";
+    case forms::Picture::Kind::Png:
+      return "PNG";
+  }
+  return nullptr;
+}
+
+QPixmap Decode(const forms::Picture& picture) {
+  const auto& bytes = *picture.bytes;
+  QImage image;
+  image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), FormatOf(picture.kind));
+  if (image.isNull()) image.loadFromData(bytes.data(), static_cast<int>(bytes.size()));
+  if (picture.kind == forms::Picture::Kind::Cursor && image.isNull()) {
+    // A cursor file is an icon file with hot spots in place of the colour counts: read it as one.
+    std::vector<uint8_t> asIcon = bytes;
+    if (asIcon.size() > 2) asIcon[2] = 1;
+    image.loadFromData(asIcon.data(), static_cast<int>(asIcon.size()), "ICO");
+  }
+  return QPixmap::fromImage(std::move(image));
+}
+
+Decoded* Entry(const forms::PictureRef& picture) {
+  if (!picture || !picture->bytes) return nullptr;
+  auto& entries = TheCache().entries;
+  const void* key = picture->bytes.get();
+  auto it = entries.find(key);
+  if (it != entries.end() && it->second.bytes.lock() == picture->bytes) return &it->second;
+  // Forget pictures the model no longer holds.
+  if (entries.size() > 64)
+    std::erase_if(entries, [](const auto& entry) { return entry.second.bytes.expired(); });
+  Decoded d;
+  d.bytes = picture->bytes;
+  return &(entries[key] = std::move(d));
+}
+
+void ArmRelease() {
+  Cache& cache = TheCache();
+  if (!cache.release) {
+    if (!QCoreApplication::instance()) return;
+    cache.release = new QTimer;
+    cache.release->setSingleShot(true);
+    cache.release->setTimerType(Qt::CoarseTimer);
+    QObject::connect(cache.release, &QTimer::timeout, [] { ReleaseIdlePictures(); });
+  }
+  if (!cache.release->isActive()) cache.release->start(kWholePictureKeepMs);
+}
+
+// The whole decoded picture, decoded again when it was given back.
+const QPixmap& Whole(Decoded& d, const forms::Picture& picture) {
+  d.lastWhole = Clock::now();
+  if (d.whole.isNull() && !(d.decodedOnce && d.size.isEmpty())) {
+    d.whole = Decode(picture);
+    d.decodedOnce = true;
+    d.size = d.whole.size();
+  }
+  if (!d.whole.isNull()) ArmRelease();
+  return d.whole;
+}
+
+const Part* PartCovering(const Decoded& d, const QRect& area) {
+  for (const Part& part : d.parts)
+    if (part.area.contains(area)) return &part;
+  return nullptr;
+}
+
+int64_t Pixels(const QRect& r) { return int64_t{r.width()} * r.height(); }
+
+// Keeps the area around `drawn` as a part, merged with the parts it meets. The oldest parts give
+// way when the parts together would cover more than a share of the picture.
+void KeepPart(Decoded& d, const QRect& drawn, const QPixmap& whole) {
+  const QRect bounds(QPoint(0, 0), d.size);
+  QRect area = drawn.adjusted(-kPartPadX, -kPartPadY, kPartPadX, kPartPadY) & bounds;
+  for (const Part& part : d.parts)
+    if (part.area.intersects(area)) area |= part.area;
+  if (Pixels(area) * kPartShare > Pixels(bounds)) return;
+  std::erase_if(d.parts, [&](const Part& part) { return part.area.intersects(area); });
+  int64_t kept = Pixels(area);
+  for (const Part& part : d.parts) kept += Pixels(part.area);
+  while (!d.parts.empty() && (d.parts.size() >= kMaxParts || kept * kPartsShare > Pixels(bounds))) {
+    kept -= Pixels(d.parts.front().area);
+    d.parts.erase(d.parts.begin());
+  }
+  d.parts.push_back({area, whole.copy(area)});
+}
+
+// Draws the picture unscaled into `target` where it meets `dirty`, from its parts where they
+// cover what is to be drawn. Only a small area drawn on its own leaves parts behind: a window
+// drawn whole (its region cut up by the controls that have windows of their own) keeps none.
+void DrawUnscaled(QPainter& p, const QRect& target, Decoded& d, const forms::Picture& picture,
+                  const QRegion& dirty) {
+  const QRegion area = dirty.intersected(target);
+  int64_t drawn = 0;
+  for (const QRect& r : area) drawn += Pixels(r);
+  const bool small = drawn * kPartShare <= Pixels(target);
+  for (const QRect& r : area) {
+    const QRect source = r.translated(-target.topLeft());
+    if (const Part* part = PartCovering(d, source)) {
+      p.drawPixmap(r.topLeft(), part->pixmap, source.translated(-part->area.topLeft()));
+      continue;
+    }
+    const QPixmap& whole = Whole(d, picture);
+    if (whole.isNull()) return;
+    if (small) KeepPart(d, source, whole);
+    p.drawPixmap(r.topLeft(), whole, source);
+  }
+}
+
+// The entry of a picture that has been decoded once, so that its size is known; nullptr when it
+// is no picture that can be drawn.
+Decoded* Sized(const forms::PictureRef& picture) {
+  Decoded* d = Entry(picture);
+  if (!d) return nullptr;
+  if (!d->decodedOnce) Whole(*d, *picture);
+  return d->size.isEmpty() ? nullptr : d;
+}
+
+}  // namespace
+
+QPixmap PixmapOf(const forms::PictureRef& picture) {
+  Decoded* d = Entry(picture);
+  return d ? Whole(*d, *picture) : QPixmap();
+}
+
+std::optional<QCursor> CursorOf(const forms::PictureRef& picture) {
+  Decoded* d = Entry(picture);
+  if (!d) return std::nullopt;
+  if (!d->cursorMade) {
+    const QPixmap& pm = Whole(*d, *picture);
+    if (pm.isNull()) return std::nullopt;
+    d->cursorMade = true;
+    const bool hasHotSpot = picture->kind == forms::Picture::Kind::Cursor;
+    const int x = hasHotSpot ? picture->hotX : pm.width() / 2;
+    const int y = hasHotSpot ? picture->hotY : pm.height() / 2;
+    d->cursor = QCursor(pm, std::clamp(x, 0, pm.width() - 1), std::clamp(y, 0, pm.height() - 1));
+  }
+  return d->cursor;
+}
+
+void DrawPicture(QPainter& p, QPoint at, const forms::PictureRef& picture, const QRegion& dirty) {
+  if (Decoded* d = Sized(picture)) DrawUnscaled(p, QRect(at, d->size), *d, *picture, dirty);
+}
+
+void DrawPictureIn(QPainter& p, const QRect& target, const forms::PictureRef& picture,
+                   const QRegion& dirty) {
+  Decoded* d = Sized(picture);
+  if (!d || target.isEmpty() || !dirty.intersects(target)) return;
+  if (target.size() == d->size) {
+    DrawUnscaled(p, target, *d, *picture, dirty);
+    return;
+  }
+  const QPixmap& whole = Whole(*d, *picture);
+  if (!whole.isNull()) p.drawPixmap(target, whole);
+}
+
+void ReleaseIdlePictures(int keepMs) {
+  Cache& cache = TheCache();
+  const Clock::time_point now = Clock::now();
+  const auto keep = std::chrono::milliseconds(keepMs);
+  std::optional<Clock::duration> soonest;
+  for (auto& [key, d] : cache.entries) {
+    if (d.whole.isNull()) continue;
+    const Clock::duration idle = now - d.lastWhole;
+    if (idle >= keep) {
+      d.whole = QPixmap();
+    } else if (!soonest || keep - idle < *soonest) {
+      soonest = keep - idle;
+    }
+  }
+  if (soonest && cache.release) {
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(*soonest).count();
+    cache.release->start(static_cast<int>(std::max<int64_t>(1, ms)));
+  }
+}
+
+PictureCacheState CacheStateOf(const forms::PictureRef& picture) {
+  if (!picture || !picture->bytes) return {};
+  const auto& entries = TheCache().entries;
+  auto it = entries.find(picture->bytes.get());
+  if (it == entries.end() || it->second.bytes.lock() != picture->bytes) return {};
+  return {!it->second.whole.isNull(), static_cast<int>(it->second.parts.size())};
+}
+
+}  // namespace orvenda::qtview

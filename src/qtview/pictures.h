@@ -1,0 +1,47 @@
+// Pictures decoded for painting. The model holds a picture's file bytes; the view decodes them
+// when it first draws them and keeps the decoded picture while the model holds the picture.
+//
+// A window that sits on the desktop all day redraws only small parts of its pictures (the clock's
+// line over the background, once a second). So a picture decoded whole is given back a few
+// seconds after it was last drawn whole, and a small area that is drawn on its own is kept as a
+// part: the next draw of that area takes the part and decodes nothing. Drawing a picture exposed
+// again decodes it again.
+#pragma once
+
+#include <QCursor>
+#include <QPainter>
+#include <QPixmap>
+#include <QRect>
+#include <QRegion>
+#include <optional>
+
+#include "forms/types.h"
+
+namespace orvenda::qtview {
+
+// The whole decoded picture; a null pixmap when its bytes cannot be decoded.
+QPixmap PixmapOf(const forms::PictureRef& picture);
+// A pointer from a cursor file (its own hot spot) or an icon (hot spot in the middle).
+std::optional<QCursor> CursorOf(const forms::PictureRef& picture);
+
+// Draws the picture at its own size with its top-left corner at `at`, only where it meets
+// `dirty` (already clipped to by the painter).
+void DrawPicture(QPainter& p, QPoint at, const forms::PictureRef& picture, const QRegion& dirty);
+// Draws the picture stretched over `target`, only where it meets `dirty`.
+void DrawPictureIn(QPainter& p, const QRect& target, const forms::PictureRef& picture,
+                   const QRegion& dirty);
+
+// How long a picture decoded whole stays so after it was last drawn whole.
+inline constexpr int kWholePictureKeepMs = 3000;
+// Gives back every whole picture not drawn whole for `keepMs`; a timer of the cache does this by
+// itself while some picture is decoded whole.
+void ReleaseIdlePictures(int keepMs = kWholePictureKeepMs);
+
+// What the cache holds of a picture, for tests.
+struct PictureCacheState {
+  bool whole = false;  // decoded whole
+  int parts = 0;       // areas kept on their own
+};
+PictureCacheState CacheStateOf(const forms::PictureRef& picture);
+
+}  // namespace orvenda::qtview

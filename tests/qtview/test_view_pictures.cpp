@@ -1,0 +1,172 @@
+// Decoded pictures: a picture decoded whole is given back once it has not been drawn whole for a
+// while, small areas drawn on their own are kept as parts, and what the parts draw is exactly what
+// the whole picture draws.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
+#include "desktop/pictures.h"
+#include "qtview/pictures.h"
+#include "view_fixture.h"
+
+namespace orvenda::view_test {
+
+using qtview::CacheStateOf;
+using qtview::DrawPicture;
+using qtview::DrawPictureIn;
+using qtview::ReleaseIdlePictures;
+
+// A PNG picture in which neighbouring pixels differ, so that a part drawn one pixel off shows.
+PictureRef TestPicture(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, x ^ y));
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return desktop::RecognisePicture("test.png", std::vector<uint8_t>(png.begin(), png.end()));
+}
+
+QImage Canvas() {
+  QImage canvas(420, 320, QImage::Format_RGB32);
+  canvas.fill(qRgb(128, 128, 128));
+  return canvas;
+}
+
+QImage Drawn(const PictureRef& picture, QPoint at, const QRegion& dirty) {
+  QImage canvas = Canvas();
+  QPainter p(&canvas);
+  p.setClipRegion(dirty);
+  DrawPicture(p, at, picture, dirty);
+  return canvas;
+}
+
+// What the picture looks like drawn whole and clipped, straight from its bytes.
+QImage Expected(const PictureRef& picture, QPoint at, const QRegion& dirty) {
+  QImage source;
+  source.loadFromData(picture->bytes->data(), static_cast<int>(picture->bytes->size()), "PNG");
+  QImage canvas = Canvas();
+  QPainter p(&canvas);
+  p.setClipRegion(dirty);
+  p.drawImage(at, source);
+  return canvas;
+}
+
+class PictureCacheTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { TheApplication(); }
+};
+
+TEST_F(PictureCacheTest, PartsDrawTheSamePixelsAsTheWholePicture) {
+  const QPoint at(5, 5);
+  const struct {
+    const char* name;
+    QRegion dirty;
+  } cases[] = {
+      {"a line inside", QRegion(40, 260, 160, 14)},
+      {"the top-left corner", QRegion(0, 0, 12, 12)},
+      {"across the picture's edge", QRegion(390, 290, 40, 40)},
+      {"two lines far apart", QRegion(10, 10, 60, 10).united(QRegion(320, 280, 60, 10))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PictureRef picture = TestPicture(400, 300);
+    Drawn(picture, at, QRegion(0, 0, 420, 320));  // shown whole first
+    Drawn(picture, at, c.dirty);                  // the area redrawn: kept as a part
+    ReleaseIdlePictures(0);
+    ASSERT_FALSE(CacheStateOf(picture).whole);
+    ASSERT_GT(CacheStateOf(picture).parts, 0);
+
+    EXPECT_EQ(Drawn(picture, at, c.dirty), Expected(picture, at, c.dirty));
+    EXPECT_FALSE(CacheStateOf(picture).whole) << "drawn from its parts, nothing decoded";
+    // The whole picture, decoded again, is the same picture.
+    EXPECT_EQ(Drawn(picture, at, QRegion(0, 0, 420, 320)),
+              Expected(picture, at, QRegion(0, 0, 420, 320)));
+  }
+}
+
+TEST_F(PictureCacheTest, OnlyTheAreasDrawnAgainAndAgainStayDecoded) {
+  const PictureRef picture = TestPicture(400, 300);
+  QImage canvas(400, 300, QImage::Format_RGB32);
+  QPainter p(&canvas);
+  const QRegion whole(0, 0, 400, 300);
+  const QRegion clockLine(20, 270, 200, 16);
+
+  DrawPicture(p, QPoint(0, 0), picture, whole);
+  EXPECT_TRUE(CacheStateOf(picture).whole);
+  EXPECT_EQ(CacheStateOf(picture).parts, 0) << "a whole draw keeps no part";
+
+  DrawPicture(p, QPoint(0, 0), picture, clockLine);
+  EXPECT_EQ(CacheStateOf(picture).parts, 1);
+  ReleaseIdlePictures();  // drawn just now: kept
+  EXPECT_TRUE(CacheStateOf(picture).whole);
+  ReleaseIdlePictures(0);
+  EXPECT_FALSE(CacheStateOf(picture).whole);
+
+  // The line a little wider or moved a little: still its part.
+  DrawPicture(p, QPoint(0, 0), picture, QRegion(14, 268, 212, 18));
+  EXPECT_FALSE(CacheStateOf(picture).whole);
+  EXPECT_EQ(CacheStateOf(picture).parts, 1);
+
+  // Another area far from it: decoded again, and kept as a second part.
+  DrawPicture(p, QPoint(0, 0), picture, QRegion(300, 10, 60, 12));
+  EXPECT_TRUE(CacheStateOf(picture).whole);
+  EXPECT_EQ(CacheStateOf(picture).parts, 2);
+
+  // A large area is no part: the parts stay as they are.
+  DrawPicture(p, QPoint(0, 0), picture, QRegion(0, 0, 300, 200));
+  EXPECT_EQ(CacheStateOf(picture).parts, 2);
+
+  // Stretched to another size, the whole picture is drawn.
+  ReleaseIdlePictures(0);
+  DrawPictureIn(p, QRect(0, 0, 200, 150), picture, QRegion(0, 0, 10, 10));
+  EXPECT_TRUE(CacheStateOf(picture).whole);
+}
+
+TEST_F(PictureCacheTest, WholePictureIsGivenBackAfterAWhileAndDrawsAgain) {
+  const PictureRef picture = TestPicture(200, 100);
+  const QRegion all(0, 0, 420, 320);
+  Drawn(picture, QPoint(0, 0), all);
+  ASSERT_TRUE(CacheStateOf(picture).whole);
+  EXPECT_TRUE(
+      RunUntil([&] { return !CacheStateOf(picture).whole; }, qtview::kWholePictureKeepMs + 5000));
+  EXPECT_EQ(Drawn(picture, QPoint(0, 0), all), Expected(picture, QPoint(0, 0), all));
+}
+
+TEST_F(PictureCacheTest, BytesThatDoNotDecodeDrawNothing) {
+  PictureRef good = TestPicture(20, 20);
+  std::vector<uint8_t> bytes(good->bytes->begin(), good->bytes->begin() + 40);
+  bytes.resize(200, 0x5A);  // a PNG header, then nothing of a picture
+  const PictureRef broken = desktop::RecognisePicture("broken.png", std::move(bytes));
+  ASSERT_NE(broken, nullptr);
+  EXPECT_EQ(Drawn(broken, QPoint(0, 0), QRegion(0, 0, 420, 320)), Canvas());
+  EXPECT_TRUE(qtview::PixmapOf(broken).isNull());
+  EXPECT_FALSE(CacheStateOf(broken).whole);
+}
+
+// The window at rest: a label over the window's picture changes once a second, and the
+// picture is not decoded again for it.
+TEST_F(ViewTest, ALineRedrawnOverTheWindowsPictureDecodesNothing) {
+  const PictureRef picture = TestPicture(400, 300);
+  program->Dispatch("A.Picture", [&] { program->A.Picture(picture); });
+  ShowA();
+  ASSERT_TRUE(RunUntil([&] { return view->PaintCount() > 0; }));
+  Settle();
+  int paints = view->PaintCount();
+  const auto tick = [&](const char* text) {
+    program->Dispatch("A.tick", [&] { program->A.Label2.Caption(text); });
+    ASSERT_TRUE(RunUntil([&] { return view->PaintCount() > paints; }));
+    paints = view->PaintCount();
+  };
+  tick("10:00:01");
+  ReleaseIdlePictures(0);
+  tick("10:00:02");
+  tick("10:00:03");
+  EXPECT_FALSE(CacheStateOf(picture).whole);
+  EXPECT_EQ(CacheStateOf(picture).parts, 1);
+}
+
+}  // namespace orvenda::view_test
