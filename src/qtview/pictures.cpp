@@ -9,6 +9,10 @@
 #include <memory>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace orvenda::qtview {
 
 namespace {
@@ -233,15 +237,23 @@ void ReleaseIdlePictures(int keepMs) {
   const Clock::time_point now = Clock::now();
   const auto keep = std::chrono::milliseconds(keepMs);
   std::optional<Clock::duration> soonest;
+  bool released = false;
+  std::erase_if(cache.entries, [](const auto& entry) { return entry.second.bytes.expired(); });
   for (auto& [key, d] : cache.entries) {
     if (d.whole.isNull()) continue;
     const Clock::duration idle = now - d.lastWhole;
     if (idle >= keep) {
       d.whole = QPixmap();
+      released = true;
     } else if (!soonest || keep - idle < *soonest) {
       soonest = keep - idle;
     }
   }
+#ifdef __GLIBC__
+  // The view has come to rest: what decoding and drawing took and freed since goes back to the
+  // system, instead of staying with the program all day.
+  if (released) malloc_trim(0);
+#endif
   if (soonest && cache.release) {
     const auto ms = std::chrono::ceil<std::chrono::milliseconds>(*soonest).count();
     cache.release->start(static_cast<int>(std::max<int64_t>(1, ms)));

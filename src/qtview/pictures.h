@@ -33,8 +33,9 @@ void DrawPictureIn(QPainter& p, const QRect& target, const forms::PictureRef& pi
 
 // How long a picture decoded whole stays so after it was last drawn whole.
 inline constexpr int kWholePictureKeepMs = 3000;
-// Gives back every whole picture not drawn whole for `keepMs`; a timer of the cache does this by
-// itself while some picture is decoded whole.
+// Gives back every whole picture not drawn whole for `keepMs`, and all it holds of pictures the
+// model no longer holds; a timer of the cache does this by itself while some picture is decoded
+// whole.
 void ReleaseIdlePictures(int keepMs = kWholePictureKeepMs);
 
 // What the cache holds of a picture, for tests.
