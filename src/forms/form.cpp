@@ -36,7 +36,7 @@ void Form::NoteChange() {
 }
 
 PictureRef Form::DesignPicture(const std::string& name) const {
-  return program_->platform().LoadPictureFile(program_->FolderText() + name);
+  return program_->DesignPicture(name);
 }
 
 // ---------------------------------------------------------------- lifecycle

@@ -11,6 +11,17 @@ Program::Program(std::string name, Platform& platform)
 
 Program::~Program() = default;
 
+PictureRef Program::DesignPicture(const std::string& name) {
+  const std::string path = folder_ + name;
+  std::weak_ptr<const Picture>& held = designPictures_[path];
+  PictureRef picture = held.lock();
+  if (!picture) {
+    picture = platform_->LoadPictureFile(path);
+    held = picture;
+  }
+  return picture;
+}
+
 Form* Program::FindForm(std::string_view name) const {
   for (Form* f : forms_)
     if (f->Name() == name) return f;

@@ -3,6 +3,8 @@
 
 #include <exception>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,10 @@ class Program {
   // The program folder as the programs write it (no trailing separator).
   const std::string& FolderText() const { return folder_; }
   void SetFolderText(std::string folder) { folder_ = std::move(folder); }
+
+  // A picture the windows' designs name below the program folder ("\\cur&ico\\H_POINT.cur"):
+  // loaded once and shared by every window and control that names it while any of them holds it.
+  PictureRef DesignPicture(const std::string& name);
 
   const std::vector<Form*>& Forms() const { return forms_; }
   Form* FindForm(std::string_view name) const;
@@ -59,6 +65,7 @@ class Program {
   Platform* platform_;
   std::vector<Form*> forms_;
   std::vector<Form*> loaded_;
+  std::map<std::string, std::weak_ptr<const Picture>> designPictures_;
   Form* main_ = nullptr;
   int depth_ = 0;
   bool ended_ = false;

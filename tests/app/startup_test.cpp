@@ -1,3 +1,7 @@
+#include <map>
+#include <set>
+#include <string>
+
 #include "common/text.h"
 #include "support/program_fixture.h"
 
@@ -232,6 +236,27 @@ TEST_F(Startup, ASkinThatIsNoPictureKeepsTheWindowsOwnPicture) {
   SetText(orvenda::text::MenuSkinPicture, "\\nothing.jpg");
   StartAndRoute();
   EXPECT_TRUE(app->MainWindow().Peek().visible);
+}
+
+// The windows' designs name the same few pictures again and again (the hand pointer alone over
+// forty times): each is read once and shared, however many windows and controls name it.
+TEST_F(Startup, WindowsNamingOnePictureShareOneCopyOfIt) {
+  StartAndRoute();
+  std::map<std::string, std::set<const void*>> copies;  // by path: the distinct bytes held
+  int named = 0;
+  const auto note = [&](const forms::PictureRef& p) {
+    if (!p) return;
+    ++named;
+    copies[p->path].insert(p->bytes.get());
+  };
+  for (forms::Form* f : app->Forms()) {
+    if (!f->IsLoaded()) continue;
+    note(f->Peek().mouseIcon);
+    note(f->Peek().icon);
+    for (const forms::Control* c : f->Controls()) note(c->Peek().mouseIcon);
+  }
+  EXPECT_GT(named, static_cast<int>(copies.size()) * 2);
+  for (const auto& [path, bytes] : copies) EXPECT_EQ(bytes.size(), 1u) << path;
 }
 
 }  // namespace
