@@ -66,7 +66,8 @@ bool QtDesktop::ReapedProcesses::Start(const std::string& pathText) {
   return started;
 }
 
-QtDesktop::QtDesktop(std::string programName, std::string folderText)
+QtDesktop::QtDesktop(std::string programName, std::string folderText,
+                     std::filesystem::path soundFolder)
     : name_(std::move(programName)),
       folder_(std::move(folderText)),
       clock_(ClockStart()),
@@ -74,7 +75,8 @@ QtDesktop::QtDesktop(std::string programName, std::string folderText)
       dialog_([this] { return program_; }),
       instance_(name_),
       processes_(name_),
-      autostart_(name_) {
+      autostart_(name_),
+      sound_(std::move(soundFolder)) {
   // The folder is taken as it is, whatever it holds; a write cut short earlier is cleaned up.
   desktop::UseProgramFolder(folder_);
   desktop::PrepareFileWrites(desktop::NativePath(folder_));

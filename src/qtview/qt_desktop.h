@@ -1,6 +1,7 @@
 // The real desktop a program runs on: Qt timers, the screen, the windows on screen, message
 // boxes and the file dialog, and the POSIX services (window directory over a Unix socket,
-// single-instance lock, process start, autostart entry), with sound through Qt Multimedia.
+// single-instance lock, process start, autostart entry), with sound through the OrvendaSound.so
+// module, loaded when a sound first plays.
 //
 // Painting is deferred: a change in the model only marks its window; once the handler has
 // returned, one posted call brings every marked window in step (FormView::Sync), and each
@@ -10,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,9 +36,11 @@ class FormView;
 class QtDesktop : public desktop::Desktop {
  public:
   // programName: "Orvenda", "Velmora" or "Tindrel" (names the lock, the socket and the
-  // autostart entry); folderText: the program folder as the programs write it. Needs a
-  // QApplication.
-  QtDesktop(std::string programName, std::string folderText);
+  // autostart entry); folderText: the program folder as the programs write it; soundFolder:
+  // the absolute folder of the sound module, empty for the running executable's own folder.
+  // Needs a QApplication.
+  QtDesktop(std::string programName, std::string folderText,
+            std::filesystem::path soundFolder = {});
   ~QtDesktop() override;
   QtDesktop(const QtDesktop&) = delete;
   QtDesktop& operator=(const QtDesktop&) = delete;

@@ -1,106 +1,66 @@
 #include "qtview/sound.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
-#include <cmath>
-#include <cstring>
-#include <numbers>
+#include <dlfcn.h>
+
+#include <system_error>
 
 #include "desktop/programfolder.h"
-#include "qtview/look.h"
 
 namespace orvenda::qtview {
 
 namespace {
 
-bool HaveOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
-
-// Writes one sample of -1..1 in the format's sample type.
-void PutSample(QByteArray& out, double v, QAudioFormat::SampleFormat format) {
-  switch (format) {
-    case QAudioFormat::UInt8: {
-      const uint8_t s = static_cast<uint8_t>(std::lround(128 + v * 127));
-      out.append(reinterpret_cast<const char*>(&s), 1);
-      break;
-    }
-    case QAudioFormat::Int32: {
-      const int32_t s = static_cast<int32_t>(std::lround(v * 2147483647.0));
-      out.append(reinterpret_cast<const char*>(&s), 4);
-      break;
-    }
-    case QAudioFormat::Float: {
-      const float s = static_cast<float>(v);
-      out.append(reinterpret_cast<const char*>(&s), 4);
-      break;
-    }
-    default: {
-      const int16_t s = static_cast<int16_t>(std::lround(v * 32767));
-      out.append(reinterpret_cast<const char*>(&s), 2);
-      break;
-    }
-  }
+std::filesystem::path FolderOfRunningExecutable() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : exe.parent_path();
 }
 
-QByteArray Samples(int frequencyHz, int durationMs, const QAudioFormat& format) {
-  const int rate = format.sampleRate();
-  const int channels = std::max(1, format.channelCount());
-  const int frames = static_cast<int>(int64_t{rate} * durationMs / 1000);
-  const int fade = std::min(frames / 2, rate / 200);  // 5 ms
-  QByteArray out;
-  out.reserve(frames * channels * std::max(1, format.bytesPerSample()));
-  for (int i = 0; i < frames; ++i) {
-    double gain = 0.5;
-    if (fade > 0 && i < fade) gain *= static_cast<double>(i) / fade;
-    if (fade > 0 && frames - i < fade) gain *= static_cast<double>(frames - i) / fade;
-    const double v = gain * std::sin(2 * std::numbers::pi * frequencyHz * i / rate);
-    for (int c = 0; c < channels; ++c) PutSample(out, v, format.sampleFormat());
+// The module's table from the absolute file, or nullptr (the module is then not kept loaded).
+// A module that is kept is never unloaded: the players and the audio stack live to the end.
+const OrvendaSoundTable* LoadModule(const std::filesystem::path& file) {
+  if (!file.is_absolute()) return nullptr;
+  void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) return nullptr;
+  const auto entry =
+      reinterpret_cast<OrvendaSoundEntryFunction>(::dlsym(handle, ORVENDA_SOUND_ENTRY));
+  const OrvendaSoundTable* table = entry ? entry() : nullptr;
+  if (!table || table->version != ORVENDA_SOUND_VERSION ||
+      table->size != sizeof(OrvendaSoundTable) || !table->create || !table->destroy ||
+      !table->play || !table->beep) {
+    ::dlclose(handle);
+    return nullptr;
   }
-  return out;
+  return table;
 }
 
 }  // namespace
 
-QtSound::QtSound() = default;
+QtSound::QtSound(std::filesystem::path moduleFolder)
+    : moduleFolder_(moduleFolder.empty() ? FolderOfRunningExecutable() : std::move(moduleFolder)) {}
 
 QtSound::~QtSound() {
-  if (sink_) sink_->stop();
-  sink_.reset();
-  tone_.reset();
-  effect_.reset();
+  if (player_) table_->destroy(player_);
+}
+
+OrvendaSoundPlayer* QtSound::Player() {
+  if (!tried_) {
+    tried_ = true;
+    if (!moduleFolder_.empty()) table_ = LoadModule(moduleFolder_ / ORVENDA_SOUND_FILE);
+    if (table_) player_ = table_->create();
+  }
+  return player_;
 }
 
 void QtSound::Play(const std::string& pathText) {
-  if (!desktop::FileExists(pathText) || !HaveOutput()) return;
-  if (!effect_) effect_ = std::make_unique<QSoundEffect>();
-  effect_->stop();
-  const QUrl url = QUrl::fromLocalFile(Q(desktop::NativePath(pathText).string()));
-  if (effect_->source() != url) effect_->setSource(url);
-  effect_->play();  // a sound still loading plays once loaded
+  if (!desktop::FileExists(pathText)) return;
+  if (OrvendaSoundPlayer* player = Player())
+    table_->play(player, desktop::NativePath(pathText).c_str());
 }
 
 void QtSound::Beep(int frequencyHz, int durationMs) {
-  if (frequencyHz <= 0 || durationMs <= 0 || !HaveOutput()) return;
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) return;
-  QAudioFormat format;
-  format.setSampleRate(44100);
-  format.setChannelCount(1);
-  format.setSampleFormat(QAudioFormat::Int16);
-  if (!device.isFormatSupported(format)) format = device.preferredFormat();
-  if (frequencyHz * 2 >= format.sampleRate()) return;
-  if (sink_) sink_->stop();
-  sink_.reset();
-  tone_.reset();
-  toneBytes_ = Samples(frequencyHz, durationMs, format);
-  tone_ = std::make_unique<QBuffer>(&toneBytes_);
-  tone_->open(QIODevice::ReadOnly);
-  sink_ = std::make_unique<QAudioSink>(device, format);
-  sink_->start(tone_.get());
+  if (frequencyHz <= 0 || durationMs <= 0) return;
+  if (OrvendaSoundPlayer* player = Player()) table_->beep(player, frequencyHz, durationMs);
 }
 
 }  // namespace orvenda::qtview

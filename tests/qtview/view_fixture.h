@@ -224,7 +224,7 @@ class ViewTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { TheApplication(); }
   void SetUp() override {
-    desk = std::make_unique<QtDesktop>("Tester", ORV_PROGRAM_FOLDER);
+    desk = std::make_unique<QtDesktop>("Tester", ORV_PROGRAM_FOLDER, ORV_PROGRAM_FOLDER);
     program = std::make_unique<TestProgram>(*desk);
   }
   void TearDown() override {
