@@ -30,6 +30,7 @@ struct Decoded {
   bool decodedOnce = false;
   QSize size;  // known once decoded; empty when the bytes are no picture Qt can decode
   QPixmap whole;
+  QPixmap stretched;  // the whole picture stretched to the size it was last drawn at
   Clock::time_point lastWhole;
   std::vector<Part> parts;
   std::optional<QCursor> cursor;
@@ -228,8 +229,16 @@ void DrawPictureIn(QPainter& p, const QRect& target, const forms::PictureRef& pi
     DrawUnscaled(p, target, *d, *picture, dirty);
     return;
   }
+  // Stretched once for as long as the picture stays decoded, not again at every paint.
   const QPixmap& whole = Whole(*d, *picture);
-  if (!whole.isNull()) p.drawPixmap(target, whole);
+  if (whole.isNull()) return;
+  if (d->stretched.size() != target.size()) {
+    const Qt::TransformationMode mode = p.testRenderHint(QPainter::SmoothPixmapTransform)
+                                            ? Qt::SmoothTransformation
+                                            : Qt::FastTransformation;
+    d->stretched = whole.scaled(target.size(), Qt::IgnoreAspectRatio, mode);
+  }
+  p.drawPixmap(target.topLeft(), d->stretched);
 }
 
 void ReleaseIdlePictures(int keepMs) {
@@ -244,6 +253,7 @@ void ReleaseIdlePictures(int keepMs) {
     const Clock::duration idle = now - d.lastWhole;
     if (idle >= keep) {
       d.whole = QPixmap();
+      d.stretched = QPixmap();
       released = true;
     } else if (!soonest || keep - idle < *soonest) {
       soonest = keep - idle;
@@ -265,7 +275,8 @@ PictureCacheState CacheStateOf(const forms::PictureRef& picture) {
   const auto& entries = TheCache().entries;
   auto it = entries.find(picture->bytes.get());
   if (it == entries.end() || it->second.bytes.lock() != picture->bytes) return {};
-  return {!it->second.whole.isNull(), static_cast<int>(it->second.parts.size())};
+  const Decoded& d = it->second;
+  return {!d.whole.isNull(), !d.stretched.isNull(), static_cast<int>(d.parts.size())};
 }
 
 }  // namespace orvenda::qtview

@@ -40,8 +40,9 @@ void ReleaseIdlePictures(int keepMs = kWholePictureKeepMs);
 
 // What the cache holds of a picture, for tests.
 struct PictureCacheState {
-  bool whole = false;  // decoded whole
-  int parts = 0;       // areas kept on their own
+  bool whole = false;      // decoded whole
+  bool stretched = false;  // kept stretched to the size it was last drawn at
+  int parts = 0;           // areas kept on their own
 };
 PictureCacheState CacheStateOf(const forms::PictureRef& picture);
 

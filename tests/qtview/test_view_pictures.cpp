@@ -120,10 +120,31 @@ TEST_F(PictureCacheTest, OnlyTheAreasDrawnAgainAndAgainStayDecoded) {
   DrawPicture(p, QPoint(0, 0), picture, QRegion(0, 0, 300, 200));
   EXPECT_EQ(CacheStateOf(picture).parts, 2);
 
-  // Stretched to another size, the whole picture is drawn.
+  // Stretched to another size: stretched once, kept while the picture stays decoded.
   ReleaseIdlePictures(0);
   DrawPictureIn(p, QRect(0, 0, 200, 150), picture, QRegion(0, 0, 10, 10));
   EXPECT_TRUE(CacheStateOf(picture).whole);
+  EXPECT_TRUE(CacheStateOf(picture).stretched);
+  ReleaseIdlePictures(0);
+  EXPECT_FALSE(CacheStateOf(picture).stretched);
+}
+
+TEST_F(PictureCacheTest, AStretchedPictureFillsItsTargetAtEverySize) {
+  const PictureRef picture = TestPicture(400, 300);
+  QImage source;
+  source.loadFromData(picture->bytes->data(), static_cast<int>(picture->bytes->size()), "PNG");
+  for (const QSize size : {QSize(200, 150), QSize(17, 17), QSize(721, 17), QSize(200, 150)}) {
+    QImage canvas(800, 400, QImage::Format_RGB32);
+    canvas.fill(qRgb(128, 128, 128));
+    QPainter p(&canvas);
+    const QRect target(QPoint(30, 20), size);
+    DrawPictureIn(p, target, picture, QRegion(0, 0, 800, 400));
+    p.end();
+    const QImage expected = source.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(canvas.copy(target), expected) << size.width() << "x" << size.height();
+    EXPECT_EQ(canvas.pixel(29, 19), qRgb(128, 128, 128)) << "nothing drawn outside the target";
+  }
 }
 
 TEST_F(PictureCacheTest, WholePictureIsGivenBackAfterAWhileAndDrawsAgain) {
