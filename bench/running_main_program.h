@@ -49,6 +49,15 @@ class RunningMainProgram {
     textItems[text::TermAnchorDate] = std::to_string(monday.year) + "-" +
                                       std::to_string(monday.month) + "-" +
                                       std::to_string(monday.day);
+    // The installation's countdowns fall on the day it was assembled; here they fall sixty days
+    // after the start, so that a run renews their lines every day and none falls due meanwhile,
+    // whatever day the installation was assembled on.
+    const desktop::Date due = desktop::FromDaySerial(desktop::DaySerial(start.date) + 60);
+    for (int c = 1; c <= 3; ++c) {
+      textItems[text::CountdownYear(c)] = std::to_string(due.year);
+      textItems[text::CountdownMonth(c)] = std::to_string(due.month);
+      textItems[text::CountdownDay(c)] = std::to_string(due.day);
+    }
     desktop::WriteLineList(texts, textItems);
     world.SetNow(start);
     session = &world.Attach("Orvenda", folder.Text());
