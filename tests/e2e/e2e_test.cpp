@@ -8,6 +8,7 @@
 
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
+#include "program_folder_fixture.h"
 #include "real_program.h"
 
 using namespace orvenda;
@@ -25,20 +26,7 @@ class Running : public test::RealProgram {
                     test::NumberedFile(runtime, "stderr")) {}
 };
 
-class EndToEnd : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!std::filesystem::exists(folder.File("\\Orvenda.exe"))) GTEST_SKIP() << "no Orvenda.exe";
-    std::filesystem::create_directory(runtime.Path() / "rt");
-    std::filesystem::permissions(runtime.Path() / "rt", std::filesystem::perms::owner_all);
-  }
-  std::filesystem::path Runtime() const { return runtime.Path() / "rt"; }
-  std::vector<std::string> Items(const std::string& file) const {
-    return desktop::ReadLineList(folder.File("\\" + file));
-  }
-  headless::TempProgramFolder folder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
-  headless::TempProgramFolder runtime;
-};
+class EndToEnd : public test::ProgramFolderRun {};
 
 TEST_F(EndToEnd, AMissingPictureEndsTheStartWithTheFailureMessageAndNoFileChanged) {
   std::filesystem::remove(folder.File("\\bg\\animal\\05.jpg"));

@@ -16,6 +16,7 @@
 
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
+#include "program_folder_fixture.h"
 #include "real_program.h"
 #include "store/settings_store.h"
 
@@ -119,14 +120,13 @@ struct X {
   }
 };
 
-class MainMenuEndToEnd : public ::testing::Test {
+class MainMenuEndToEnd : public test::ProgramFolderRun {
  protected:
   void SetUp() override {
-    if (!fs::exists(folder.File("\\Orvenda.exe"))) GTEST_SKIP() << "no Orvenda.exe";
+    test::ProgramFolderRun::SetUp();
+    if (IsSkipped()) return;
     if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "no Xvfb";
     if (!x.Load()) GTEST_SKIP() << "no libX11 or libXtst";
-    fs::create_directory(runtime.Path() / "rt");
-    fs::permissions(runtime.Path() / "rt", fs::perms::owner_all);
     // A display number of our own: the first with neither a lock file nor a socket.
     for (int n = 90; n < 190 && display.empty(); ++n) {
       const std::string k = std::to_string(n);
@@ -146,16 +146,6 @@ class MainMenuEndToEnd : public ::testing::Test {
     if (!x.dpy || !server->Running())
       GTEST_SKIP() << "the X server did not start: " << server->Errors();
   }
-  void SetItem(const std::string& file, int item, const std::string& value) {
-    auto items = desktop::ReadLineList(folder.File("\\" + file));
-    if (item >= static_cast<int>(items.size())) items.resize(item + 1);
-    items[item] = value;
-    desktop::WriteLineList(folder.File("\\" + file), items);
-  }
-  fs::path Runtime() const { return runtime.Path() / "rt"; }
-
-  headless::TempProgramFolder folder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
-  headless::TempProgramFolder runtime;
   std::string display;
   std::optional<test::RealProgram> server;
   // Closed before the server ends.

@@ -13,6 +13,7 @@
 #include "desktop/linelist.h"
 #include "desktop/windowdirectory_socket.h"
 #include "headless/temp_folder.h"
+#include "program_folder_fixture.h"
 #include "real_program.h"
 #include "store/settings_store.h"
 
@@ -22,26 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class RemindersEndToEnd : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!std::filesystem::exists(folder.File("\\Orvenda.exe"))) GTEST_SKIP() << "no Orvenda.exe";
-    std::filesystem::create_directory(Runtime());
-    std::filesystem::permissions(Runtime(), std::filesystem::perms::owner_all);
-  }
-  std::filesystem::path Runtime() const { return runtime.Path() / "rt"; }
-  std::vector<std::string> Items(const std::string& file) const {
-    return desktop::ReadLineList(folder.File("\\" + file));
-  }
-  void SetItem(const std::string& file, int item, const std::string& value) {
-    auto items = Items(file);
-    if (item >= static_cast<int>(items.size())) items.resize(item + 1);
-    items[item] = value;
-    desktop::WriteLineList(folder.File("\\" + file), items);
-  }
-  headless::TempProgramFolder folder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
-  headless::TempProgramFolder runtime;
-};
+class RemindersEndToEnd : public test::ProgramFolderRun {};
 
 TEST_F(RemindersEndToEnd, ATimeReminderRaisesTheAlarmWindowAndTheExitKeepsTheStoreWhole) {
   SetItem("critical.bin", flag::PasswordSet, "0");

@@ -12,6 +12,7 @@
 #include "desktop/linelist.h"
 #include "desktop/windowdirectory_socket.h"
 #include "headless/temp_folder.h"
+#include "program_folder_fixture.h"
 #include "real_program.h"
 #include "store/settings_store.h"
 
@@ -22,26 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-class SoundEndToEnd : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!fs::exists(folder.File("\\Orvenda.exe"))) GTEST_SKIP() << "no Orvenda.exe";
-    fs::create_directory(Runtime());
-    fs::permissions(Runtime(), fs::perms::owner_all);
-  }
-  fs::path Runtime() const { return runtime.Path() / "rt"; }
-  std::vector<std::string> Items(const std::string& file) const {
-    return desktop::ReadLineList(folder.File("\\" + file));
-  }
-  void SetItem(const std::string& file, int item, const std::string& value) {
-    auto items = Items(file);
-    if (item >= static_cast<int>(items.size())) items.resize(item + 1);
-    items[item] = value;
-    desktop::WriteLineList(folder.File("\\" + file), items);
-  }
-  headless::TempProgramFolder folder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
-  headless::TempProgramFolder runtime;
-};
+class SoundEndToEnd : public test::ProgramFolderRun {};
 
 TEST_F(SoundEndToEnd, TheAudioStackIsMappedOnlyOnceASoundPlays) {
   const fs::path module = fs::canonical(folder.File("\\OrvendaSound.so"));
