@@ -89,7 +89,8 @@ TEST_F(DesignPictures, TheAlarmWindowShowsItsClock) {
 // Start-up requires the six cursor and icon files only: without the grid's and the help link's
 // hands and the clock the program starts as usual, and those controls show the plain pointer.
 TEST_F(DesignPictures, TheProgramStartsWithoutThePicturesStartUpDoesNotRequire) {
-  for (const char* name : {"\\cur&ico\\GRIDHAND.cur", "\\cur&ico\\HELPHAND.cur", "\\icons\\Clock.ico"})
+  for (const char* name :
+       {"\\cur&ico\\GRIDHAND.cur", "\\cur&ico\\HELPHAND.cur", "\\icons\\Clock.ico"})
     ASSERT_TRUE(std::filesystem::remove(folder.File(name))) << name;
   StartAndRoute();
   EXPECT_TRUE(Shown(Main()));

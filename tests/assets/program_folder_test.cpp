@@ -194,11 +194,10 @@ struct IconFile {
 };
 
 TEST(ProgramFolder, CursorsAndIconsAreWellFormed32PixelImages) {
-  const IconFile files[] = {{"cur&ico/CNFNOT.ico", 1},   {"cur&ico/FOLDER02.ico", 1},
-                            {"cur&ico/FOLDRS02.ico", 1}, {"cur&ico/H_POINT.cur", 2},
-                            {"cur&ico/MALET.cur", 2},    {"cur&ico/point.cur", 2},
-                            {"cur&ico/GRIDHAND.cur", 2}, {"cur&ico/HELPHAND.cur", 2},
-                            {"icons/Clock.ico", 1}};
+  const IconFile files[] = {
+      {"cur&ico/CNFNOT.ico", 1},   {"cur&ico/FOLDER02.ico", 1}, {"cur&ico/FOLDRS02.ico", 1},
+      {"cur&ico/H_POINT.cur", 2},  {"cur&ico/MALET.cur", 2},    {"cur&ico/point.cur", 2},
+      {"cur&ico/GRIDHAND.cur", 2}, {"cur&ico/HELPHAND.cur", 2}, {"icons/Clock.ico", 1}};
   for (const IconFile& f : files) {
     SCOPED_TRACE(f.name);
     const std::string b = ReadBytes(Folder() / f.name);

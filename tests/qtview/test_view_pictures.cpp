@@ -175,8 +175,8 @@ TEST_F(PictureCacheTest, PalettedCursorsAndIconsDecodeWithTheirMasks) {
     const char* file;
     QPoint opaque, clear;
   } cases[] = {
-      {"/cur&ico/point.cur", {12, 1}, {12, 0}},     {"/cur&ico/H_POINT.cur", {10, 3}, {10, 2}},
-      {"/cur&ico/GRIDHAND.cur", {6, 0}, {2, 4}},    {"/cur&ico/HELPHAND.cur", {10, 3}, {10, 2}},
+      {"/cur&ico/point.cur", {12, 1}, {12, 0}},  {"/cur&ico/H_POINT.cur", {10, 3}, {10, 2}},
+      {"/cur&ico/GRIDHAND.cur", {6, 0}, {2, 4}}, {"/cur&ico/HELPHAND.cur", {10, 3}, {10, 2}},
       {"/icons/Clock.ico", {16, 17}, {0, 31}},
   };
   for (const auto& c : cases) {

@@ -70,7 +70,10 @@ int NearestIndex(const std::vector<QRgb>& palette, QRgb c) {
     const long dr = qRed(c) - qRed(palette[i]), dg = qGreen(c) - qGreen(palette[i]),
                db = qBlue(c) - qBlue(palette[i]);
     const long distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
-    if (bestDistance < 0 || distance < bestDistance) best = static_cast<int>(i), bestDistance = distance;
+    if (bestDistance < 0 || distance < bestDistance) {
+      best = static_cast<int>(i);
+      bestDistance = distance;
+    }
   }
   return best;
 }
@@ -172,8 +175,9 @@ QByteArray Container(int type, const std::vector<Entry>& entries) {
 }
 
 // Sixteen colours for a drawing: black first (the colour of transparent pixels and of
-// outlines), then fifteen found by median cut over the opaque pixels, each box split at the
-// median of its widest channel, the box with the most pixels times range first.
+// outlines), then fifteen found by median cut over the opaque pixels: the box whose pixel count
+// times widest channel range is largest is split at the median of that channel, until there are
+// fifteen boxes; each gives its mean colour.
 std::vector<QRgb> SixteenColours(const QImage& source) {
   const QImage image = source.convertToFormat(QImage::Format_ARGB32);
   std::vector<QRgb> pixels;
@@ -182,47 +186,64 @@ std::vector<QRgb> SixteenColours(const QImage& source) {
     for (int x = 0; x < image.width(); ++x)
       if (Opaque(line[x])) pixels.push_back(line[x] | 0xFF000000u);
   }
-  using Box = std::pair<size_t, size_t>;  // [first, last) of pixels
-  const auto channel = [](QRgb c, int k) { return k == 0 ? qRed(c) : k == 1 ? qGreen(c) : qBlue(c); };
-  const auto widest = [&](const Box& b, int& range) {
-    int best = 0;
-    range = -1;
+  const auto channel = [](QRgb c, int k) {
+    return k == 0 ? qRed(c) : (k == 1 ? qGreen(c) : qBlue(c));
+  };
+  struct Box {
+    size_t first, last;  // [first, last) of pixels
+    int channel = 0, range = 0;
+  };
+  const auto measure = [&](Box& b) {
+    b.range = -1;
     for (int k = 0; k < 3; ++k) {
       int lo = 255, hi = 0;
-      for (size_t i = b.first; i < b.second; ++i) {
+      for (size_t i = b.first; i < b.last; ++i) {
         lo = std::min(lo, channel(pixels[i], k));
         hi = std::max(hi, channel(pixels[i], k));
       }
-      if (hi - lo > range) range = hi - lo, best = k;
+      if (hi - lo > b.range) {
+        b.range = hi - lo;
+        b.channel = k;
+      }
     }
-    return best;
   };
   std::vector<Box> boxes;
-  if (!pixels.empty()) boxes.push_back({0, pixels.size()});
+  if (!pixels.empty()) {
+    boxes.push_back({0, pixels.size()});
+    measure(boxes.back());
+  }
   while (boxes.size() < 15) {
-    int pick = -1, k = 0;
-    long bestScore = 0;
-    for (size_t b = 0; b < boxes.size(); ++b) {
-      int range = 0;
-      const int c = widest(boxes[b], range);
-      const long score = static_cast<long>(boxes[b].second - boxes[b].first) * range;
-      if (boxes[b].second - boxes[b].first > 1 && score > bestScore)
-        bestScore = score, pick = static_cast<int>(b), k = c;
+    Box* widest = nullptr;
+    long widestScore = 0;
+    for (Box& b : boxes) {
+      const long score = static_cast<long>(b.last - b.first) * b.range;
+      if (b.last - b.first > 1 && score > widestScore) {
+        widest = &b;
+        widestScore = score;
+      }
     }
-    if (pick < 0) break;
-    const Box b = boxes[pick];
-    std::sort(pixels.begin() + static_cast<long>(b.first), pixels.begin() + static_cast<long>(b.second),
-              [&](QRgb x, QRgb y) { return channel(x, k) < channel(y, k) || (channel(x, k) == channel(y, k) && x < y); });
-    const size_t middle = (b.first + b.second) / 2;
-    boxes[pick] = {b.first, middle};
-    boxes.push_back({middle, b.second});
+    if (!widest) break;
+    const int k = widest->channel;
+    const auto first = pixels.begin() + static_cast<long>(widest->first);
+    const auto last = pixels.begin() + static_cast<long>(widest->last);
+    std::sort(first, last, [&](QRgb a, QRgb b) {
+      return channel(a, k) != channel(b, k) ? channel(a, k) < channel(b, k) : a < b;
+    });
+    Box upper{(widest->first + widest->last) / 2, widest->last};
+    widest->last = upper.first;
+    measure(*widest);
+    measure(upper);
+    boxes.push_back(upper);
   }
   std::vector<QRgb> palette{qRgb(0, 0, 0)};
   for (const Box& b : boxes) {
     long r = 0, g = 0, bl = 0;
-    for (size_t i = b.first; i < b.second; ++i)
-      r += qRed(pixels[i]), g += qGreen(pixels[i]), bl += qBlue(pixels[i]);
-    const long n = static_cast<long>(b.second - b.first);
+    for (size_t i = b.first; i < b.last; ++i) {
+      r += qRed(pixels[i]);
+      g += qGreen(pixels[i]);
+      bl += qBlue(pixels[i]);
+    }
+    const long n = static_cast<long>(b.last - b.first);
     palette.push_back(qRgb(static_cast<int>((r + n / 2) / n), static_cast<int>((g + n / 2) / n),
                            static_cast<int>((bl + n / 2) / n)));
   }
