@@ -17,7 +17,6 @@
 #include "menus/menu_looks.h"
 #include "menus/picture_collection_menu.h"
 #include "minimode/mini_window.h"
-#include "password/admin_login.h"
 #include "password/password.h"
 #include "password/password_menu.h"
 #include "reminders/reminder_settings.h"
