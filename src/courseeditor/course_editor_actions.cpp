@@ -74,24 +74,23 @@ void CourseEditor::Command6_Click() {
 }
 
 // The advanced OK: the start or end week of the odd-week, even-week or both courses of all 35
-// cells becomes the chosen week, at once.
+// cells becomes the chosen week, at once. Each chosen list is rebuilt whole with exactly one item
+// per cell, so items beyond the 35 cells that its file may have held are gone.
 void CourseEditor::Command7_Click() {
   SettingsStore& store = app().Store();
   const std::string parity = common::Trim(BulkParitySelector.Text());
   const std::string edge = common::Trim(BulkEdgeSelector.Text());
-  const std::string week = common::Trim(BulkWeekSelector.Text());
-  if (week.empty()) return;  // no week offered (no weeks of term): nothing is stored
-  std::vector<Parity> parities;
-  if (parity == "单周" || parity == "单双周") parities.push_back(Parity::Odd);
-  if (parity == "双周" || parity == "单双周") parities.push_back(Parity::Even);
+  if (common::Trim(BulkWeekSelector.Text()).empty()) return;  // no week offered: nothing stored
   if (edge != "开课" && edge != "结课") return;
+  const bool start = edge == "开课";
+  std::vector<StoreList> lists;
+  if (parity == "单周" || parity == "单双周")
+    lists.push_back(start ? StoreList::OddStartWeekList : StoreList::OddEndWeekList);
+  if (parity == "双周" || parity == "单双周")
+    lists.push_back(start ? StoreList::EvenStartWeekList : StoreList::EvenEndWeekList);
+  for (StoreList list : lists) store.Clear(list);
   for (int k = 0; k < kCellCount; ++k)
-    for (Parity p : parities) {
-      if (edge == "开课")
-        store.SetStartWeek(p, k, week);
-      else
-        store.SetEndWeek(p, k, week);
-    }
+    for (StoreList list : lists) store.AddItem(list, common::Trim(BulkWeekSelector.Text()));
 }
 
 // The help link: back to idle, the click sound, Tindrel started; the hourglass meanwhile.

@@ -10,8 +10,11 @@ using editor::kWeekdays;
 
 namespace {
 
-// The two-colour pointing hand of the links, stored with the window.
+// The pointers stored with the window, 32 x 32 two-colour hands with a raised index finger whose
+// tip is the hot spot at (10, 3): one for the copy and clear links, and the help link's own, with
+// a question mark beside the finger.
 constexpr const char* kLinkPointer = "\\cur&ico\\H_POINT.cur";
+constexpr const char* kHelpLinkPointer = "\\cur&ico\\HELPHAND.cur";
 
 std::vector<std::string> Entries(const auto& names) { return {names.begin(), names.end()}; }
 
@@ -86,7 +89,7 @@ void CourseEditor::Design() {
   Place(ApplyButton, {.left = 6480, .top = 3120, .width = 855, .height = 375, .caption = "应用(&A)", .tabIndex = 16, .isDefault = true});
   Place(NoteLine, {.left = 120, .top = 3600, .width = 6135, .height = 255, .caption = "注意：设置完一周后，请            然后继续设置有关更多的说明请您查看", .foreColor = 0x404040});
   Place(NoteHighlight, {.left = 2160, .top = 3600, .width = 975, .height = 255, .caption = "先单击应用", .foreColor = 0x8000, .alignment = Alignment::Center});
-  Place(HelpLink, {.left = 6240, .top = 3600, .width = 495, .height = 255, .caption = "帮助", .foreColor = 0xFF0000, .alignment = Alignment::Center, .mousePointer = MousePointer::Custom, .mouseIcon = kLinkPointer});
+  Place(HelpLink, {.left = 6240, .top = 3600, .width = 495, .height = 255, .caption = "帮助", .foreColor = 0xFF0000, .alignment = Alignment::Center, .mousePointer = MousePointer::Custom, .mouseIcon = kHelpLinkPointer});
   Place(FillGridThisWeekButton, {.left = 4560, .top = 0, .width = 855, .height = 255, .caption = "Command5", .visible = false, .tabIndex = 37});
   Place(FillGridAllCoursesButton, {.left = 5400, .top = 0, .width = 855, .height = 255, .caption = "Command4", .visible = false, .tabIndex = 38});
   Place(FillNameAndWeekRangesButton, {.left = 6240, .top = 0, .width = 855, .height = 255, .caption = "Command3", .visible = false, .tabIndex = 39});

@@ -12,7 +12,9 @@ namespace {
 constexpr const char* kNoMainProgram = "Orvenda帮助程序必须运行在Orvenda环境下，请您先启动Orvenda";
 constexpr const char* kAreaHint = "^_^您处在 有关Orvenda帮助 区";
 constexpr const char* kIconPicture = "\\icons\\Tindrel.ico";
-constexpr const char* kHandPointer = "\\cur&ico\\H_POINT.cur";  // a pointing hand
+// The topics' pointer: a 32 x 32 sixteen-colour hand with a raised index finger whose tip is the
+// hot spot at (12, 1).
+constexpr const char* kHandPointer = "\\cur&ico\\point.cur";
 constexpr Color kPanelBack = syscolor::HighlightText;
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "courseeditor/course_editor.h"
 #include "mainwindow/main_window.h"
+#include "password/admin_login.h"
 #include "password/password.h"
 #include "store/settings_store.h"
 #include "timetable/grid.h"
@@ -66,6 +67,21 @@ void ShowEditorOverMainWindow(App& app) {
   app.MainWindow().MousePointer(forms::MousePointer::Default);
 }
 
+// The login layout as the menu-options item's login offer sets it: ShowAdminLogin but for the
+// forgot-password link, which keeps its visibility.
+void ShowLoginLayoutLinkUntouched(App& app) {
+  ui::AdminLogin& login = app.AdminLogin();
+  login.Show();
+  login.UninstallNote.Visible(false);
+  login.UninstallOkButton.Visible(false);
+  login.UninstallCancelButton.Visible(false);
+  login.PasswordCaption.Visible(true);
+  login.LoginNote.Visible(true);
+  login.LoginOkButton.Visible(true);
+  login.LoginCancelButton.Visible(true);
+  login.LoginExitButton.Visible(true);
+}
+
 }  // namespace
 
 bool CheckModifyPermission(App& app, GateAnnounce announce, bool trimmed, GateRefusal refusal) {
@@ -82,7 +98,10 @@ bool CheckModifyPermission(App& app, GateAnnounce announce, bool trimmed, GateRe
   }
   const int answer = app.MsgBox(std::string(kNoPermission) + kBreak + kLoginOfferHint, 305, kTitle);
   if (answer == desktop::vbOK) {
-    ShowAdminLogin(app);
+    if (refusal == GateRefusal::LoginOffer)
+      ShowAdminLogin(app);
+    else
+      ShowLoginLayoutLinkUntouched(app);
     main.Enabled(false);
     main.MousePointer(forms::MousePointer::Default);
   } else if (announce == GateAnnounce::HourglassThenSound) {

@@ -9,9 +9,11 @@ using namespace forms;
 namespace {
 constexpr const char* kPeriods[] = {"1--2", "3--4", "5--6", "7--8", "9--10"};
 constexpr const char* kWeekdays[] = {"周一", "周二", "周三", "周四", "周五", "周六", "周日"};
-// Pictures stored with the window.
-constexpr const char* kGridPointer = "\\cur&ico\\H_POINT.cur";  // two colours, hot spot (6, 0)
-constexpr const char* kFramePointer = "\\cur&ico\\point.cur";   // sixteen colours, hot spot (12, 1)
+// Pictures stored with the window. The pointers are 32 x 32 hands with a raised index finger:
+// the grid's labels and the week numbers a two-colour one with the fingertip at (6, 0), the
+// minimise and close labels a sixteen-colour one with the fingertip at (12, 1).
+constexpr const char* kGridPointer = "\\cur&ico\\GRIDHAND.cur";
+constexpr const char* kFramePointer = "\\cur&ico\\point.cur";
 constexpr const char* kIconPicture = "\\icons\\Orvenda.ico";
 constexpr const char* kTitleStripPicture = "\\icons\\titlestrip.jpg";
 }  // namespace

@@ -17,7 +17,6 @@
 #include "menus/menu_looks.h"
 #include "menus/picture_collection_menu.h"
 #include "minimode/mini_window.h"
-#include "password/admin_login.h"
 #include "password/password.h"
 #include "password/password_menu.h"
 #include "reminders/reminder_settings.h"
@@ -26,25 +25,6 @@
 namespace orvenda::ui {
 
 using namespace forms;
-
-namespace {
-
-// The login layout as the menu-options item sets it: the forgot-password link keeps its
-// visibility.
-void ShowLoginLayoutKeepingLink(App& app) {
-  AdminLogin& login = app.AdminLogin();
-  login.Show();
-  login.UninstallNote.Visible(false);
-  login.UninstallOkButton.Visible(false);
-  login.UninstallCancelButton.Visible(false);
-  login.PasswordCaption.Visible(true);
-  login.LoginNote.Visible(true);
-  login.LoginOkButton.Visible(true);
-  login.LoginCancelButton.Visible(true);
-  login.LoginExitButton.Visible(true);
-}
-
-}  // namespace
 
 void MainMenu::BindItems() {
   struct Plain {
@@ -152,18 +132,11 @@ void MainMenu::ShowReminderSettings(bool countdowns, Label& item) {
 void MainMenu::Label4_Click() {
   App& a = app();
   HideMainMenu(a);
-  if (a.Store().Flag(flag::ModifyMode) != "0") {
-    if (a.Store().Flag(flag::MenuEditorEnabled) != "1") return;
-    if (!a.desk().processes().Start(a.Path() + "\\Velmora.exe"))
-      a.MsgBox("无法启动菜单名称编辑程序 Velmora.exe，请检查程序文件夹中的该文件。", 48, kTitle);
+  if (!CheckModifyPermission(a, GateAnnounce::Nothing, false, GateRefusal::LoginOfferLinkUntouched))
     return;
-  }
-  const int answer = a.MsgBox(
-      "对不起，您没有修改权限\n\r如果您仍想修改，请点击确定然后输入正确的密码", 305, kTitle);
-  if (answer != desktop::vbOK) return;
-  ShowLoginLayoutKeepingLink(a);
-  a.MainWindow().Enabled(false);
-  a.MainWindow().MousePointer(MousePointer::Default);
+  if (a.Store().Flag(flag::MenuEditorEnabled) != "1") return;
+  if (!a.desk().processes().Start(a.Path() + "\\Velmora.exe"))
+    a.MsgBox("无法启动菜单名称编辑程序 Velmora.exe，请检查程序文件夹中的该文件。", 48, kTitle);
 }
 
 void MainMenu::Label5_Click() {

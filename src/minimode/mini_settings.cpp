@@ -18,6 +18,8 @@ constexpr Twips kFixedWidth = 7815, kFixedHeight = 4110;
 constexpr Twips kBottomGap = 360;
 constexpr const char* kClosedFolder = "\\cur&ico\\FOLDER02.ico";
 constexpr const char* kOpenFolder = "\\cur&ico\\FOLDRS02.ico";
+// The picture button's pointer: a 32 x 32 two-colour hand with a raised index finger whose tip is
+// the hot spot at (10, 3).
 constexpr const char* kPicturePointer = "\\cur&ico\\H_POINT.cur";
 constexpr const char* kPictureFilter = "图片文件(*.jpg)|*.jpg|图片文件(*.Gif)|*.Gif";
 }  // namespace

@@ -17,8 +17,9 @@ namespace {
 constexpr Twips kWidth = 3630, kHeight = 2175;
 // The bottom corners keep this far above the screen's bottom edge once the window runs.
 constexpr Twips kBottomGap = 360;
-// Pictures of the program folder: the buttons' pointing hand, the settings button's list and
-// pencil, the exit button's stop sign.
+// Pictures of the program folder: the buttons' pointer (a 32 x 32 two-colour hand with a raised
+// index finger whose tip is the hot spot at (10, 3)), the settings button's list and pencil, the
+// exit button's stop sign.
 constexpr const char* kButtonPointer = "\\cur&ico\\H_POINT.cur";
 constexpr const char* kSettingsPicture = "\\icons\\Velmora.ico";
 constexpr const char* kExitPicture = "\\cur&ico\\CNFNOT.ico";

@@ -1,6 +1,7 @@
 // The mini window's mouse actions, and the ways into and out of mini mode.
 #include "app/shell.h"
 #include "common/text.h"
+#include "mainwindow/cell_actions.h"
 #include "mainwindow/main_window.h"
 #include "menus/main_menu.h"
 #include "minimode/mini_mode.h"
@@ -61,21 +62,18 @@ void MiniWindow::SettingsButton_Click() {
   App& a = app();
   TopMost(false);
   OnTopTimer.Enabled(false);
-  PlaySound(a, "\\Start.wav");
+  if (!CheckModifyPermission(a, GateAnnounce::Sound, true, GateRefusal::Plain)) {
+    // Refused: the window keeps its always-on-top as the setting says.
+    if (!IsLoaded()) return;
+    OnTopTimer.Enabled(true);
+    TopMost(common::Trim(a.Store().Flag(flag::MiniAlwaysOnTop)) == "1");
+    return;
+  }
   // A settings window already open only comes to the front: filling it again would drop the
   // changes made in it and its always-on-top choice.
   MiniSettings& settings = a.MiniSettings();
   if (settings.IsLoaded() && settings.Peek().visible) {
     settings.Show();
-    return;
-  }
-  if (common::Trim(a.Store().Flag(flag::ModifyMode)) == "0") {
-    a.MsgBox("对不起，您没有修改权限\n\r如果您仍想修改，请您退出到主程序输入正确的密码", 48,
-             kTitle);
-    // Refused: the window keeps its always-on-top as the setting says.
-    if (!IsLoaded()) return;
-    OnTopTimer.Enabled(true);
-    TopMost(common::Trim(a.Store().Flag(flag::MiniAlwaysOnTop)) == "1");
     return;
   }
   settings.Open();

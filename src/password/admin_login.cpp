@@ -18,6 +18,10 @@ using namespace forms;
 
 namespace {
 
+// The forgot-password link's pointer, stored with the window: a 32 x 32 sixteen-colour hand with
+// a raised index finger whose tip is the hot spot at (12, 1).
+constexpr const char* kLinkPointer = "\\cur&ico\\point.cur";
+
 // The login's own form of the password items' sync: a PasswordSet that is neither "1" nor "0"
 // leaves both items as they are.
 void SyncPasswordMenuItemsStrict(App& app) {
@@ -79,7 +83,7 @@ void AdminLogin::Design() {
   Place(UninstallNote, {.left = 720, .top = 480, .width = 3255, .height = 615, .caption = "    为确保数据的安全，该程序已被管理员锁定，请您输入正确的密码以启动卸载程序", .wordWrap = true});
   Place(PasswordCaption, {.left = 600, .top = 1680, .width = 615, .height = 255, .caption = "密码："});
   Place(PasswordBox, {.left = 1320, .top = 1560, .width = 1935, .height = 270, .text = "", .toolTip = "请您输入密码", .tabIndex = 0, .passwordChar = "*", .maxLength = 8});
-  Place(ForgotPasswordLink, {.left = 3480, .top = 1680, .width = 855, .height = 255, .caption = "找回密码", .foreColor = 0, .toolTip = "忘记密码吗？", .mousePointer = MousePointer::Custom, .mouseIcon = "\\cur&ico\\H_POINT.cur"});
+  Place(ForgotPasswordLink, {.left = 3480, .top = 1680, .width = 855, .height = 255, .caption = "找回密码", .foreColor = 0, .toolTip = "忘记密码吗？", .mousePointer = MousePointer::Custom, .mouseIcon = kLinkPointer});
   Place(LoginOkButton, {.left = 480, .top = 2280, .width = 855, .height = 375, .caption = "确定(&O)", .toolTip = "确定密码输入", .tabIndex = 1, .isDefault = true});
   Place(LoginCancelButton, {.left = 1800, .top = 2280, .width = 975, .height = 375, .caption = "取消(&C)", .toolTip = "取消密码输入", .tabIndex = 2});
   Place(LoginExitButton, {.left = 3240, .top = 2280, .width = 855, .height = 375, .caption = "退出(&E)", .toolTip = "退出Orvenda", .tabIndex = 3});

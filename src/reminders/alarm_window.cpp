@@ -13,6 +13,8 @@ using namespace forms;
 
 namespace {
 constexpr int kBeepHz = 1760, kBeepMs = 200;
+// The clock stored with the window: a 32 x 32 sixteen-colour alarm clock.
+constexpr const char* kClockPicture = "\\icons\\Clock.ico";
 }  // namespace
 
 AlarmWindow::AlarmWindow(App& app) : Window(app, "Form20") {
@@ -35,7 +37,7 @@ void AlarmWindow::Design() {
                 .startUpPosition = StartUpPosition::Manual});
   // clang-format off
   Place(AlarmDateLine, {.left = 360, .top = 240, .width = 3735, .height = 255, .caption = "Label2", .alignment = Alignment::Center});
-  Place(ClockIcon, {.left = 120, .top = 600, .width = 495, .height = 495, .stretch = true});
+  Place(ClockIcon, {.left = 120, .top = 600, .width = 495, .height = 495, .picture = kClockPicture, .stretch = true});
   Place(AlarmMessage, {.left = 840, .top = 720, .width = 3495, .height = 735, .caption = "Label1", .alignment = Alignment::Left, .wordWrap = true});
   for (int k = 0; k < kAlarmCount; ++k)
     Place(AckButton(k), {.left = 1800, .top = 1560, .width = 975, .height = 375, .caption = "确定(&O)", .tabIndex = k});

@@ -70,8 +70,10 @@ void SettingsStore::AddItem(StoreList list, const std::string& value) {
 }
 
 void SettingsStore::Clear() {
-  for (StoreList list : kStoreOrder) ListOf(list).Clear();
+  for (StoreList list : kStoreOrder) Clear(list);
 }
+
+void SettingsStore::Clear(StoreList list) { ListOf(list).Clear(); }
 
 void SettingsStore::ReadFiles() {
   for (StoreList list : kStoreOrder)

@@ -144,6 +144,8 @@ class SettingsStore {
   // Clears the eight lists, then reads the eight files into them in store order.
   void Load();
   void Clear();
+  // Empties one list.
+  void Clear(StoreList list);
   // Appends the eight files to the eight lists, in store order.
   void ReadFiles();
   // Writes the eight lists to their files in store order; throws on the first that fails.

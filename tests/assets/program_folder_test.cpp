@@ -194,11 +194,13 @@ struct IconFile {
 };
 
 TEST(ProgramFolder, CursorsAndIconsAreWellFormed32PixelImages) {
-  const IconFile files[] = {{"CNFNOT.ico", 1},  {"FOLDER02.ico", 1}, {"FOLDRS02.ico", 1},
-                            {"H_POINT.cur", 2}, {"MALET.cur", 2},    {"point.cur", 2}};
+  const IconFile files[] = {
+      {"cur&ico/CNFNOT.ico", 1},   {"cur&ico/FOLDER02.ico", 1}, {"cur&ico/FOLDRS02.ico", 1},
+      {"cur&ico/H_POINT.cur", 2},  {"cur&ico/MALET.cur", 2},    {"cur&ico/point.cur", 2},
+      {"cur&ico/GRIDHAND.cur", 2}, {"cur&ico/HELPHAND.cur", 2}, {"icons/Clock.ico", 1}};
   for (const IconFile& f : files) {
     SCOPED_TRACE(f.name);
-    const std::string b = ReadBytes(Folder() / "cur&ico" / f.name);
+    const std::string b = ReadBytes(Folder() / f.name);
     ASSERT_GE(b.size(), 22u);
     EXPECT_EQ(U16(b, 0), 0u);
     EXPECT_EQ(U16(b, 2), f.type);
@@ -215,6 +217,102 @@ TEST(ProgramFolder, CursorsAndIconsAreWellFormed32PixelImages) {
     const bool dib = U32(b, offset) == 40 && U32(b, offset + 4) == 32 && U32(b, offset + 8) == 64;
     EXPECT_TRUE(png || dib);
   }
+}
+
+// The first image of a 32 x 32 cursor or icon file stored as a DIB with a palette: its colour
+// count, hot spot, palette and, per pixel, its colour and whether it is transparent.
+struct PalettedImage {
+  explicit PalettedImage(std::string bytes) : b(std::move(bytes)) {
+    if (b.size() < 22) return;
+    colours = static_cast<std::uint8_t>(b[8]);
+    hotX = U16(b, 10);
+    hotY = U16(b, 12);
+    dib = U32(b, 18);
+    if (dib + 40 > b.size()) return;
+    bits = U16(b, dib + 14);
+    const size_t paletteSize = bits <= 8 ? size_t{1} << bits : 0;
+    const size_t colourStride = (32 * bits + 31) / 32 * 4;
+    colourAt = dib + 40 + 4 * paletteSize;
+    maskAt = colourAt + colourStride * 32;
+    valid = U32(b, dib) == 40 && U32(b, dib + 4) == 32 && U32(b, dib + 8) == 64 &&
+            maskAt + 4 * 32 <= b.size();
+  }
+  // Rows are stored bottom-up.
+  bool Clear(int x, int y) const {
+    const size_t at = maskAt + 4 * static_cast<size_t>(31 - y) + x / 8;
+    return (static_cast<std::uint8_t>(b[at]) >> (7 - x % 8) & 1) != 0;
+  }
+  std::uint32_t Index(int x, int y) const {
+    const size_t row = colourAt + (32 * bits + 31) / 32 * 4 * static_cast<size_t>(31 - y);
+    const int bit = x * static_cast<int>(bits);
+    return static_cast<std::uint8_t>(b[row + bit / 8]) >> (8 - bits - bit % 8) & ((1u << bits) - 1);
+  }
+  // The pixel's colour as 0xRRGGBB.
+  std::uint32_t Rgb(int x, int y) const {
+    const size_t at = dib + 40 + 4 * Index(x, y);
+    return static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 1])) << 8 |
+           static_cast<std::uint8_t>(b[at]);
+  }
+
+  std::string b;
+  bool valid = false;
+  std::uint32_t colours = 0, hotX = 0, hotY = 0, bits = 0;
+  size_t dib = 0, colourAt = 0, maskAt = 0;
+};
+
+struct HandCursor {
+  const char* name;
+  std::uint32_t bits;  // 1: two colours, 4: sixteen colours
+  int hotX, hotY;
+};
+
+// The pointing hands: each a hand with a narrow raised finger whose tip is the hot spot, above a
+// broad palm, in two colours (black outline, white hand) or sixteen.
+TEST(ProgramFolder, PointingHandsHaveTheirColoursAndTheirFingertipAtTheHotSpot) {
+  const HandCursor hands[] = {{"point.cur", 4, 12, 1},
+                              {"H_POINT.cur", 1, 10, 3},
+                              {"GRIDHAND.cur", 1, 6, 0},
+                              {"HELPHAND.cur", 1, 10, 3}};
+  for (const HandCursor& h : hands) {
+    SCOPED_TRACE(h.name);
+    const PalettedImage c(ReadBytes(Folder() / "cur&ico" / h.name));
+    ASSERT_TRUE(c.valid);
+    EXPECT_EQ(c.bits, h.bits);
+    EXPECT_EQ(c.colours, 1u << h.bits);
+    EXPECT_EQ(c.hotX, static_cast<std::uint32_t>(h.hotX));
+    EXPECT_EQ(c.hotY, static_cast<std::uint32_t>(h.hotY));
+    const int x = h.hotX, y = h.hotY;
+    EXPECT_FALSE(c.Clear(x, y)) << "the fingertip";
+    if (y > 0) {
+      EXPECT_TRUE(c.Clear(x, y - 1)) << "above the fingertip";
+    }
+    EXPECT_FALSE(c.Clear(x, y + 8)) << "the finger";
+    EXPECT_TRUE(c.Clear(x - 4, y + 4)) << "left of the finger";
+    EXPECT_TRUE(c.Clear(x + 4, y + 4)) << "right of the finger";
+    EXPECT_FALSE(c.Clear(x + 6, y + 16)) << "the palm";
+    EXPECT_TRUE(c.Clear(31, 31));
+    EXPECT_EQ(c.Rgb(31, 31), 0u) << "a transparent pixel leaves the screen as it is";
+    if (h.bits == 1) {
+      EXPECT_EQ(c.Rgb(x, y), 0u) << "the outline is black";
+      EXPECT_EQ(c.Rgb(x + 6, y + 16), 0xFFFFFFu) << "the hand is white";
+    }
+  }
+}
+
+// The alarm window's clock: sixteen colours, round, with a light face and a dark centre.
+TEST(ProgramFolder, TheAlarmClockIsASixteenColourIconOfAClockFace) {
+  const PalettedImage c(ReadBytes(Folder() / "icons" / "Clock.ico"));
+  ASSERT_TRUE(c.valid);
+  EXPECT_EQ(U16(c.b, 2), 1u);
+  EXPECT_EQ(c.bits, 4u);
+  EXPECT_EQ(c.colours, 16u);
+  EXPECT_TRUE(c.Clear(0, 31));
+  EXPECT_TRUE(c.Clear(31, 31));
+  EXPECT_FALSE(c.Clear(16, 17));
+  EXPECT_LT(c.Rgb(16, 17) & 0xFF, 0x60u) << "the centre of the hands";
+  EXPECT_GT(c.Rgb(16, 11) & 0xFF, 0xD0u) << "the face";
+  EXPECT_GT(c.Rgb(16, 11) >> 16, 0xD0u) << "the face";
 }
 
 TEST(ProgramFolder, SoundsAreShortPcmWaves) {

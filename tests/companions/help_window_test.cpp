@@ -114,6 +114,20 @@ TEST_P(HelpTopics, HoverHighlightsAndHintsClickPlaysTheSoundAndShowsTheText) {
 INSTANTIATE_TEST_SUITE_P(Topics, HelpTopics, ::testing::ValuesIn(kTopics),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// Every topic shows the sixteen-colour hand, its fingertip the hot spot at (12, 1).
+TEST_F(HelpWindowTest, EveryTopicShowsTheSixteenColourHand) {
+  tindrel::HelpWindow& h = Open();
+  for (const forms::Label& topic : h.TopicLabels) {
+    SCOPED_TRACE(topic.Name());
+    EXPECT_EQ(topic.Peek().pointer, forms::MousePointer::Custom);
+    const forms::PictureRef& hand = topic.Peek().mouseIcon;
+    ASSERT_TRUE(hand);
+    EXPECT_TRUE(hand->path.ends_with("/cur&ico/point.cur")) << hand->path;
+    EXPECT_EQ(hand->hotX, 12);
+    EXPECT_EQ(hand->hotY, 1);
+  }
+}
+
 TEST_F(HelpWindowTest, TheFirstPanelBreaksItsParagraphsWithLineFeedThenCarriageReturn) {
   tindrel::HelpWindow& h = Open();
   EXPECT_NE(h.Panels[0].Caption().find("     版本1.21修改了软件安装后字体不能正常显示的故障；\n\r"

@@ -1,4 +1,5 @@
 // The advanced panel's bulk start and end weeks, and the help link.
+#include "app/shell.h"
 #include "support/course_editor_fixture.h"
 
 namespace orvenda::test {
@@ -68,6 +69,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdvancedBulk,
                                            BulkCase{"BothStart", 2, 0, true, false, true, false},
                                            BulkCase{"BothEnd", 2, 1, false, true, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Lists whose files hold more lines than cells: the rebuilt ones hold one item per cell, here
+// and in the files written at exit; the list not chosen keeps its extra lines.
+TEST_F(CourseEditor, TheAdvancedOkRebuildsEachChosenListWithOneItemPerCell) {
+  Term("20", 7);
+  SetFileItem("zordz1.dat", 37, "9");  // odd start weeks: 38 lines
+  SetFileItem("zorsz1.dat", 35, "9");  // even start weeks: 36 lines
+  SetFileItem("zorsz2.dat", 37, "9");  // even end weeks: 38 lines, not chosen
+  StartAndRoute();
+  Editor().Show();
+  Drive().Click("Form10.Command6");
+  Drive().Choose("Form10.Combo8", 2);   // "单双周"
+  Drive().Choose("Form10.Combo9", 0);   // "开课"
+  Drive().Choose("Form10.Combo10", 2);  // "3"
+  Drive().Click("Form10.Command7");
+  const std::vector<std::string> week3(kCellCount, "3");
+  EXPECT_EQ(Store().Items(StoreList::OddStartWeekList), week3);
+  EXPECT_EQ(Store().Items(StoreList::EvenStartWeekList), week3);
+  EXPECT_EQ(Store().Count(StoreList::EvenEndWeekList), 38);
+  app->Dispatch("exit", [&] { orvenda::ExitProgram(*app); });
+  EXPECT_EQ(FileItems("zordz1.dat"), week3);
+  EXPECT_EQ(FileItems("zorsz1.dat"), week3);
+  EXPECT_EQ(FileItems("zorsz2.dat").size(), 38u);
+  EXPECT_EQ(FileItems("zorsz2.dat")[37], "9");
+}
 
 // A damaged store: indices outside their lists select nothing, run nothing and store nothing.
 TEST_F(CourseEditor, ADamagedWeekCountSelectsNothingAndNothingIsStoredThroughIt) {

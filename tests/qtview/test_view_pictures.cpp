@@ -168,6 +168,32 @@ TEST_F(PictureCacheTest, BytesThatDoNotDecodeDrawNothing) {
   EXPECT_FALSE(CacheStateOf(broken).whole);
 }
 
+// The shipped cursors and the clock in two or sixteen colours decode with their masks: opaque
+// at the fingertip, clear around it; a cursor's pointer keeps the file's hot spot.
+TEST_F(PictureCacheTest, PalettedCursorsAndIconsDecodeWithTheirMasks) {
+  const struct {
+    const char* file;
+    QPoint opaque, clear;
+  } cases[] = {
+      {"/cur&ico/point.cur", {12, 1}, {12, 0}},  {"/cur&ico/H_POINT.cur", {10, 3}, {10, 2}},
+      {"/cur&ico/GRIDHAND.cur", {6, 0}, {2, 4}}, {"/cur&ico/HELPHAND.cur", {10, 3}, {10, 2}},
+      {"/icons/Clock.ico", {16, 17}, {0, 31}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const PictureRef picture = desktop::ReadPictureFile(std::string(ORV_PROGRAM_FOLDER) + c.file);
+    ASSERT_NE(picture, nullptr);
+    const QImage image = qtview::PixmapOf(picture).toImage();
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    EXPECT_EQ(qAlpha(image.pixel(c.opaque)), 255);
+    EXPECT_EQ(qAlpha(image.pixel(c.clear)), 0);
+    if (picture->kind != forms::Picture::Kind::Cursor) continue;
+    const std::optional<QCursor> cursor = qtview::CursorOf(picture);
+    ASSERT_TRUE(cursor);
+    EXPECT_EQ(cursor->hotSpot(), c.opaque);
+  }
+}
+
 // The window at rest: a label over the window's picture changes once a second, and the
 // picture is not decoded again for it.
 TEST_F(ViewTest, ALineRedrawnOverTheWindowsPictureDecodesNothing) {

@@ -1,4 +1,5 @@
-// The cursor and icon files of cur&ico/ and the three programs' icons under icons/.
+// The cursor and icon files of cur&ico/, and under icons/ the three programs' icons, the alarm
+// window's clock and the main window's title strip.
 #pragma once
 
 #include <QString>
