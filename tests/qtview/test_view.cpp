@@ -471,7 +471,7 @@ TEST(ClockTest, StartsAtTheGivenMomentAndRunsOn) {
 
 TEST(FontsTest, ChineseFontNamesMapToInstalledFonts) {
   TheApplication();
-  const std::vector<std::pair<std::string, QString>> cases = {{"宋体", "WenQuanYi Zen Hei Sharp"},
+  const std::vector<std::pair<std::string, QString>> cases = {{"宋体", "AR PL UMing CN"},
                                                               {"黑体", "WenQuanYi Zen Hei"},
                                                               {"幼圆", "WenQuanYi Micro Hei"}};
   for (const auto& [name, family] : cases) {
