@@ -63,8 +63,9 @@ namespace {
 // 宋体 is a Song (Ming) face whose blanks and Latin letters are half as wide as a Chinese
 // character, with a line as high as its size; the designs align texts with blanks on those
 // widths. AR PL UMing keeps both, and carries hand-tuned bitmaps for the small sizes.
-const QStringList kSongFamilies = {"AR PL UMing CN", "AR PL SungtiL GB", "WenQuanYi Zen Hei Sharp",
-                                   "WenQuanYi Zen Hei", "Noto Sans CJK SC", "Droid Sans Fallback"};
+const QStringList kSongFamilies = {"AR PL UMing CN",          "AR PL SungtiL GB",
+                                   "WenQuanYi Zen Hei Sharp", "WenQuanYi Zen Hei",
+                                   "Noto Sans CJK SC",        "Droid Sans Fallback"};
 const QStringList kHeiFamilies = {"WenQuanYi Zen Hei", "WenQuanYi Micro Hei", "Noto Sans CJK SC",
                                   "Droid Sans Fallback"};
 const QStringList kYuanFamilies = {"WenQuanYi Micro Hei", "WenQuanYi Zen Hei", "Noto Sans CJK SC",

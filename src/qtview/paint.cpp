@@ -45,10 +45,7 @@ void PaintLabel(QPainter& p, const forms::Label& l, const QRect& r) {
   if (layout.lines.empty()) return;
   p.save();
   // The text is cut at the label's inner edge, except an auto-sized label's.
-  if (!s.autoSize) {
-    const int inset = BorderInset(l);
-    p.setClipRect(r.adjusted(inset, inset, -inset, -inset), Qt::IntersectClip);
-  }
+  if (!s.autoSize) p.setClipRect(LabelTextBox(l, r), Qt::IntersectClip);
   if (l.EffectivelyEnabled()) {
     DrawCaption(p, layout, ToQColor(c.foreColor));
   } else {
@@ -331,11 +328,15 @@ CaptionLayout LayOutCaption(const QString& text, const forms::Font& font,
   return layout;
 }
 
-CaptionLayout LabelCaption(const forms::Label& l, const QRect& r) {
+QRect LabelTextBox(const forms::Label& l, const QRect& r) {
   const int inset = BorderInset(l);
+  return r.adjusted(inset, inset, -inset, -inset);
+}
+
+CaptionLayout LabelCaption(const forms::Label& l, const QRect& r) {
   const auto& s = l.PeekLabel();
-  return LayOutCaption(CaptionText(s.caption), l.Peek().font, s.alignment,
-                       r.adjusted(inset, inset, -inset, -inset), Wraps(l));
+  return LayOutCaption(CaptionText(s.caption), l.Peek().font, s.alignment, LabelTextBox(l, r),
+                       Wraps(l));
 }
 
 void DrawCaption(QPainter& p, const CaptionLayout& layout, const QColor& pen) {

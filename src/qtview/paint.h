@@ -33,6 +33,8 @@ struct CaptionLayout {
 };
 CaptionLayout LayOutCaption(const QString& text, const forms::Font& font,
                             forms::Alignment alignment, const QRect& box, bool wrap);
+// The box a label lays its caption out in and cuts it at: its rectangle `r` inside its border.
+QRect LabelTextBox(const forms::Label& l, const QRect& r);
 // A label's caption laid out as its paint draws it, within the label's rectangle `r`.
 CaptionLayout LabelCaption(const forms::Label& l, const QRect& r);
 // Draws the lines in `pen`, unclipped.
