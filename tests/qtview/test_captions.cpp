@@ -192,8 +192,9 @@ TEST(CaptionLayoutTest, WrapsAtBlanksAndBreaksOnlyWhatNoLineHolds) {
     for (const auto& line : layout.lines) lines.push_back(qtview::S(line.text));
     EXPECT_EQ(lines, std::vector<std::string>(c.lines.begin(), c.lines.end())) << c.text;
     // Lines one em apart, the first at the top of the box.
-    for (size_t i = 0; i < layout.lines.size(); ++i)
-      EXPECT_EQ(layout.top + static_cast<int>(i) * 12, layout.Bounds().top() + 12 * i) << c.text;
+    EXPECT_EQ(layout.Bounds().top(), 0) << c.text;
+    for (size_t i = 1; i < layout.lines.size(); ++i)
+      EXPECT_EQ(layout.lines[i].baseline.y() - layout.lines[i - 1].baseline.y(), 12) << c.text;
   }
 }
 
@@ -222,7 +223,7 @@ class MainProgramCaptions : public test::RunningProgram {
   static void SetUpTestSuite() { TheApplication(); }
 
   // A timetable of long and short subjects, two countdowns on the main window and a time
-  // reminder that rings two seconds after the start.
+  // reminder that rings in the minute of the start, so that the alarm window is open.
   void SetUp() override {
     const char* subjects[] = {"高等数学", "英语", "程序设计", "体育", "选修：书法"};
     for (int d = 0; d < 7; ++d)
