@@ -12,7 +12,7 @@ else
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-    fonts-wqy-zenhei fonts-wqy-microhei
+    fonts-arphic-uming fonts-wqy-zenhei fonts-wqy-microhei
     xvfb xauth
   )
 fi

@@ -80,8 +80,10 @@ bool Label::WordWrap() const {
 }
 void Label::WordWrap(bool v) { Set(s_.wordWrap, v); }
 
-// An auto-sized label takes the width and height of its text; the top-left corner stays. The
-// model measures text by the font size: a CJK character is one em wide, others half an em.
+// An auto-sized label takes the width and height of its text. The top stays, and so does the
+// side its text is aligned to: the left edge of a left-aligned label, the right edge of a
+// right-aligned one, the middle of a centred one. The model measures text as the designs' fonts
+// lay it out: a CJK character is one em wide, others half an em, and a line is one em high.
 void Label::FitText() {
   if (!s_.autoSize) return;
   const double em = c_.font.size * 20.0;  // twips per em
@@ -106,8 +108,11 @@ void Label::FitText() {
   }
   widest = std::max(widest, width);
   const double border = s_.borderStyle ? 60 : 0;
-  c_.width = static_cast<Twips>(std::ceil(widest + border));
-  c_.height = static_cast<Twips>(std::ceil(lines * em * 1.2 + border));
+  const auto fitted = static_cast<Twips>(std::ceil(widest + border));
+  if (s_.alignment == forms::Alignment::Right) c_.left += c_.width - fitted;
+  if (s_.alignment == forms::Alignment::Center) c_.left += (c_.width - fitted) / 2;
+  c_.width = fitted;
+  c_.height = static_cast<Twips>(std::ceil(lines * em + border));
 }
 
 void Label::ResetToDefaults() {

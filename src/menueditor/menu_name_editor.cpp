@@ -29,6 +29,11 @@ constexpr const char* kIconPicture = "\\icons\\Velmora.ico";
 std::string PromptFor(const PictureCollection& c, const std::string& pictureName) {
   return std::string(c.choice) + "-- " + pictureName + " 修改为：";
 }
+
+// The path line: the previewed picture's file as the file system names it.
+std::string PathLine(const std::string& file) {
+  return "图片路径：" + desktop::NativePath(file).string();
+}
 }  // namespace
 
 MenuNameEditor::MenuNameEditor(App& app) : Form(app, "Form1"), app_(&app) {
@@ -114,7 +119,7 @@ void MenuNameEditor::CollectionChosen() {
   if (desktop::FileExists(first))
     if (PictureRef picture = program().platform().LoadPictureFile(first)) Preview.Picture(picture);
   PictureName.Text(common::Trim(PictureList.List(0)));
-  PicturePathLabel.Caption("图片路径：" + first);
+  PicturePathLabel.Caption(PathLine(first));
 }
 
 // A picture: previewed (a missing file or one that is no picture keeps the former preview), its
@@ -128,7 +133,7 @@ void MenuNameEditor::PictureChosen() {
   if (PictureRef picture = program().platform().LoadPictureFile(file)) Preview.Picture(picture);
   RenamePrompt.Caption(PromptFor(*c, PictureList.List(i)));
   PictureName.Text(PictureList.List(i));
-  PicturePathLabel.Caption("图片路径：" + file);
+  PicturePathLabel.Caption(PathLine(file));
 }
 
 // ---------------------------------------------------------------- renaming

@@ -2,6 +2,8 @@
 // them; the user's choice comes back to the model as ListControl::UserChoose.
 #include <QComboBox>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "qtview/control_adapter.h"
 #include "qtview/form_view.h"
 #include "qtview/look.h"
+#include "qtview/paint.h"
 
 namespace orvenda::qtview {
 
@@ -86,6 +89,45 @@ class ComboBoxAdapter : public ListAdapter {
   QComboBox* combo_ = nullptr;
 };
 
+// A list box's entries as the designs lay them out: one em high each, so that the rows the
+// design's height holds show whole, the text drawn like a label's. Entries wider than the box are
+// cut at its edge; there is no horizontal scroll bar.
+class EntryDelegate : public QStyledItemDelegate {
+ public:
+  EntryDelegate(const forms::Control& list, QObject* parent)
+      : QStyledItemDelegate(parent), list_(list) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    return QSize(option.rect.width(), PixelSize(list_.Peek().font));
+  }
+
+  void paint(QPainter* p, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group =
+        (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    p->save();
+    p->setClipRect(option.rect);
+    if (selected) p->fillRect(option.rect, option.palette.color(group, QPalette::Highlight));
+    const CaptionLayout text =
+        LayOutCaption(index.data().toString(), list_.Peek().font, forms::Alignment::Left,
+                      option.rect.adjusted(kMargin, 0, -kMargin, 0), false);
+    DrawCaption(*p, text,
+                option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    if (option.state & QStyle::State_HasFocus) {
+      QPen dots(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+      dots.setStyle(Qt::DotLine);
+      p->setPen(dots);
+      p->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    }
+    p->restore();
+  }
+
+ private:
+  static constexpr int kMargin = 2;
+  const forms::Control& list_;
+};
+
 class ListBoxAdapter : public ListAdapter {
  public:
   using ListAdapter::ListAdapter;
@@ -94,6 +136,9 @@ class ListBoxAdapter : public ListAdapter {
   QWidget* Make(QWidget* parent) override {
     box_ = new QListWidget(parent);
     box_->setSelectionMode(QAbstractItemView::SingleSelection);
+    box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box_->setUniformItemSizes(true);
+    box_->setItemDelegate(new EntryDelegate(list_, box_));
     QObject::connect(box_, &QListWidget::currentRowChanged, Host().Context(),
                      [this](int k) { Choose(k); });
     Host().Watch(box_->viewport(), list_);

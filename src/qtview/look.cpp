@@ -60,12 +60,25 @@ QString TooltipText(const std::string& tip) {
 // ---------------------------------------------------------------- fonts
 
 namespace {
-const QStringList kSongFamilies = {"WenQuanYi Zen Hei Sharp", "WenQuanYi Zen Hei",
-                                   "Noto Sans CJK SC", "Droid Sans Fallback"};
+// 宋体 is a Song (Ming) face whose blanks and Latin letters are half as wide as a Chinese
+// character, with a line as high as its size; the designs align texts with blanks on those
+// widths. AR PL UMing keeps both, and carries hand-tuned bitmaps for the small sizes.
+const QStringList kSongFamilies = {"AR PL UMing CN",          "AR PL SungtiL GB",
+                                   "WenQuanYi Zen Hei Sharp", "WenQuanYi Zen Hei",
+                                   "Noto Sans CJK SC",        "Droid Sans Fallback"};
 const QStringList kHeiFamilies = {"WenQuanYi Zen Hei", "WenQuanYi Micro Hei", "Noto Sans CJK SC",
                                   "Droid Sans Fallback"};
 const QStringList kYuanFamilies = {"WenQuanYi Micro Hei", "WenQuanYi Zen Hei", "Noto Sans CJK SC",
                                    "Droid Sans Fallback"};
+// The Song face's bitmaps span these sizes in pixels; drawn from them, its characters keep a
+// blank row inside their line, so lines one size apart never touch.
+constexpr int kSongBitmapMin = 11, kSongBitmapMax = 16;
+
+bool IsSongName(const QString& name) {
+  for (const char* song : {"宋体", "新宋体", "SimSun", "NSimSun"})
+    if (name.compare(QString::fromUtf8(song), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
 }  // namespace
 
 void InstallFontSubstitutions() {
@@ -77,6 +90,10 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitutions(QString::fromUtf8(name), kYuanFamilies);
 }
 
+int PixelSize(const forms::Font& f) {
+  return std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0)));
+}
+
 QFont ToQFont(const forms::Font& f) {
   QFont q;
   // The design's name, the installed fonts it stands for, then a CJK family so that Chinese
@@ -86,11 +103,14 @@ QFont ToQFont(const forms::Font& f) {
   for (const QString& family : QFont::substitutes(name) + kSongFamilies)
     if (!families.contains(family)) families << family;
   q.setFamilies(families);
-  q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0))));
+  const int px = PixelSize(f);
+  q.setPixelSize(px);
   q.setBold(f.bold);
   q.setItalic(f.italic);
   q.setUnderline(f.underline);
   q.setStrikeOut(f.strikethrough);
+  if (IsSongName(name) && px >= kSongBitmapMin && px <= kSongBitmapMax)
+    q.setStyleStrategy(QFont::NoAntialias);
   return q;
 }
 

@@ -41,8 +41,11 @@ QString TooltipText(const std::string& tip);
 // The desktop's fonts: the Chinese font names of the designs mapped onto installed CJK fonts.
 // Called once, after the application object exists.
 void InstallFontSubstitutions();
-// A font of the model: the size in points turned into pixels as the original desktop did
-// (96 pixels to the inch), so that text fits the twips layout whatever the screen's resolution.
+// A font's size in pixels: points at 96 pixels to the inch, as the original desktop had them, so
+// that text fits the twips layout whatever the screen's resolution. One em: a Chinese character
+// is as wide, and a line of text as high.
+int PixelSize(const forms::Font& f);
+// A font of the model, at PixelSize.
 QFont ToQFont(const forms::Font& f);
 // The application palette from the system colour table.
 void InstallClassicLook();

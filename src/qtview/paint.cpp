@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QPen>
+#include <QTextBoundaryFinder>
 #include <algorithm>
+#include <cmath>
 
 #include "qtview/look.h"
 #include "qtview/pictures.h"
@@ -13,24 +15,10 @@ namespace {
 
 namespace sc = forms::syscolor;
 
-int TextFlags(const forms::Label& l) {
+// A label wraps its words within its width, except an auto-sized one that does not wrap.
+bool Wraps(const forms::Label& l) {
   const auto& s = l.PeekLabel();
-  int flags = Qt::AlignTop;
-  switch (s.alignment) {
-    case forms::Alignment::Left:
-      flags |= Qt::AlignLeft;
-      break;
-    case forms::Alignment::Right:
-      flags |= Qt::AlignRight;
-      break;
-    case forms::Alignment::Center:
-      flags |= Qt::AlignHCenter;
-      break;
-  }
-  // A label wraps its words within its width, except an auto-sized one that does not wrap.
-  if (!s.autoSize || s.wordWrap) flags |= Qt::TextWordWrap;
-  if (s.autoSize) flags |= Qt::TextDontClip;
-  return flags;
+  return !s.autoSize || s.wordWrap;
 }
 
 int BorderInset(const forms::Label& l) {
@@ -52,23 +40,20 @@ void PaintLabel(QPainter& p, const forms::Label& l, const QRect& r) {
       DrawSunkenEdge(p, r);
     }
   }
-  const QString text = CaptionText(s.caption);
-  if (text.isEmpty()) return;
-  const int inset = BorderInset(l);
-  const QRect inner = r.adjusted(inset, inset, -inset, -inset);
-  const int flags = TextFlags(l);
+  if (s.caption.empty()) return;
+  const CaptionLayout layout = LabelCaption(l, r);
+  if (layout.lines.empty()) return;
   p.save();
-  if (!s.autoSize) p.setClipRect(inner, Qt::IntersectClip);
-  p.setFont(ToQFont(c.font));
+  // The text is cut at the label's inner edge, except an auto-sized label's.
+  if (!s.autoSize) p.setClipRect(LabelTextBox(l, r), Qt::IntersectClip);
   if (l.EffectivelyEnabled()) {
-    p.setPen(ToQColor(c.foreColor));
-    p.drawText(inner, flags, text);
+    DrawCaption(p, layout, ToQColor(c.foreColor));
   } else {
     // Disabled text is etched: a light copy one pixel down and right under a grey one.
-    p.setPen(ToQColor(sc::ButtonHighlight));
-    p.drawText(inner.translated(1, 1), flags, text);
-    p.setPen(ToQColor(sc::GrayText));
-    p.drawText(inner, flags, text);
+    p.translate(1, 1);
+    DrawCaption(p, layout, ToQColor(sc::ButtonHighlight));
+    p.translate(-1, -1);
+    DrawCaption(p, layout, ToQColor(sc::GrayText));
   }
   p.restore();
 }
@@ -188,7 +173,180 @@ QString FrameCaption(const std::string& caption) {
   return out;
 }
 
+// ---------------------------------------------------------------- captions
+
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+// Breaks one paragraph into lines no wider than `width`: at blanks first, the blanks at a break
+// dropped; a word is broken inside only when it is wider than a whole line, at the places the
+// line-breaking rules allow (between Chinese characters, not before a closing mark), and a piece
+// still too wide between its characters.
+class Wrapper {
+ public:
+  Wrapper(const QFontMetricsF& fm, double width) : fm_(fm), width_(width) {}
+
+  std::vector<QString> Wrap(const QString& paragraph) {
+    lines_.clear();
+    line_.clear();
+    lineW_ = 0;
+    QString blanks;
+    int i = 0;
+    while (i < paragraph.size()) {
+      int j = i;
+      const bool blank = IsBlank(paragraph[i]);
+      while (j < paragraph.size() && IsBlank(paragraph[j]) == blank) ++j;
+      const QString token = paragraph.mid(i, j - i);
+      i = j;
+      if (blank) {
+        // Blanks that open the paragraph indent it; the others wait for the next word.
+        if (lines_.empty() && line_.isEmpty()) {
+          Append(token);
+        } else {
+          blanks += token;
+        }
+        continue;
+      }
+      const double w = Advance(token);
+      if (lineW_ + Advance(blanks) + w <= width_) {
+        Append(blanks + token);
+      } else if (w <= width_ && HasWord()) {
+        NewLine();
+        Append(token);
+      } else {
+        Append(blanks);
+        Fill(token);
+      }
+      blanks.clear();
+    }
+    Append(blanks);
+    lines_.push_back(line_);
+    return lines_;
+  }
+
+ private:
+  double Advance(const QString& s) const { return s.isEmpty() ? 0 : fm_.horizontalAdvance(s); }
+  bool HasWord() const {
+    return std::any_of(line_.begin(), line_.end(), [](QChar c) { return !IsBlank(c); });
+  }
+  void Append(const QString& s) {
+    line_ += s;
+    lineW_ += Advance(s);
+  }
+  // The blanks at a break are dropped.
+  void NewLine() {
+    while (!line_.isEmpty() && IsBlank(line_.back())) line_.chop(1);
+    lines_.push_back(line_);
+    line_.clear();
+    lineW_ = 0;
+  }
+  // A word wider than the room left: as much of it on this line as fits, the rest on the next.
+  void Fill(const QString& word) {
+    for (const QString& piece : Pieces(word, QTextBoundaryFinder::Line)) {
+      const double w = Advance(piece);
+      if (lineW_ + w > width_ && HasWord()) NewLine();
+      if (lineW_ + w <= width_) {
+        Append(piece);
+        continue;
+      }
+      // Wider than what is left of a line: between its characters.
+      for (const QString& g : Pieces(piece, QTextBoundaryFinder::Grapheme)) {
+        if (lineW_ + Advance(g) > width_ && HasWord()) NewLine();
+        Append(g);
+      }
+    }
+  }
+  static std::vector<QString> Pieces(const QString& s, QTextBoundaryFinder::BoundaryType type) {
+    std::vector<QString> out;
+    QTextBoundaryFinder finder(type, s);
+    int from = 0;
+    while (finder.toNextBoundary() > 0) {
+      const int at = finder.position();
+      if (type == QTextBoundaryFinder::Line &&
+          !(finder.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity) && at < s.size())
+        continue;
+      if (at > from) out.push_back(s.mid(from, at - from));
+      from = at;
+    }
+    if (from < s.size()) out.push_back(s.mid(from));
+    return out;
+  }
+
+  const QFontMetricsF& fm_;
+  const double width_;
+  std::vector<QString> lines_;
+  QString line_;
+  double lineW_ = 0;
+};
+
+// Where the baseline lies in a line one em high: at the face's ascent scaled to the em, moved
+// so that a Chinese character's ink stays within the line where it can.
+int BaselineInLine(const QFontMetricsF& fm, int em) {
+  const double asc = fm.ascent(), desc = fm.descent();
+  int base = asc + desc > 0 ? static_cast<int>(std::lround(em * asc / (asc + desc))) : em;
+  const QRectF ink = fm.boundingRect(QChar(0x56FD));  // 国, a full square character
+  if (ink.isEmpty()) return base;
+  const int inkTop = static_cast<int>(std::floor(ink.top()));
+  const int inkBottom = static_cast<int>(std::ceil(ink.bottom()));
+  if (inkBottom - inkTop > em) return (em - (inkBottom - inkTop)) / 2 - inkTop;
+  if (base + inkTop < 0) base = -inkTop;
+  if (base + inkBottom > em) base = em - inkBottom;
+  return base;
+}
+
 }  // namespace
+
+QRect CaptionLayout::Bounds() const {
+  QRect r;
+  for (size_t i = 0; i < lines.size(); ++i)
+    r = r.united(QRect(lines[i].baseline.x(), top + static_cast<int>(i) * em,
+                       std::max(1, lines[i].width), em));
+  return r;
+}
+
+CaptionLayout LayOutCaption(const QString& text, const forms::Font& font,
+                            forms::Alignment alignment, const QRect& box, bool wrap) {
+  CaptionLayout layout;
+  layout.font = ToQFont(font);
+  layout.em = PixelSize(font);
+  layout.top = box.top();
+  const QFontMetricsF fm(layout.font);
+  const int base = BaselineInLine(fm, layout.em);
+  Wrapper wrapper(fm, std::max(1, box.width()));
+  int y = box.top();
+  for (const QString& paragraph : text.split(u'\n')) {
+    const std::vector<QString> lines =
+        wrap ? wrapper.Wrap(paragraph) : std::vector<QString>{paragraph};
+    for (const QString& line : lines) {
+      const int w = line.isEmpty() ? 0 : static_cast<int>(std::ceil(fm.horizontalAdvance(line)));
+      int x = box.left();
+      if (alignment == forms::Alignment::Right) x = box.left() + box.width() - w;
+      if (alignment == forms::Alignment::Center) x = box.left() + (box.width() - w) / 2;
+      layout.lines.push_back({line, QPoint(x, y + base), w});
+      y += layout.em;
+    }
+  }
+  return layout;
+}
+
+QRect LabelTextBox(const forms::Label& l, const QRect& r) {
+  const int inset = BorderInset(l);
+  return r.adjusted(inset, inset, -inset, -inset);
+}
+
+CaptionLayout LabelCaption(const forms::Label& l, const QRect& r) {
+  const auto& s = l.PeekLabel();
+  return LayOutCaption(CaptionText(s.caption), l.Peek().font, s.alignment, LabelTextBox(l, r),
+                       Wraps(l));
+}
+
+void DrawCaption(QPainter& p, const CaptionLayout& layout, const QColor& pen) {
+  p.save();
+  p.setFont(layout.font);
+  p.setPen(pen);
+  for (const CaptionLine& line : layout.lines)
+    if (!line.text.isEmpty()) p.drawText(line.baseline, line.text);
+  p.restore();
+}
 
 bool IsWindowless(const forms::Control& c) { return c.IsVisual() && !c.IsWindowed(); }
 
@@ -203,17 +361,8 @@ QRect PaintRect(const forms::Control& c) {
     case forms::ControlKind::Label: {
       const auto& label = static_cast<const forms::Label&>(c);
       QRect r = ControlRect(c);
-      if (label.PeekLabel().autoSize) {
-        // An auto-sized label's text is not cut at its rectangle.
-        const int inset = BorderInset(label);
-        const QRect inner = r.adjusted(inset, inset, -inset, -inset);
-        const QFontMetrics fm(ToQFont(c.Peek().font));
-        const int flags = TextFlags(label) & ~Qt::TextDontClip;
-        const QRect room(
-            inner.topLeft(),
-            QSize((flags & Qt::TextWordWrap) ? std::max(1, inner.width()) : 100000, 100000));
-        r = r.united(fm.boundingRect(room, flags, CaptionText(label.PeekLabel().caption)));
-      }
+      // An auto-sized label's text is not cut at its rectangle.
+      if (label.PeekLabel().autoSize) r = r.united(LabelCaption(label, r).Bounds());
       return r.adjusted(0, 0, 1, 1);  // the etched copy of disabled text
     }
     default:
@@ -258,10 +407,9 @@ void PaintFrameSurface(QPainter& p, const forms::Frame& frame, const QRect& boun
   const auto& c = frame.Peek();
   p.fillRect(bounds, ToQColor(c.backColor));
   const QString caption = FrameCaption(frame.PeekCaption());
-  const QFont font = ToQFont(c.font);
-  const QFontMetrics fm(font);
+  const int em = PixelSize(c.font);
   if (frame.PeekBorderStyle() != 0) {
-    const int top = caption.isEmpty() ? 0 : fm.height() / 2;
+    const int top = caption.isEmpty() ? 0 : em / 2;
     const QRect box = bounds.adjusted(0, top, 0, 0);
     p.save();
     p.setBrush(Qt::NoBrush);
@@ -272,13 +420,11 @@ void PaintFrameSurface(QPainter& p, const forms::Frame& frame, const QRect& boun
     p.restore();
   }
   if (caption.isEmpty()) return;
-  const QRect textRect(bounds.x() + 8, bounds.y(), fm.horizontalAdvance(caption) + 4, fm.height());
-  p.fillRect(textRect, ToQColor(c.backColor));
-  p.save();
-  p.setFont(font);
-  p.setPen(frame.EffectivelyEnabled() ? ToQColor(c.foreColor) : ToQColor(sc::GrayText));
-  p.drawText(textRect, Qt::AlignCenter, caption);
-  p.restore();
+  // The caption on one line over the top edge, a blank's room on either side.
+  const CaptionLayout text = LayOutCaption(caption, c.font, forms::Alignment::Left,
+                                           QRect(bounds.x() + 10, bounds.y(), 100000, em), false);
+  p.fillRect(text.Bounds().adjusted(-2, 0, 2, 0), ToQColor(c.backColor));
+  DrawCaption(p, text, frame.EffectivelyEnabled() ? ToQColor(c.foreColor) : ToQColor(sc::GrayText));
 }
 
 void DrawSunkenEdge(QPainter& p, const QRect& r) {

@@ -2,15 +2,43 @@
 // surface of their window or frame, back to front in the window's z-order.
 #pragma once
 
+#include <QFont>
 #include <QPainter>
 #include <QRect>
 #include <QRegion>
+#include <QString>
 #include <vector>
 
 #include "forms/control.h"
 #include "forms/form.h"
 
 namespace orvenda::qtview {
+
+// A caption laid out as the designs' sizes expect of their fonts: lines one em (the font's size
+// in pixels) apart with no leading, the first at the top of the box, each aligned in the box to
+// whole pixels. Wrapping breaks a line at blanks; a word longer than a whole line is broken
+// between its characters, and a word that fits on a line of its own is never broken.
+struct CaptionLine {
+  QString text;
+  QPoint baseline;  // where the line's baseline starts
+  int width = 0;    // its advance in pixels
+};
+struct CaptionLayout {
+  QFont font;
+  int em = 0;
+  int top = 0;  // the top of the first line
+  std::vector<CaptionLine> lines;
+  // The lines' boxes, each one em high and as wide as its advance.
+  QRect Bounds() const;
+};
+CaptionLayout LayOutCaption(const QString& text, const forms::Font& font,
+                            forms::Alignment alignment, const QRect& box, bool wrap);
+// The box a label lays its caption out in and cuts it at: its rectangle `r` inside its border.
+QRect LabelTextBox(const forms::Label& l, const QRect& r);
+// A label's caption laid out as its paint draws it, within the label's rectangle `r`.
+CaptionLayout LabelCaption(const forms::Label& l, const QRect& r);
+// Draws the lines in `pen`, unclipped.
+void DrawCaption(QPainter& p, const CaptionLayout& layout, const QColor& pen);
 
 // Whether a control is painted by its container rather than being a widget of its own.
 bool IsWindowless(const forms::Control& c);

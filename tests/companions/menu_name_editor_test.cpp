@@ -18,7 +18,8 @@ class MenuNameEditorTest : public CompanionTest {
   velmora::MenuNameEditor& Editor() { return velmora->MenuNameEditor(); }
   std::vector<std::string> ListEntries() { return Editor().PictureList.PeekItems(); }
   std::string Line(int k) { return Editor().MenuLines.List(k); }
-  std::string PathOf(const std::string& picture) { return folder.Text() + picture; }
+  // A picture's file as the file system names it: the path line shows it so, one separator.
+  std::string PathOf(const std::string& picture) { return folder.File(picture).string(); }
   // OK, answering the restart message.
   void PressOk() {
     world.AnswerBox(desktop::vbOK, "您必须重新启动Orvenda");
@@ -41,6 +42,7 @@ TEST_F(MenuNameEditorTest, OpensOnTheFirstCollectionWithNoPictureChosenAndTheFoc
   EXPECT_EQ(e.PictureName.Text(), "百合");
   EXPECT_EQ(e.RenamePrompt.Caption(), "图片集合1-- 百合 修改为：");
   EXPECT_EQ(e.PicturePathLabel.Caption(), "图片路径：" + PathOf("\\bg\\flower\\01.jpg"));
+  EXPECT_EQ(e.PicturePathLabel.Caption().find('\\'), std::string::npos);
   ASSERT_TRUE(e.Preview.Picture());
   EXPECT_EQ(e.Preview.Picture()->path, folder.File("\\bg\\flower\\01.jpg").string());
   EXPECT_EQ(e.Focused(), &e.OkButton);

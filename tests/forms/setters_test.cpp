@@ -144,6 +144,35 @@ TEST_F(FormsTest, AutoSizedLabelsFitTheirTextAndKeepTheirCorner) {
   EXPECT_EQ(l.Top(), 100);
 }
 
+// The side a label's text is aligned to stays where the design put it: a centred label keeps
+// its middle, a right-aligned one its right edge. A line is one em high (9 points: 180 twips).
+TEST_F(FormsTest, AutoSizedLabelsKeepTheSideTheirTextIsAlignedTo) {
+  // Label1 lies from 100 to 2100: its left edge, middle and right edge.
+  const std::pair<Alignment, float> cases[] = {
+      {Alignment::Left, 100}, {Alignment::Center, 1100}, {Alignment::Right, 2100}};
+  for (const auto& [alignment, anchor] : cases) {
+    auto& l = app.A.Label1;
+    l.AutoSize(false);
+    l.Left(100);
+    l.Width(2000);
+    const auto anchorOf = [&] {
+      return alignment == Alignment::Left     ? l.Left()
+             : alignment == Alignment::Center ? l.Left() + l.Width() / 2
+                                              : l.Left() + l.Width();
+    };
+    l.Alignment(alignment);
+    l.AutoSize(true);
+    l.Caption("课程");
+    EXPECT_FLOAT_EQ(l.Width(), 360);
+    EXPECT_FLOAT_EQ(l.Height(), 180);
+    EXPECT_FLOAT_EQ(anchorOf(), anchor) << static_cast<int>(alignment);
+    l.Caption("课程表ab\r\n课");
+    EXPECT_FLOAT_EQ(l.Width(), 720);
+    EXPECT_FLOAT_EQ(l.Height(), 360);
+    EXPECT_FLOAT_EQ(anchorOf(), anchor) << static_cast<int>(alignment);
+  }
+}
+
 TEST_F(FormsTest, ColoursAndTwips) {
   EXPECT_EQ(ResolveColor(0x00FF00), 0x00FF00u);
   EXPECT_EQ(ResolveColor(syscolor::WindowBackground), RGB(255, 255, 255));

@@ -471,9 +471,8 @@ TEST(ClockTest, StartsAtTheGivenMomentAndRunsOn) {
 
 TEST(FontsTest, ChineseFontNamesMapToInstalledFonts) {
   TheApplication();
-  const std::vector<std::pair<std::string, QString>> cases = {{"宋体", "WenQuanYi Zen Hei Sharp"},
-                                                              {"黑体", "WenQuanYi Zen Hei"},
-                                                              {"幼圆", "WenQuanYi Micro Hei"}};
+  const std::vector<std::pair<std::string, QString>> cases = {
+      {"宋体", "AR PL UMing CN"}, {"黑体", "WenQuanYi Zen Hei"}, {"幼圆", "WenQuanYi Micro Hei"}};
   for (const auto& [name, family] : cases) {
     Font f;
     f.name = name;
