@@ -48,6 +48,7 @@ void CourseEditor::Command2_Click() {
         store.SetSubject(parity, CellIndex(*d, p), StoredBoxText(SubjectBox(parity, p).Text()));
   }
   FillGridThisWeekButton.Value(true);
+  SaveStoreSoon(a);
 }
 
 // The advanced button switches between the week-settings panel and the advanced panel; opening
@@ -92,6 +93,7 @@ void CourseEditor::Command7_Click() {
       else
         store.SetEndWeek(p, k, week);
     }
+  SaveStoreSoon(app());
 }
 
 // The help link: back to idle, the click sound, Tindrel started; the hourglass meanwhile.

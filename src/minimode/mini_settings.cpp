@@ -133,6 +133,7 @@ void MiniSettings::Form_QueryUnload(int&, int) {
   TopMost(false);
   MiniWindow& mini = a.MiniWindow();
   if (mini.IsLoaded()) mini.OnTopTimer.Enabled(true);
+  SaveStoreSoon(a);
 }
 
 void MiniSettings::Open() {

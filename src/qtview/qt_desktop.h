@@ -94,8 +94,10 @@ class QtDesktop : public desktop::Desktop {
   };
   class SafeInstance : public desktop::SingleInstance {
    public:
-    explicit SafeInstance(std::string name) : name_(name), lock_(std::move(name)) {}
+    SafeInstance(std::string name, const std::string& folder)
+        : name_(name), lock_(std::move(name), folder) {}
     bool PreviousInstanceRunning() override;
+    std::string Error() const override { return lock_.Error(); }
 
    private:
     std::string name_;
