@@ -92,16 +92,13 @@ fs::path RuntimeFolder() {
   return HomeFallback();
 }
 
-LockFileInstance::LockFileInstance(std::string programName, fs::path folder)
-    : name_(std::move(programName)), folder_(std::move(folder)) {}
+FolderLock::FolderLock(fs::path folder) : folder_(std::move(folder)) {}
 
-LockFileInstance::~LockFileInstance() {
+FolderLock::~FolderLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-fs::path LockFileInstance::LockFile() const { return folder_ / ("." + name_ + ".lock"); }
-
-bool LockFileInstance::PreviousInstanceRunning() {
+bool FolderLock::PreviousInstanceRunning() {
   if (checked_) return previous_;
   checked_ = true;
   try {
@@ -114,24 +111,13 @@ bool LockFileInstance::PreviousInstanceRunning() {
 }
 
 // Takes the lock; true when another instance holds it. Throws when it cannot be taken.
-bool LockFileInstance::Claim() {
-  const fs::path path = LockFile();
+bool FolderLock::Claim() {
   const auto failed = [&](const char* what, int error) {
-    return std::runtime_error(std::string(what) + "程序文件夹 " + folder_.string() + " 中的锁文件 " +
-                              path.filename().string() + "（" + std::strerror(error) + "）");
+    return std::runtime_error(std::string(what) + "程序文件夹 " + folder_.string() + "（" +
+                              std::strerror(error) + "）");
   };
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
-  // A folder the user may not write in still has a lock when the file was made before.
-  if (fd_ < 0 && (errno == EACCES || errno == EROFS))
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
-  if (fd_ < 0) throw failed("无法建立", errno);
-  struct stat st {};
-  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-    const int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-    ::close(fd_);
-    fd_ = -1;
-    throw failed("无法使用", error);
-  }
+  fd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
+  if (fd_ < 0) throw failed("无法打开", errno);
   if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     ::close(fd_);

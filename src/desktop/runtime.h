@@ -16,26 +16,26 @@ namespace orvenda::desktop {
 // that names it and says why; so is a fallback below a folder that others could change.
 std::filesystem::path RuntimeFolder();
 
-// The single-instance lock of a program folder: the lock file ".<program>.lock" in the folder
-// itself, whatever runtime folder each instance has, so that two instances never run on one
-// folder's store. The first instance holds it until it ends; programs it starts do not inherit
-// it. It fails closed: when the lock cannot be taken (the file cannot be made, opened or
-// locked), no instance can be sure to be the only one, so PreviousInstanceRunning answers true
-// and Error() says what went wrong, naming the folder and the reason.
-class LockFileInstance : public SingleInstance {
+// The single-instance lock of a program folder: the folder itself is locked (flock on the
+// folder, which leaves nothing behind in it and works in a folder the user may not write in),
+// whatever runtime folder each instance has, so that two instances never run on one folder's
+// store. The first instance holds it until it ends; programs it starts do not inherit it. It
+// fails closed: when the lock cannot be taken (the folder cannot be opened or locked), no
+// instance can be sure to be the only one, so PreviousInstanceRunning answers true and Error()
+// says what went wrong, naming the folder and the reason.
+class FolderLock : public SingleInstance {
  public:
-  LockFileInstance(std::string programName, std::filesystem::path folder);
-  ~LockFileInstance() override;
+  explicit FolderLock(std::filesystem::path folder);
+  ~FolderLock() override;
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
   bool PreviousInstanceRunning() override;
   // Why the lock could not be taken; empty when it was taken or another instance holds it.
   std::string Error() const override { return error_; }
-  // The lock file.
-  std::filesystem::path LockFile() const;
 
  private:
   bool Claim();
 
-  std::string name_;
   std::filesystem::path folder_;
   int fd_ = -1;
   bool checked_ = false;

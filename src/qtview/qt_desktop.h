@@ -95,13 +95,13 @@ class QtDesktop : public desktop::Desktop {
   class SafeInstance : public desktop::SingleInstance {
    public:
     SafeInstance(std::string name, const std::string& folder)
-        : name_(name), lock_(std::move(name), folder) {}
+        : name_(std::move(name)), lock_(folder) {}
     bool PreviousInstanceRunning() override;
     std::string Error() const override { return lock_.Error(); }
 
    private:
     std::string name_;
-    desktop::LockFileInstance lock_;
+    desktop::FolderLock lock_;
     bool reported_ = false;
   };
   class ReapedProcesses : public desktop::Processes {

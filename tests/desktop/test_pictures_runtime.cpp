@@ -2,7 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -176,53 +178,31 @@ TEST_F(Runtime, WithoutASessionFolderTheFallbackIsBelowTheHome) {
 }
 
 // The lock belongs to the program folder: instances with different runtime folders still see
-// each other, and each program folder has its own.
+// each other, each program folder has its own, and nothing is left in the folder.
 TEST_F(Runtime, TheFirstInstanceOnAFolderHoldsTheLockUntilItEnds) {
   const std::filesystem::path folder = dir.Path() / "Orvenda";
   const std::filesystem::path otherFolder = dir.Path() / "Copy";
   std::filesystem::create_directory(folder);
   std::filesystem::create_directory(otherFolder);
-  auto first = std::make_unique<desktop::LockFileInstance>("Orvenda", folder);
+  auto first = std::make_unique<desktop::FolderLock>(folder);
   EXPECT_FALSE(first->PreviousInstanceRunning());
   env.Set("ORVENDA_RUNTIME_DIR", (dir.Path() / "rt2").string());
-  desktop::LockFileInstance second("Orvenda", folder);
+  desktop::FolderLock second(folder);
   EXPECT_TRUE(second.PreviousInstanceRunning());
   EXPECT_EQ(second.Error(), "");
-  EXPECT_FALSE(desktop::LockFileInstance("Velmora", folder).PreviousInstanceRunning());
-  EXPECT_FALSE(desktop::LockFileInstance("Orvenda", otherFolder).PreviousInstanceRunning());
-  struct stat st {};
-  ASSERT_EQ(::lstat(first->LockFile().c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_FALSE(desktop::FolderLock(otherFolder).PreviousInstanceRunning());
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
   first.reset();
-  desktop::LockFileInstance third("Orvenda", folder);
+  desktop::FolderLock third(folder);
   EXPECT_FALSE(third.PreviousInstanceRunning());
 }
 
 TEST_F(Runtime, WithoutTheLockTheInstanceFailsClosedAndSaysWhy) {
-  const std::filesystem::path folder = dir.Path() / "Orvenda";
-  std::filesystem::create_directory(folder);
-  struct Case {
-    const char* name;
-    std::function<void(const std::filesystem::path& lock)> spoil;
-  };
-  const Case cases[] = {
-      {"a folder in its place", [](const auto& lock) { std::filesystem::create_directory(lock); }},
-      {"a link in its place",
-       [&](const auto& lock) { std::filesystem::create_symlink(dir.Path() / "elsewhere", lock); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    desktop::LockFileInstance probe("Orvenda", folder);
-    std::error_code ec;
-    std::filesystem::remove(probe.LockFile(), ec);
-    c.spoil(probe.LockFile());
-    desktop::LockFileInstance instance("Orvenda", folder);
-    EXPECT_TRUE(instance.PreviousInstanceRunning());
-    EXPECT_NE(instance.Error().find(folder.string()), std::string::npos) << instance.Error();
-    EXPECT_NE(instance.Error().find(".Orvenda.lock"), std::string::npos) << instance.Error();
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "elsewhere"));
-    std::filesystem::remove(probe.LockFile(), ec);
-  }
+  const std::filesystem::path missing = dir.Path() / "gone";
+  desktop::FolderLock instance(missing);
+  EXPECT_TRUE(instance.PreviousInstanceRunning());
+  EXPECT_NE(instance.Error().find(missing.string()), std::string::npos) << instance.Error();
+  EXPECT_NE(instance.Error().find(std::strerror(ENOENT)), std::string::npos) << instance.Error();
 }
 
 }  // namespace

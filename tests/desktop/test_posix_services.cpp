@@ -550,7 +550,7 @@ TEST_F(ProcessStartTest, WhatCannotBeStartedReturnsFalse) {
 
 TEST_F(ProcessStartTest, ChildRunsInItsOwnSessionWithoutOurDescriptorsAndIsReaped) {
   ScopedEnv runtime("ORVENDA_RUNTIME_DIR", dir_.string());
-  desktop::LockFileInstance lock("Orvenda", dir_);
+  desktop::FolderLock lock(dir_);
   ASSERT_FALSE(lock.PreviousInstanceRunning());
   SocketWindowDirectory directory(dir_, "Orvenda", {}, 101);
   ASSERT_GE(directory.ListenFd(), 0);
