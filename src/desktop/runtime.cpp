@@ -94,8 +94,11 @@ fs::path RuntimeFolder() {
 
 FolderLock::FolderLock(fs::path folder) : folder_(std::move(folder)) {}
 
-FolderLock::~FolderLock() {
+FolderLock::~FolderLock() { Release(); }
+
+void FolderLock::Release() {
   if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
 }
 
 bool FolderLock::PreviousInstanceRunning() {

@@ -32,6 +32,9 @@ class FolderLock : public SingleInstance {
   bool PreviousInstanceRunning() override;
   // Why the lock could not be taken; empty when it was taken or another instance holds it.
   std::string Error() const override { return error_; }
+  // Gives the lock up before the process ends: the program has ended and written its store, so
+  // a new instance may start while this one is still going away.
+  void Release();
 
  private:
   bool Claim();

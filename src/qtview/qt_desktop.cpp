@@ -329,6 +329,9 @@ void QtDesktop::ReportHandlerError(forms::Program& program, const std::string& w
 
 void QtDesktop::ProgramEnded(forms::Program&) {
   ended_ = true;
+  // The program has written all it writes: the next instance need not wait for this process to
+  // go away.
+  instance_.Release();
   for (auto& [timer, entry] : timers_) entry.qt->stop();
   for (auto& [form, view] : views_) view->Detach();
   QCoreApplication::exit(0);

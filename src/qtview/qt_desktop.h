@@ -98,6 +98,7 @@ class QtDesktop : public desktop::Desktop {
         : name_(std::move(name)), lock_(folder) {}
     bool PreviousInstanceRunning() override;
     std::string Error() const override { return lock_.Error(); }
+    void Release() { lock_.Release(); }
 
    private:
     std::string name_;

@@ -359,6 +359,35 @@ TEST_F(Robustness, ASignalEndsTheAlreadyStartedBoxAtOnce) {
   EXPECT_FALSE(first.WaitExit(0ms));
 }
 
+// The end with both companions open, one of them stopped (it cannot answer): the main program
+// is gone within the bounded wait, the running companion is closed, and a start as soon as the
+// store is written is not refused.
+TEST_F(Robustness, TheExitBesideTheCompanionsIsQuickAndFreesTheFolderAtOnce) {
+  const fs::path folder = Install(scratch.Path() / "Orvenda");
+  Running run(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
+  ASSERT_TRUE(WaitRunning(folder, 20s)) << run.Errors();
+  const auto env = test::ProgramEnvironment(
+      Runtime(), "2026-09-07 08:00:00",
+      {"XDG_RUNTIME_DIR=" + Runtime().parent_path().string(),
+       "HOME=" + Runtime().parent_path().string()});
+  test::RealProgram help(folder / "Tindrel.exe", env, scratch.Path() / "stderr-help");
+  test::RealProgram editor(folder / "Velmora.exe", env, scratch.Path() / "stderr-editor");
+  std::this_thread::sleep_for(3s);  // both found the main window and stay
+  ASSERT_TRUE(help.Running()) << help.Errors();
+  ASSERT_TRUE(editor.Running()) << editor.Errors();
+  editor.Signal(SIGSTOP);
+
+  run.Signal(SIGTERM);
+  ASSERT_TRUE(run.WaitExit(1s)) << "the exit waits for the stopped companion\n" << run.Errors();
+  EXPECT_EQ(Items(folder / "critical.bin")[6], "0");
+  Running next(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
+  ASSERT_TRUE(WaitRunning(folder, 20s)) << next.Errors();
+  EXPECT_EQ(next.Errors().find("您已经启动了该程序"), std::string::npos) << next.Errors();
+  EXPECT_TRUE(help.WaitExit(5s)) << "the help program was not asked to close";
+  // The stopped one never told which window it has: it is left as it is.
+  editor.Signal(SIGCONT);
+}
+
 TEST_F(Robustness, PicturesNamedOutsideTheProgramFolderAreNeverOpened) {
   const fs::path folder = Install(scratch.Path() / "Orvenda");
   fs::create_directory(scratch.Path() / "outside");
