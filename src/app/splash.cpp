@@ -71,9 +71,9 @@ void Splash::Form_Initialize() {
   desktop::SingleInstance& instance = desk().instance();
   if (instance.PreviousInstanceRunning()) {
     const std::string error = instance.Error();
-    app().MsgBox(error.empty() ? "您已经启动了该程序！"
-                               : "无法确认没有另一个Orvenda正在使用本程序文件夹，程序没有启动。\n\r" +
-                                     error,
+    app().MsgBox(error.empty()
+                     ? "您已经启动了该程序！"
+                     : "无法确认没有另一个Orvenda正在使用本程序文件夹，程序没有启动。\n\r" + error,
                  16, "Orvenda");
     app().End();
   }

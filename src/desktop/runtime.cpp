@@ -59,9 +59,11 @@ std::string HostName() {
 fs::path HomeFallback() {
   const fs::path home = Home();
   if (home.empty())
-    throw std::runtime_error("no runtime folder: XDG_RUNTIME_DIR is not set and the home is unknown");
+    throw std::runtime_error(
+        "no runtime folder: XDG_RUNTIME_DIR is not set and the home is unknown");
   fs::path dir = home;
-  for (const fs::path& part : {fs::path(".cache"), fs::path("orvenda"), fs::path("runtime-" + HostName())}) {
+  for (const fs::path& part :
+       {fs::path(".cache"), fs::path("orvenda"), fs::path("runtime-" + HostName())}) {
     struct stat st {};
     if (::lstat(dir.c_str(), &st) != 0)
       throw Refused(dir, std::string("it cannot be read (") + std::strerror(errno) + ")");
@@ -85,7 +87,7 @@ fs::path RuntimeFolder() {
     return over;
   }
   if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg) {
-    const fs::path dir = fs::path(xdg) / "orvenda";
+    fs::path dir = fs::path(xdg) / "orvenda";
     MakePrivateFolder(dir);
     return dir;
   }

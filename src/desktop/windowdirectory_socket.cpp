@@ -381,17 +381,16 @@ uint64_t SocketWindowDirectory::FindWindow(const std::string& caption) {
     const auto handle = ParseNumber(*answer);
     return handle ? *handle : 0;
   };
-  const auto answers =
-      Ask(OtherSockets(folder_, socketPath_), "FIND " + caption + "\n",
-          [&](const std::vector<std::optional<std::string>>& sofar) {
-            // Enough once the first socket in name order that has the window is known, with
-            // every socket before it answered.
-            for (const auto& answer : sofar) {
-              if (!answer) return false;
-              if (found(answer) != 0) return true;
-            }
-            return false;
-          });
+  const auto answers = Ask(OtherSockets(folder_, socketPath_), "FIND " + caption + "\n",
+                           [&](const std::vector<std::optional<std::string>>& sofar) {
+                             // Enough once the first socket in name order that has the window is
+                             // known, with every socket before it answered.
+                             for (const auto& answer : sofar) {
+                               if (!answer) return false;
+                               if (found(answer) != 0) return true;
+                             }
+                             return false;
+                           });
   for (const auto& answer : answers)
     if (const uint64_t handle = found(answer)) return handle;
   return 0;
@@ -405,12 +404,12 @@ bool SocketWindowDirectory::PostClose(uint64_t window) {
   std::vector<fs::path> owners;
   for (const fs::path& socket : OtherSockets(folder_, socketPath_))
     if (socket.filename().string().ends_with(tail)) owners.push_back(socket);
-  const auto answers =
-      Ask(owners, "CLOSE " + std::to_string(window) + "\n",
-          [](const std::vector<std::optional<std::string>>& sofar) {
-            return std::any_of(sofar.begin(), sofar.end(),
-                               [](const auto& answer) { return answer && *answer == "1"; });
-          });
+  const auto answers = Ask(owners, "CLOSE " + std::to_string(window) + "\n",
+                           [](const std::vector<std::optional<std::string>>& sofar) {
+                             return std::any_of(sofar.begin(), sofar.end(), [](const auto& answer) {
+                               return answer && *answer == "1";
+                             });
+                           });
   return std::any_of(answers.begin(), answers.end(),
                      [](const auto& answer) { return answer && *answer == "1"; });
 }

@@ -17,7 +17,8 @@
 // unanswered. A program waiting for an answer serves the requests to every directory of its own
 // process meanwhile, so two programs asking each other at the same moment do not wait for each
 // other. A request goes to every socket it concerns at once, so a program that does not answer
-// (stopped, or stuck) costs one wait, not one per program; LimitWaits bounds those waits as a whole.
+// (stopped, or stuck) costs one wait, not one per program; LimitWaits bounds those waits as a
+// whole.
 #pragma once
 
 #include <chrono>

@@ -126,9 +126,9 @@ void AdminLogin::Command1_Click() {
   PlaySound(a, "\\Start.wav");
   const std::string stored = a.Store().Text(text::Password);
   if (!password::PasswordMatches(stored, PasswordBox.Text(), true)) {
-    a.MsgBox(password::PasswordItemDamaged(stored) ? kDamagedRecord
-                                                   : "您输入的密码不正确，请重新输入！",
-             16, kTitle);
+    a.MsgBox(
+        password::PasswordItemDamaged(stored) ? kDamagedRecord : "您输入的密码不正确，请重新输入！",
+        16, kTitle);
     MousePointer(MousePointer::Default);
     return;
   }

@@ -5,8 +5,8 @@
 
 #include "app/shell.h"
 #include "help/tindrel.h"
-#include "password/password_seal.h"
 #include "menueditor/velmora.h"
+#include "password/password_seal.h"
 #include "support/program_fixture.h"
 
 namespace orvenda::test {
@@ -91,7 +91,6 @@ TEST_F(Exit, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
   EXPECT_EQ(FileStartWeek(orvenda::Parity::Odd, 0), "7");
   EXPECT_EQ(FileItem("critical.bin", orvenda::flag::RunningFlag), "0");
 }
-
 
 TEST_F(Exit, TheMainWindowTakesAnotherProgramsCloseRequestThoughItHasNoCloseBox) {
   StartAndRoute();

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
-#include <fstream>
 
 #include "desktop/pictures.h"
 #include "desktop/runtime.h"

@@ -316,10 +316,10 @@ TEST_F(Robustness, TheLockIsTheProgramFoldersWhateverTheRuntimeFolder) {
 // standard error, the other files are written all the same, and the program is gone at once.
 TEST_F(Robustness, ASignalDuringAFailingWriteAttemptsEveryFileAndEndsAtOnce) {
   const fs::path folder = Install(scratch.Path() / "Orvenda");
-  test::RealProgram run(folder / "Orvenda.exe",
-                        test::ProgramEnvironment(Runtime(), "2026-09-07 08:00:00",
-                                                 {"ORVENDA_UNATTENDED"}),
-                        scratch.Path() / "stderr-signal");
+  test::RealProgram run(
+      folder / "Orvenda.exe",
+      test::ProgramEnvironment(Runtime(), "2026-09-07 08:00:00", {"ORVENDA_UNATTENDED"}),
+      scratch.Path() / "stderr-signal");
   ASSERT_TRUE(WaitRunning(folder, 20s)) << run.Errors();
   std::this_thread::sleep_for(2s);  // start-up has routed to the main window
   fs::remove(folder / "class1.dat");
@@ -348,10 +348,10 @@ TEST_F(Robustness, ASignalEndsTheAlreadyStartedBoxAtOnce) {
   const fs::path folder = Install(scratch.Path() / "Orvenda");
   Running first(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
   ASSERT_TRUE(WaitRunning(folder, 20s)) << first.Errors();
-  test::RealProgram second(folder / "Orvenda.exe",
-                           test::ProgramEnvironment(Runtime(), "2026-09-07 08:00:00",
-                                                    {"ORVENDA_UNATTENDED"}),
-                           scratch.Path() / "stderr-second");
+  test::RealProgram second(
+      folder / "Orvenda.exe",
+      test::ProgramEnvironment(Runtime(), "2026-09-07 08:00:00", {"ORVENDA_UNATTENDED"}),
+      scratch.Path() / "stderr-second");
   std::this_thread::sleep_for(1500ms);
   ASSERT_TRUE(second.Running()) << "no box waits\n" << second.Errors();
   second.Signal(SIGTERM);
@@ -366,10 +366,9 @@ TEST_F(Robustness, TheExitBesideTheCompanionsIsQuickAndFreesTheFolderAtOnce) {
   const fs::path folder = Install(scratch.Path() / "Orvenda");
   Running run(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
   ASSERT_TRUE(WaitRunning(folder, 20s)) << run.Errors();
-  const auto env = test::ProgramEnvironment(
-      Runtime(), "2026-09-07 08:00:00",
-      {"XDG_RUNTIME_DIR=" + Runtime().parent_path().string(),
-       "HOME=" + Runtime().parent_path().string()});
+  const auto env = test::ProgramEnvironment(Runtime(), "2026-09-07 08:00:00",
+                                            {"XDG_RUNTIME_DIR=" + Runtime().parent_path().string(),
+                                             "HOME=" + Runtime().parent_path().string()});
   test::RealProgram help(folder / "Tindrel.exe", env, scratch.Path() / "stderr-help");
   test::RealProgram editor(folder / "Velmora.exe", env, scratch.Path() / "stderr-editor");
   std::this_thread::sleep_for(3s);  // both found the main window and stay
