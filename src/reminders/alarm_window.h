@@ -41,8 +41,8 @@ class AlarmWindow : public Window {
   void Form_Load() override;
 
  private:
-  void Timer1_Timer();
-  void Timer2_Timer();
+  void ClockBeepTick();
+  void SecondBeepTick();
   void Acknowledge(int k);
   void SuspendMiniWindow();
   void RestoreMiniWindow();
