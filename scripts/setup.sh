@@ -13,7 +13,7 @@ else
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-arphic-uming fonts-wqy-zenhei fonts-wqy-microhei
-    xvfb xauth
+    xvfb xauth xdotool
   )
 fi
 missing=()

@@ -1,5 +1,8 @@
 #include "app/host_window.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "app/startup.h"
 #include "mainwindow/main_window.h"
 #include "timetable/grid.h"
@@ -21,6 +24,7 @@ HostWindow::HostWindow(App& app) : Window(app, "Form7") {
   SoundPlayer.play = [&app](const std::string& file) { app.desk().sound().Play(file); };
   CurrentWeekTimer.Tick = [this] { CurrentWeekTick(); };
   TodayHighlightTimer.Tick = [this] { TodayHighlightTick(); };
+  StoreSaveTimer.Tick = [this] { SaveStoreNow(); };
 }
 
 void HostWindow::Design() {
@@ -29,6 +33,7 @@ void HostWindow::Design() {
   Place(MenuNameList, {.visible = false});
   Place(CurrentWeekTimer, {.enabled = true, .interval = 1000});
   Place(TodayHighlightTimer, {.enabled = true, .interval = 1000});
+  Place(StoreSaveTimer, {.enabled = false, .interval = 1});
 }
 
 // Countdown tooltips, then the current week.
@@ -44,6 +49,22 @@ void HostWindow::CurrentWeekTick() {
 
 void HostWindow::TodayHighlightTick() {
   if (const auto d = TodayWeekdayIndex(app())) HighlightToday(app(), *d);
+}
+
+// The save that SaveStoreSoon asked for: every file is tried, and the files that could not be
+// written are reported together.
+void HostWindow::SaveStoreNow() {
+  StoreSaveTimer.Enabled(false);
+  SettingsStore& store = app().Store();
+  std::string failed;
+  for (StoreList list : kStoreOrder) {
+    try {
+      store.Save(list);
+    } catch (const std::exception& e) {
+      failed += (failed.empty() ? "" : "; ") + std::string(e.what());
+    }
+  }
+  if (!failed.empty()) throw std::runtime_error("the store was not saved whole: " + failed);
 }
 
 }  // namespace orvenda::ui

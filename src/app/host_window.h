@@ -1,6 +1,6 @@
 // The hidden host window: never shown. It holds the sound player, the day-to-week table, the
 // picture-menu names and two one-second timers (the current week and countdown tooltips; today's
-// highlight).
+// highlight), and the timer of the store's save after a confirmed change.
 #pragma once
 
 #include "app/app.h"
@@ -16,6 +16,8 @@ class HostWindow : public Window {
   forms::ComboBox MenuNameList{*this, "Combo2"};    // MenuNameList
   forms::Timer CurrentWeekTimer{*this, "Timer1"};
   forms::Timer TodayHighlightTimer{*this, "Timer2"};
+  // Off until SaveStoreSoon: its first tick writes the store and stops it.
+  forms::Timer StoreSaveTimer{*this, "StoreSaveTimer"};
 
  protected:
   void Design() override;
@@ -23,6 +25,7 @@ class HostWindow : public Window {
  private:
   void CurrentWeekTick();
   void TodayHighlightTick();
+  void SaveStoreNow();
 };
 
 }  // namespace orvenda::ui

@@ -1,9 +1,13 @@
 #include "app/shell.h"
 
+#include <exception>
+
 #include "app/app.h"
 #include "app/host_window.h"
+#include "app/startup.h"
 #include "common/ui/looks.h"
 #include "mainwindow/main_window.h"
+#include "store/settings_store.h"
 
 namespace orvenda {
 
@@ -17,6 +21,57 @@ void ExitProgram(App& app) {
   for (AtExit step : {AtExit::Splash, AtExit::Close, AtExit::Main})
     for (Window* w : app.WindowsAt(step)) w->Unload();
   app.End();
+}
+
+std::vector<std::pair<int, std::string>> SetExitFlags(App& app) {
+  SettingsStore& store = app.Store();
+  std::vector<int> items = {flag::WeekOverflowRule};
+  for (int c = 1; c <= 3; ++c) items.push_back(flag::CountdownArmed(c));
+  for (int r = 1; r <= 3; ++r) items.push_back(flag::TimeReminderArmed(r));
+  items.push_back(flag::RunningFlag);
+  items.push_back(flag::MiniModeActive);
+  std::vector<std::pair<int, std::string>> before;
+  for (int item : items) before.emplace_back(item, store.Flag(item));
+  store.SetFlag(flag::WeekOverflowRule, "1");
+  RearmAlarms(app);
+  store.SetFlag(flag::RunningFlag, "0");
+  store.SetFlag(flag::MiniModeActive, "0");
+  return before;
+}
+
+void WriteStore(App& app) {
+  // A save that was still to come is part of this one.
+  if (app.HostWindow().IsLoaded()) app.HostWindow().StoreSaveTimer.Enabled(false);
+  SettingsStore& store = app.Store();
+  for (StoreList list : kStoreOrder) {
+    try {
+      store.Save(list);
+    } catch (const std::exception&) {
+      // The previous file stays whole; the person learns that this one was not saved.
+      app.MsgBox(
+          "无法保存设置文件 " + std::string(StoreFile(list)) + "，本次的更改没有保存到该文件。", 16,
+          kTitle);
+    }
+  }
+}
+
+void SaveStoreSoon(App& app) {
+  // Without the host window the program is starting or ending, and the exit writes the store.
+  if (!app.HostWindow().IsLoaded()) return;
+  forms::Timer& timer = app.HostWindow().StoreSaveTimer;
+  // Already due: the save to come writes this change too.
+  if (!timer.Enabled()) timer.Enabled(true);
+}
+
+void CloseCompanions(App& app) {
+  desktop::WindowDirectory& windows = app.desk().windows();
+  struct Bound {
+    desktop::WindowDirectory& windows;
+    ~Bound() { windows.LimitWaits(std::nullopt); }
+  } bound{windows};
+  windows.LimitWaits(kCompanionWait);
+  for (const char* caption : {"Velmora", "Orvenda--帮助"})
+    windows.PostClose(windows.FindWindow(caption));
 }
 
 void StatusHint(App& app, const std::string& hint) { app.MainWindow().StatusLine.Caption(hint); }

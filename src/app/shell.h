@@ -1,7 +1,10 @@
 // Routines that the whole main program shares.
 #pragma once
 
+#include <chrono>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/form.h"
 
@@ -15,6 +18,23 @@ void PlaySound(App& app, const std::string& file);
 void DragWindow(forms::Form& window);
 // Closes the program's windows in the registry's exit order, the main window last, and ends.
 [[noreturn]] void ExitProgram(App& app);
+// Sets the flags that the end of the program stores: the week-overflow rule and the six alarms
+// armed again ("1"), the program no longer running and mini mode inactive ("0"). Returns every
+// flag it set with its value before, for a caller that goes on after all.
+std::vector<std::pair<int, std::string>> SetExitFlags(App& app);
+// Writes the eight store files whole, in store order. A file that cannot be written keeps its
+// old content and is reported in a message box, and the others are still written.
+void WriteStore(App& app);
+// Writes the store as WriteStore does once the action that is running has ended, after a change
+// the person confirmed; any number of calls within one action write it once. A failed file is
+// reported on standard error only: the change stays in the program and the exit writes it again.
+// Nothing is written while the program starts or ends (the exit writes the store anyway).
+void SaveStoreSoon(App& app);
+// Asks the companion programs, Velmora and then Tindrel, to close, found by their windows'
+// captions. Programs that do not answer are waited for kCompanionWait in all; the requests still
+// reach them should they go on later.
+void CloseCompanions(App& app);
+inline constexpr std::chrono::milliseconds kCompanionWait{300};
 // Writes a hint into the main window's status line.
 void StatusHint(App& app, const std::string& hint);
 // Makes the pointer on a control write the hint into the main window's status line.

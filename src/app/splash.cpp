@@ -65,10 +65,16 @@ void Splash::Design() {
   // clang-format on
 }
 
-// Only one instance of the program may run.
+// Only one instance of the program may run on its folder. When that cannot be made sure, the
+// person learns what went wrong instead.
 void Splash::Form_Initialize() {
-  if (desk().instance().PreviousInstanceRunning()) {
-    app().MsgBox("您已经启动了该程序！", 16, "Orvenda");
+  desktop::SingleInstance& instance = desk().instance();
+  if (instance.PreviousInstanceRunning()) {
+    const std::string error = instance.Error();
+    app().MsgBox(error.empty()
+                     ? "您已经启动了该程序！"
+                     : "无法确认没有另一个Orvenda正在使用本程序文件夹，程序没有启动。\n\r" + error,
+                 16, "Orvenda");
     app().End();
   }
 }

@@ -48,6 +48,7 @@ void CourseEditor::ApplyPressed() {
         store.SetSubject(parity, CellIndex(*d, p), StoredBoxText(SubjectBox(parity, p).Text()));
   }
   FillGridThisWeekButton.Value(true);
+  SaveStoreSoon(a);
 }
 
 // The advanced button switches between the week-settings panel and the advanced panel; opening
@@ -91,6 +92,7 @@ void CourseEditor::AdvancedOkPressed() {
   for (StoreList list : lists) store.Clear(list);
   for (int k = 0; k < kCellCount; ++k)
     for (StoreList list : lists) store.AddItem(list, common::Trim(BulkWeekSelector.Text()));
+  SaveStoreSoon(app());
 }
 
 // The help link: back to idle, the click sound, Tindrel started; the hourglass meanwhile.

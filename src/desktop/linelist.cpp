@@ -375,7 +375,8 @@ struct TempFile {
 
 }  // namespace
 
-void WriteLineList(const fs::path& file, const std::vector<std::string>& items) {
+void WriteLineList(const fs::path& file, const std::vector<std::string>& items,
+                   std::optional<mode_t> wantedMode) {
   std::string bytes;
   for (const std::string& item : items) {
     bytes += Utf8ToGbk(item);
@@ -396,6 +397,7 @@ void WriteLineList(const fs::path& file, const std::vector<std::string>& items) 
     if (S_ISDIR(st.st_mode)) throw FileError(EISDIR, "cannot write line-list file", file);
     mode = st.st_mode & 07777;
   }
+  if (wantedMode) mode = *wantedMode;
 
   TempFile temp;
   std::string pattern = target.string() + std::string(kTempMark) + std::to_string(::getpid()) +

@@ -34,9 +34,11 @@ std::vector<std::string> SplitLineList(std::string_view bytes);
 // is replaced whole: the text goes to a temporary file in the same folder
 // ("<name>.orvenda-tmp-<process id>-XXXXXX"), is flushed to disk and then renamed over the file,
 // so a failed write leaves the previous file as it was and no temporary file behind. The file
-// keeps its permission bits (a new one gets rw-r--r--). Throws std::system_error naming the file
-// on failure, also when the file-size limit is met (see PrepareFileWrites).
-void WriteLineList(const std::filesystem::path& file, const std::vector<std::string>& items);
+// keeps its permission bits (a new one gets rw-r--r--), unless `mode` is given: then it has
+// exactly that mode afterwards (a file that holds a secret). Throws std::system_error naming the
+// file on failure, also when the file-size limit is met (see PrepareFileWrites).
+void WriteLineList(const std::filesystem::path& file, const std::vector<std::string>& items,
+                   std::optional<mode_t> mode = std::nullopt);
 
 // Whether a file name is one of WriteLineList's temporary files, and of which process.
 std::optional<pid_t> TempFileWriter(std::string_view fileName);

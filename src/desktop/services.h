@@ -3,6 +3,7 @@
 // implements them for tests, the Qt view for real use.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -74,14 +75,20 @@ class WindowDirectory {
   virtual ~WindowDirectory() = default;
   virtual uint64_t FindWindow(const std::string& caption) = 0;  // 0 when there is none
   virtual bool PostClose(uint64_t window) = 0;
+  // Bounds the time that the requests from now on spend waiting for other programs, all
+  // together, until the next call; nullopt lifts the bound. A directory that never waits
+  // ignores it.
+  virtual void LimitWaits(std::optional<std::chrono::milliseconds> /*total*/) {}
 };
 
 // Whether a previous instance of this program is running. The first call claims the program's
-// lock for this instance.
+// lock for this instance. When the lock cannot be taken at all, the answer is yes (no instance
+// can be sure to be alone) and Error() says what went wrong, in words a person can be shown.
 class SingleInstance {
  public:
   virtual ~SingleInstance() = default;
   virtual bool PreviousInstanceRunning() = 0;
+  virtual std::string Error() const { return {}; }
 };
 
 // Starts a program by its path, with no arguments, no shell and no wait. False when it could

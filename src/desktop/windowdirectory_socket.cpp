@@ -259,30 +259,70 @@ std::string SocketWindowDirectory::Answer(const std::string& line) {
   return "0";
 }
 
-std::optional<std::string> SocketWindowDirectory::Ask(const fs::path& socket,
-                                                      const std::string& request) {
-  if (!IsOwnSocket(socket)) return std::nullopt;  // not ours: skipped
-  sockaddr_un addr{};
-  if (!FillAddress(socket, addr)) return std::nullopt;
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (fd < 0) return std::nullopt;
-  struct Closer {
+void SocketWindowDirectory::LimitWaits(std::optional<std::chrono::milliseconds> total) {
+  answered_.clear();
+  silent_.clear();
+  waitsEnd_.reset();
+  if (total) waitsEnd_ = Steady::now() + *total;
+}
+
+std::vector<std::optional<std::string>> SocketWindowDirectory::Ask(
+    const std::vector<fs::path>& sockets, const std::string& request,
+    const std::function<bool(const std::vector<std::optional<std::string>>&)>& enough) {
+  std::vector<std::optional<std::string>> answers(sockets.size());
+  const auto known = [](const std::vector<fs::path>& list, const fs::path& socket) {
+    return std::find(list.begin(), list.end(), socket) != list.end();
+  };
+
+  // One connection per socket, the request sent on each before any answer is awaited.
+  struct Asked {
+    size_t index;
     int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
-    // Nobody listens: the program that made it is gone.
-    if (errno == ECONNREFUSED) ::unlink(socket.c_str());
-    return std::nullopt;
+    std::string line;
+  };
+  std::vector<Asked> waiting;
+  struct Closer {
+    std::vector<Asked>& asked;
+    ~Closer() {
+      for (const Asked& a : asked) ::close(a.fd);
+    }
+  } closer{waiting};
+  bool answeredBefore = false;
+  for (size_t i = 0; i < sockets.size(); ++i) {
+    const fs::path& socket = sockets[i];
+    if (!IsOwnSocket(socket)) continue;  // not ours: skipped
+    if (waitsEnd_ && known(silent_, socket)) continue;
+    sockaddr_un addr{};
+    if (!FillAddress(socket, addr)) continue;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) continue;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+      // Nobody listens: the program that made it is gone.
+      if (errno == ECONNREFUSED) ::unlink(socket.c_str());
+      ::close(fd);
+      continue;
+    }
+    if (!SameUser(fd)) {
+      ::close(fd);
+      continue;
+    }
+    SendAll(fd, request);
+    waiting.push_back({i, fd, {}});
+    if (known(answered_, socket)) answeredBefore = true;
   }
-  if (!SameUser(fd)) return std::nullopt;
-  SendAll(fd, request);
-  std::string line;
-  const auto deadline = Steady::now() + std::chrono::milliseconds(kAnswerTimeoutMs);
-  for (;;) {
-    // Wait for the answer, serving this process's own directories meanwhile.
-    std::vector<pollfd> fds{{fd, POLLIN, 0}};
-    std::vector<SocketWindowDirectory*> serving{nullptr};
+
+  auto deadline = Steady::now() + std::chrono::milliseconds(kAnswerTimeoutMs);
+  if (waitsEnd_) {
+    deadline = std::min(deadline, *waitsEnd_);
+    if (answeredBefore)
+      deadline = std::max(deadline, Steady::now() + std::chrono::milliseconds(kAnsweredGraceMs));
+  }
+  while (!waiting.empty() && !(enough && enough(answers))) {
+    // Wait for the answers, serving this process's own directories meanwhile.
+    std::vector<pollfd> fds;
+    for (const Asked& a : waiting) fds.push_back({a.fd, POLLIN, 0});
+    const size_t own = fds.size();
+    std::vector<SocketWindowDirectory*> serving;
     bool connectionsOpen = false;
     for (SocketWindowDirectory* d : Live()) {
       if (d->listenFd_ < 0) continue;
@@ -295,15 +335,15 @@ std::optional<std::string> SocketWindowDirectory::Ask(const fs::path& socket,
       }
     }
     const int ms = RemainingMs(deadline);
-    if (ms == 0) return std::nullopt;
+    if (ms == 0) break;
     const int ready = ::poll(fds.data(), fds.size(), connectionsOpen ? std::min(ms, kIdleMs) : ms);
     if (ready < 0 && errno == EINTR) continue;
-    if (ready < 0) return std::nullopt;
+    if (ready < 0) break;
     // Each directory once: served when any of its sockets is ready, else its idle ones dropped.
     std::vector<std::pair<SocketWindowDirectory*, bool>> directories;
-    for (size_t i = 1; i < fds.size(); ++i) {
-      if (directories.empty() || directories.back().first != serving[i])
-        directories.emplace_back(serving[i], false);
+    for (size_t i = own; i < fds.size(); ++i) {
+      SocketWindowDirectory* d = serving[i - own];
+      if (directories.empty() || directories.back().first != d) directories.emplace_back(d, false);
       if (fds[i].revents != 0) directories.back().second = true;
     }
     for (const auto& [d, readable] : directories) {
@@ -314,28 +354,45 @@ std::optional<std::string> SocketWindowDirectory::Ask(const fs::path& socket,
         d->HandleIdle();
       }
     }
-    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-      switch (ReadSome(fd, line)) {
-        case LineState::Complete:
-          return line;
-        case LineState::Ended:
-          return std::nullopt;
-        case LineState::Pending:
-          break;
-      }
+    for (size_t k = own; k-- > 0;) {
+      if (!(fds[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      Asked& a = waiting[k];
+      const LineState state = ReadSome(a.fd, a.line);
+      if (state == LineState::Pending) continue;
+      if (state == LineState::Complete) answers[a.index] = a.line;
+      if (!known(answered_, sockets[a.index])) answered_.push_back(sockets[a.index]);
+      ::close(a.fd);
+      waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(k));
     }
   }
+  // Under a bound, a program that stayed silent is not waited for again.
+  if (waitsEnd_)
+    for (const Asked& a : waiting)
+      if (!known(silent_, sockets[a.index])) silent_.push_back(sockets[a.index]);
+  return answers;
 }
 
 uint64_t SocketWindowDirectory::FindWindow(const std::string& caption) {
   if (local_.find)
     if (const uint32_t own = local_.find(caption)) return MakeHandle(id_, own);
   if (caption.find_first_of("\r\n") != std::string::npos) return 0;
-  for (const fs::path& socket : OtherSockets(folder_, socketPath_)) {
-    const auto answer = Ask(socket, "FIND " + caption + "\n");
-    if (!answer) continue;
-    if (const auto handle = ParseNumber(*answer); handle && *handle != 0) return *handle;
-  }
+  const auto found = [](const std::optional<std::string>& answer) -> uint64_t {
+    if (!answer) return 0;
+    const auto handle = ParseNumber(*answer);
+    return handle ? *handle : 0;
+  };
+  const auto answers = Ask(OtherSockets(folder_, socketPath_), "FIND " + caption + "\n",
+                           [&](const std::vector<std::optional<std::string>>& sofar) {
+                             // Enough once the first socket in name order that has the window is
+                             // known, with every socket before it answered.
+                             for (const auto& answer : sofar) {
+                               if (!answer) return false;
+                               if (found(answer) != 0) return true;
+                             }
+                             return false;
+                           });
+  for (const auto& answer : answers)
+    if (const uint64_t handle = found(answer)) return handle;
   return 0;
 }
 
@@ -344,12 +401,17 @@ bool SocketWindowDirectory::PostClose(uint64_t window) {
   const uint64_t id = IdOfHandle(window);
   if (id == id_) return local_.close && local_.close(WindowOfHandle(window));
   const std::string tail = "-" + std::to_string(id) + kSuffix;
-  for (const fs::path& socket : OtherSockets(folder_, socketPath_)) {
-    if (!socket.filename().string().ends_with(tail)) continue;
-    const auto answer = Ask(socket, "CLOSE " + std::to_string(window) + "\n");
-    if (answer && *answer == "1") return true;
-  }
-  return false;
+  std::vector<fs::path> owners;
+  for (const fs::path& socket : OtherSockets(folder_, socketPath_))
+    if (socket.filename().string().ends_with(tail)) owners.push_back(socket);
+  const auto answers = Ask(owners, "CLOSE " + std::to_string(window) + "\n",
+                           [](const std::vector<std::optional<std::string>>& sofar) {
+                             return std::any_of(sofar.begin(), sofar.end(), [](const auto& answer) {
+                               return answer && *answer == "1";
+                             });
+                           });
+  return std::any_of(answers.begin(), answers.end(),
+                     [](const auto& answer) { return answer && *answer == "1"; });
 }
 
 }  // namespace orvenda::desktop

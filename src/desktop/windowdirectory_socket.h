@@ -9,14 +9,16 @@
 // program that owns a handle is found by its socket's name. Sockets of programs that are gone
 // (nobody listens) are removed when they are met.
 //
-// Nothing here waits on a peer: the sockets are non-blocking and the event loop calls
+// Serving never waits on a peer: the sockets are non-blocking and the event loop calls
 // HandleReadable() when the listening socket or an open connection becomes readable (and
 // HandleIdle() now and then while connections are open). Each connection keeps what it has sent
 // so far until its line is complete; a line longer than kMaxLine, more than kMaxConnections
 // waiting at once (the oldest goes) or kIdleMs without a complete line closes a connection
 // unanswered. A program waiting for an answer serves the requests to every directory of its own
 // process meanwhile, so two programs asking each other at the same moment do not wait for each
-// other.
+// other. A request goes to every socket it concerns at once, so a program that does not answer
+// (stopped, or stuck) costs one wait, not one per program; LimitWaits bounds those waits as a
+// whole.
 #pragma once
 
 #include <chrono>
@@ -80,10 +82,17 @@ class SocketWindowDirectory : public WindowDirectory {
   // The connections waiting for the rest of their line.
   size_t OpenConnections() const { return connections_.size(); }
 
-  // Asks this program and then every other program's socket in the folder, in name order.
+  // Asks this program, then every other program's socket in the folder at once; of the
+  // answers, the first window found in the sockets' name order.
   uint64_t FindWindow(const std::string& caption) override;
-  // Asks the owner of the handle to close that window; false when nobody took the request.
+  // Asks the owner of the handle to close that window; false when nobody took the request (a
+  // request sent to a program that does not answer in time still reaches it when it goes on).
   bool PostClose(uint64_t window) override;
+  // From now on, and until the next call, the waits for other programs' answers end together
+  // within `total`; a program that gave no answer in that time is not asked again meanwhile,
+  // while one that answered is still given kAnsweredGraceMs. nullopt: each request waits up to
+  // kAnswerTimeoutMs again.
+  void LimitWaits(std::optional<std::chrono::milliseconds> total) override;
 
   static uint64_t MakeHandle(uint64_t id, uint32_t window) { return (id << 20) | window; }
   static uint64_t IdOfHandle(uint64_t handle) { return handle >> 20; }
@@ -93,6 +102,9 @@ class SocketWindowDirectory : public WindowDirectory {
 
   // How long a program waits for another program's answer.
   static constexpr int kAnswerTimeoutMs = 2000;
+  // How long a program that has answered once is waited for under LimitWaits once the whole
+  // time is spent.
+  static constexpr int kAnsweredGraceMs = 100;
   // The limits on the connections a program serves.
   static constexpr size_t kMaxLine = 4096;
   static constexpr size_t kMaxConnections = 16;
@@ -109,9 +121,12 @@ class SocketWindowDirectory : public WindowDirectory {
   bool Serve(Connection& connection);
   void Close(Connection& connection);
   std::string Answer(const std::string& request);
-  // Sends a request to another program's socket; nullopt when it does not answer. A socket
-  // nobody listens on is removed.
-  std::optional<std::string> Ask(const std::filesystem::path& socket, const std::string& request);
+  // Sends a request to other programs' sockets, all at once, and waits for their answers: an
+  // answer for each socket, nullopt where none came in time. Waiting stops early once `enough`
+  // holds for the answers so far. A socket nobody listens on is removed.
+  std::vector<std::optional<std::string>> Ask(
+      const std::vector<std::filesystem::path>& sockets, const std::string& request,
+      const std::function<bool(const std::vector<std::optional<std::string>>&)>& enough);
 
   std::filesystem::path folder_;
   std::string name_;
@@ -121,6 +136,9 @@ class SocketWindowDirectory : public WindowDirectory {
   int listenFd_ = -1;
   std::string error_;
   std::vector<Connection> connections_;
+  // Under LimitWaits: when the waits end, and the sockets that answered or stayed silent.
+  std::optional<std::chrono::steady_clock::time_point> waitsEnd_;
+  std::vector<std::filesystem::path> answered_, silent_;
 };
 
 }  // namespace orvenda::desktop

@@ -50,7 +50,8 @@ class Form {
   void Show();  // modeless; on a shown window it raises it
   void Hide();
   // Unloads the window: QueryUnload(Cancel, mode), then Unload; either may cancel. Returns true
-  // when the window is unloaded afterwards. A window that is not loaded is left alone.
+  // when the window is unloaded afterwards. A window that is not loaded is left alone, and a
+  // window without a close box refuses the close box's mode before its QueryUnload runs.
   bool Unload(int unloadMode = vbFormCode);
   // The user's close box, the session's end or a close request from another program.
   void RequestClose(int unloadMode = vbFormControlMenu);

@@ -149,6 +149,16 @@ void TextBox::Text(std::string v) {
   Changed();
   Raise(Change);
 }
+void TextBox::Wipe() {
+  Touch();
+  if (s_.text.empty()) return;
+  volatile char* bytes = s_.text.data();
+  for (size_t i = 0; i < s_.text.size(); ++i) bytes[i] = 0;
+  s_.text.clear();
+  s_.selStart = 0;
+  s_.selLength = 0;
+  Changed();
+}
 int TextBox::SelStart() const {
   Touch();
   return s_.selStart;

@@ -49,6 +49,9 @@ class TextBox : public Control {
   TextBox(Form& f, std::string name);
   const std::string& Text() const;
   void Text(std::string v);  // runs Change when the text changes
+  // Overwrites the text's bytes where they lie, then empties it; runs no handler. For a box that
+  // held a secret.
+  void Wipe();
   int SelStart() const;
   void SelStart(int v);
   int SelLength() const;

@@ -123,6 +123,7 @@ inline constexpr int vbFormCode = 1;         // Unload from code
 inline constexpr int vbAppWindows = 2;       // the session is ending
 inline constexpr int vbAppTaskManager = 3;   // the task manager
 inline constexpr int vbFormOwner = 5;
+inline constexpr int vbFormCloseRequest = 6;  // another program asked the window to close
 
 // A loaded picture: the file's bytes, its kind and size. Views decode the bytes; the model only
 // needs to know that the file is a picture and how large it is.

@@ -55,7 +55,7 @@ bool VirtualDesktop::DeliverPosted() {
     if (!p || p->Ended()) continue;
     for (forms::Form* f : p->LoadedForms())
       if (s->HandleOf(*f) == window) {
-        f->RequestClose(forms::vbFormControlMenu);
+        f->RequestClose(forms::vbFormCloseRequest);
         return true;
       }
   }
@@ -244,7 +244,8 @@ bool Session::PostClose(uint64_t window) { return world_->PostClose(window); }
 bool Session::PreviousInstanceRunning() {
   if (!instanceChecked_) {
     instanceChecked_ = true;
-    previous_ = world_->ClaimInstance(*this, name_);
+    instanceError_ = world_->instanceLockFails;
+    previous_ = !instanceError_.empty() || world_->ClaimInstance(*this, name_);
   }
   return previous_;
 }

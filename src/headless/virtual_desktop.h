@@ -83,6 +83,8 @@ class VirtualDesktop {
   // While not empty, every autostart write (delete) fails with this reason and changes no
   // entry; the attempt is still recorded.
   std::string autostartWriteFails, autostartDeleteFails;
+  // When not empty, no program's single-instance lock can be taken, for this reason.
+  std::string instanceLockFails;
   std::vector<Effect> EffectsOf(const std::string& what) const;
 
   // --- internals used by sessions ---
@@ -179,6 +181,7 @@ class Session : public desktop::Desktop,
   uint64_t FindWindow(const std::string& caption) override;
   bool PostClose(uint64_t window) override;
   bool PreviousInstanceRunning() override;
+  std::string Error() const override { return instanceError_; }
   bool Start(const std::string& pathText) override;
   desktop::AutostartResult Write(const std::string& name, const std::string& commandPath) override;
   desktop::AutostartResult Delete(const std::string& name) override;
@@ -197,6 +200,7 @@ class Session : public desktop::Desktop,
   bool ended_ = false;
   bool instanceChecked_ = false;
   bool previous_ = false;
+  std::string instanceError_;
 };
 
 }  // namespace orvenda::headless

@@ -2,6 +2,7 @@
 // marked as running and the grid rendered before any window is shown; at exit the store is
 // written whole and the other windows are closed.
 #include "app/app.h"
+#include "app/shell.h"
 #include "app/splash.h"
 #include "app/startup.h"
 #include "common/text.h"
@@ -86,23 +87,10 @@ void MainWindow::Form_Load() {
 // whole, the companion programs asked to close and the other windows unloaded.
 void MainWindow::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   App& a = app();
-  SettingsStore& store = a.Store();
-  store.SetFlag(flag::WeekOverflowRule, "1");
-  RearmAlarms(a);
-  store.SetFlag(flag::RunningFlag, "0");
-  store.SetFlag(flag::MiniModeActive, "0");
+  SetExitFlags(a);
   a.AlarmWindow().GiveBackMiniOnTop();
-  for (StoreList list : kStoreOrder) {
-    const std::string file(StoreFile(list));
-    try {
-      store.Save(list);
-    } catch (const std::exception&) {
-      // The previous file stays whole; the user learns that this one was not saved.
-      a.MsgBox("无法保存设置文件 " + file + "，本次的更改没有保存到该文件。", 16, kTitle);
-    }
-  }
-  for (const char* caption : {"Velmora", "Orvenda--帮助"})
-    desk().windows().PostClose(desk().windows().FindWindow(caption));
+  WriteStore(a);
+  CloseCompanions(a);
   for (Window* w : a.WindowsAt(AtExit::Close)) w->Unload();
 }
 

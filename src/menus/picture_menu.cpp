@@ -86,6 +86,7 @@ void ChooseBackgroundPicture(App& app, MenuPicture picture) {
   if (!loaded) return;
   app.MainWindow().MainBackground.Picture(std::move(loaded));
   app.Store().SetText(text::BackgroundPicture, path);
+  SaveStoreSoon(app);
   MarkMenuPicture(app, picture.collection, picture.picture, std::nullopt);
 }
 

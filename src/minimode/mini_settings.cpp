@@ -135,6 +135,7 @@ void MiniSettings::Form_QueryUnload(int&, int) {
   TopMost(false);
   MiniWindow& mini = a.MiniWindow();
   if (mini.IsLoaded()) mini.OnTopTimer.Enabled(true);
+  SaveStoreSoon(a);
 }
 
 void MiniSettings::Open() {

@@ -17,6 +17,8 @@ namespace orvenda::ui {
 using namespace forms;
 
 namespace {
+// A stored password record that cannot be read: no typed password can match it.
+constexpr const char* kDamagedRecord = "密码记录已损坏，无法验证您输入的密码。";
 
 // The forgot-password link's pointer, stored with the window: a 32 x 32 sixteen-colour hand with
 // a raised index finger whose tip is the hot spot at (12, 1).
@@ -95,11 +97,8 @@ void AdminLogin::Design() {
 // Whoever opens the login during the run disables the main window after showing it.
 void AdminLogin::Form_Load() { app().MainWindow().Enabled(true); }
 
-// The window has no control box and is left only through its buttons; a close by the user's
-// keyboard would leave a hidden main window with nothing to bring it back.
-void AdminLogin::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == vbFormControlMenu) cancel = 1;
-}
+// However the window goes, what the password box held goes with it.
+void AdminLogin::Form_Unload(int&) { PasswordBox.Wipe(); }
 
 void AdminLogin::LoginLayout() {
   UninstallNote.Visible(false);
@@ -129,8 +128,11 @@ void AdminLogin::LoginOkPressed() {
   App& a = app();
   MousePointer(MousePointer::Hourglass);
   PlaySound(a, "\\Start.wav");
-  if (!password::PasswordMatches(a.Store().Text(text::Password), PasswordBox.Text(), true)) {
-    a.MsgBox("您输入的密码不正确，请重新输入！", 16, kTitle);
+  const std::string stored = a.Store().Text(text::Password);
+  if (!password::PasswordMatches(stored, PasswordBox.Text(), true)) {
+    a.MsgBox(
+        password::PasswordItemDamaged(stored) ? kDamagedRecord : "您输入的密码不正确，请重新输入！",
+        16, kTitle);
     MousePointer(MousePointer::Default);
     return;
   }
@@ -195,7 +197,8 @@ void AdminLogin::UninstallOkPressed() {
   App& a = app();
   MousePointer(MousePointer::Hourglass);
   PlaySound(a, "\\Start.wav");
-  if (password::PasswordMatches(a.Store().Text(text::Password), PasswordBox.Text(), false)) {
+  const std::string stored = a.Store().Text(text::Password);
+  if (password::PasswordMatches(stored, PasswordBox.Text(), false)) {
     StartUninstaller(a);
     // Still running: the uninstaller could not be started and said so. The window goes, as
     // after Cancel, and the program goes on.
@@ -203,8 +206,10 @@ void AdminLogin::UninstallOkPressed() {
     a.MainWindow().Enabled(true);
     return;
   }
-  if (a.MsgBox("您输入的密码不正确，如果您仍要卸载请您重新输入密码,是否继续?", 20, kTitle) ==
-      desktop::vbYes) {
+  if (password::PasswordItemDamaged(stored)) {
+    a.MsgBox(kDamagedRecord, 16, kTitle);
+  } else if (a.MsgBox("您输入的密码不正确，如果您仍要卸载请您重新输入密码,是否继续?", 20, kTitle) ==
+             desktop::vbYes) {
     Show();
     MousePointer(MousePointer::Default);
     return;

@@ -32,7 +32,7 @@ class AdminLogin : public Window {
  protected:
   void Design() override;
   void Form_Load() override;
-  void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_Unload(int& cancel) override;
   void Form_MouseMove(int button, int shift, float x, float y) override;
 
  private:

@@ -91,13 +91,13 @@ void PasswordChange::Form_MouseMove(int, int, float, float) {
   StatusHint(app(), ChangeOkButton.Visible() ? "^_^您处在 修改密码 区" : "^_^您处在 查询密码 区");
 }
 
-// The dialog has no control box and is left only through its buttons.
-void PasswordChange::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == vbFormControlMenu) cancel = 1;
+// However the dialog closes, the main window is enabled again, and what its password boxes held
+// goes.
+void PasswordChange::Form_Unload(int&) {
+  for (forms::TextBox* box : {&OldPasswordBox, &NewPasswordBox, &ConfirmBox, &AnswerBox})
+    box->Wipe();
+  app().MainWindow().Enabled(true);
 }
-
-// However the dialog closes, the main window is enabled again.
-void PasswordChange::Form_Unload(int&) { app().MainWindow().Enabled(true); }
 
 // OK of the change layout: cancels protection when the check box is ticked, else changes the
 // password after checking the old one.
@@ -113,6 +113,7 @@ void PasswordChange::ChangeOkPressed() {
     a.MainWindow().Enabled(true);
     a.MainWindow().WindowState(WindowState::Normal);
     store.SetText(text::Password, password::kNoPasswordValue);
+    SaveStoreSoon(a);
     Unload();
     return;
   }
@@ -120,7 +121,11 @@ void PasswordChange::ChangeOkPressed() {
     a.MsgBox("您输入的原密码不正确！", 16, kTitle);
     return;
   }
-  const std::string confirm = common::Trim(ConfirmBox.Text());
+  std::string confirm = common::Trim(ConfirmBox.Text());
+  struct Wiped {
+    std::string& text;
+    ~Wiped() { password::Wipe(text); }
+  } wiped{confirm};
   if (common::Trim(NewPasswordBox.Text()) != confirm) {
     a.MsgBox("您输入的新密码和确认密码不一致！", 48, kTitle);
     return;
@@ -132,6 +137,7 @@ void PasswordChange::ChangeOkPressed() {
   // Sealed again for the recovery, with the key that the stored answer holds.
   store.SetText(text::Password,
                 password::SealChangedPassword(confirm, store.Text(text::HintAnswer)));
+  SaveStoreSoon(a);
   Unload();
 }
 

@@ -35,7 +35,6 @@ class PasswordChange : public Window {
 
  protected:
   void Design() override;
-  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
   void Form_MouseMove(int button, int shift, float x, float y) override;
 

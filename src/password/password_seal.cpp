@@ -172,8 +172,21 @@ bool IsSealed(const std::string& item) {
   return true;
 }
 
+void Wipe(std::string& secret) {
+  sodium_memzero(secret.data(), secret.size());
+  secret.clear();
+}
+
+bool PasswordItemDamaged(const std::string& passwordItem) {
+  return IsSealed(passwordItem) && !ParsePassword(passwordItem);
+}
+
 bool PasswordMatches(const std::string& passwordItem, const std::string& typed, bool trimStored) {
-  const std::string entry = common::Trim(typed);
+  std::string entry = common::Trim(typed);
+  struct Wiped {
+    std::string& text;
+    ~Wiped() { Wipe(text); }
+  } wiped{entry};
   if (!IsSealed(passwordItem))
     return entry == (trimStored ? common::Trim(passwordItem) : passwordItem);
   Init();

@@ -52,6 +52,13 @@ Recovery RecoverPassword(const std::string& passwordItem, const std::string& ans
 // Seals plain items of an older store: returns true when either item was changed.
 bool SealPlainItems(std::string& passwordItem, std::string& answerItem);
 
+// Whether a password item is sealed but cannot be read (damaged, or of another version): no typed
+// password can match it, and the person is told so rather than that the password is wrong.
+bool PasswordItemDamaged(const std::string& passwordItem);
+
+// Overwrites a text that held a secret where it lies, then empties it.
+void Wipe(std::string& secret);
+
 // Whether an item is in a sealed form: "orv", a version number and a bar. One of another
 // version counts as damaged: it matches nothing and is never taken for a plain password.
 bool IsSealed(const std::string& item);

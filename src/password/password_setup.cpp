@@ -52,13 +52,9 @@ void PasswordSetup::Form_MouseMove(int, int, float, float) {
 }
 
 // Closed by the program or the system, the dialog unloads itself and gives the main window
-// back. It has no control box: a close by the user's keyboard is refused, so that the main
-// window is never left disabled behind a closed dialog.
-void PasswordSetup::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == vbFormControlMenu) {
-    cancel = 1;
-    return;
-  }
+// back. It has no close box, so the person's close is refused before this runs (the main window
+// is never left disabled behind a closed dialog).
+void PasswordSetup::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   if (unloadingItself_) return;
   unloadingItself_ = true;
   Unload();
@@ -66,15 +62,30 @@ void PasswordSetup::Form_QueryUnload(int& cancel, int unloadMode) {
   app().MainWindow().Enabled(true);
 }
 
+// However the dialog goes, what its password boxes held goes with it.
+void PasswordSetup::Form_Unload(int&) {
+  PasswordBox.Wipe();
+  ConfirmBox.Wipe();
+  AnswerBox.Wipe();
+}
+
 // OK: the boxes are checked in order and the first that fails says so; all passing, the
 // password and the answer are stored sealed, the question as typed (trimmed).
 void PasswordSetup::OkPressed() {
   App& a = app();
   PlaySound(a, "\\Start.wav");
-  const std::string password = common::Trim(PasswordBox.Text());
-  const std::string confirm = common::Trim(ConfirmBox.Text());
+  std::string password = common::Trim(PasswordBox.Text());
+  std::string confirm = common::Trim(ConfirmBox.Text());
   const std::string question = common::Trim(QuestionBox.Text());
-  const std::string answer = common::Trim(AnswerBox.Text());
+  std::string answer = common::Trim(AnswerBox.Text());
+  struct Wiped {
+    std::string &password, &confirm, &answer;
+    ~Wiped() {
+      password::Wipe(password);
+      password::Wipe(confirm);
+      password::Wipe(answer);
+    }
+  } wiped{password, confirm, answer};
   const char* refusal = nullptr;
   if (password.empty())
     refusal = "请您输入密码！";
@@ -97,6 +108,7 @@ void PasswordSetup::OkPressed() {
   store.SetText(text::HintAnswer, sealed.answer);
   store.SetFlag(flag::PasswordSet, "1");
   store.SetFlag(flag::MenuPasswordSet, "1");
+  SaveStoreSoon(a);
   a.PasswordMenu().AddPasswordItem.Enabled(false);
   a.PasswordMenu().ChangePasswordItem.Enabled(true);
   Unload();

@@ -22,6 +22,7 @@ class PasswordSetup : public Window {
   forms::CommandButton CancelButton{*this, "Command2"};
 
  protected:
+  void Form_Unload(int& cancel) override;
   void Design() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_MouseMove(int button, int shift, float x, float y) override;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "desktop/programfolder.h"
 #include "forms/form.h"
+#include "qtview/dialogs.h"
 #include "qtview/form_view.h"
 #include "qtview/look.h"
 #include "qtview/qt_desktop.h"
@@ -20,6 +22,9 @@
 namespace orvenda::qtview {
 
 namespace {
+
+// The signals that end the session: the session manager's, the terminal's hang-up and Ctrl+C.
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // The write end of the pipe through which the signal handler wakes the event loop.
 volatile sig_atomic_t g_signalPipe = -1;
@@ -57,10 +62,25 @@ void PreferX11OnWayland(int argc, char** argv) {
   if (onWayland && x11 && *x11) ::setenv("QT_QPA_PLATFORM", "xcb", 0);
 }
 
+// Lines the platform prints in a normal run that tell of no fault of the program: there is no
+// sound server (the programs are silent then, as they should be), and the session has no runtime
+// folder (Qt makes its own). Everything else reaches standard error as before.
+constexpr const char* kChatter[] = {"PulseAudioService: pa_context_connect() failed",
+                                    "QStandardPaths: XDG_RUNTIME_DIR not set"};
+
+QtMessageHandler g_platformHandler = nullptr;
+
+void FilterChatter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  for (const char* chatter : kChatter)
+    if (message.startsWith(QLatin1String(chatter))) return;
+  if (g_platformHandler) g_platformHandler(type, context, message);
+}
+
 }  // namespace
 
 Application::Application(int& argc, char** argv, std::string programName) {
   PreferX11OnWayland(argc, argv);
+  g_platformHandler = qInstallMessageHandler(FilterChatter);
   QApplication::setApplicationName(Q(programName));
   app_ = std::make_unique<QApplication>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
@@ -74,8 +94,7 @@ Application::Application(int& argc, char** argv, std::string programName) {
     sa.sa_handler = OnSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGHUP, &sa, nullptr);
+    for (int sig : kEndingSignals) sigaction(sig, &sa, nullptr);
     signals_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
     QObject::connect(signals_.get(), &QSocketNotifier::activated, signals_.get(),
                      [this] { SessionEnding(); });
@@ -89,8 +108,7 @@ Application::~Application() {
     struct sigaction sa {};
     sa.sa_handler = SIG_DFL;
     sigemptyset(&sa.sa_mask);
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGHUP, &sa, nullptr);
+    for (int sig : kEndingSignals) sigaction(sig, &sa, nullptr);
     g_signalPipe = -1;
     signals_.reset();
     ::close(pipe_[0]);
@@ -109,15 +127,31 @@ void Application::SessionEnding() {
   char buf[64];
   while (::read(pipe_[0], buf, sizeof buf) > 0) {
   }
+  if (sessionEnding_) return;
+  sessionEnding_ = true;
+  // Nobody is asked anything any more; what waits for an answer now gets its Cancel.
+  AnswerWithoutAPerson();
+  EndSession();
+}
+
+// The end runs from the outermost event loop: a handler that had a box open goes on with its
+// answer first. Until then this looks again shortly.
+void Application::EndSession() {
   forms::Program* program = desktop_->program();
-  if (!program || program->Ended()) return;
-  if (sessionEnd_) {
-    Guarded(sessionEnd_);
+  if (program && program->Ended()) return;
+  if (!program || program->InDispatch()) {
+    QTimer::singleShot(10, signals_.get(), [this] { EndSession(); });
     return;
   }
-  const auto loaded = program->LoadedForms();
-  for (auto it = loaded.rbegin(); it != loaded.rend() && !program->Ended(); ++it)
-    Guarded([&] { (*it)->RequestClose(forms::vbAppWindows); });
+  if (sessionEnd_) {
+    Guarded(sessionEnd_);
+  } else {
+    const auto loaded = program->LoadedForms();
+    for (auto it = loaded.rbegin(); it != loaded.rend() && !program->Ended(); ++it)
+      Guarded([&] { (*it)->RequestClose(forms::vbAppWindows); });
+  }
+  // Whatever the handler did, the session's end ends the program.
+  if (!program->Ended()) Guarded([&] { program->End(); });
 }
 
 int Application::Exec(forms::Program& program) {

@@ -36,9 +36,12 @@ class Application {
   desktop::Desktop& desktop();
   QtDesktop& qtDesktop();
 
-  // Called when the session ends (SIGTERM or SIGHUP), from the event loop, never from the
-  // signal handler. Without a handler every loaded window is asked to close with the session's
-  // end as the reason.
+  // Called when the session ends (SIGTERM, SIGHUP or SIGINT), from the event loop, never from
+  // the signal handler. Without a handler every loaded window is asked to close with the
+  // session's end as the reason. An end started so never waits for a person: the boxes and
+  // dialogs open then are closed with their Cancel answer, every box after it is answered at once
+  // (its text goes to standard error), the handler runs as soon as no other handler is running,
+  // and the program ends after it whatever it did.
   void OnSessionEnd(std::function<void()> handler);
 
   // Runs the event loop until the program has ended (End, or its last window unloaded);
@@ -47,10 +50,12 @@ class Application {
 
  private:
   void SessionEnding();
+  void EndSession();
 
   std::unique_ptr<QApplication> app_;
   std::unique_ptr<QtDesktop> desktop_;
   std::function<void()> sessionEnd_;
+  bool sessionEnding_ = false;
   std::unique_ptr<QSocketNotifier> signals_;
   int pipe_[2] = {-1, -1};
 };

@@ -1,5 +1,6 @@
 #include "qtview/dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,9 +14,20 @@
 
 namespace orvenda::qtview {
 
+namespace {
+bool g_noPerson = false;
+}  // namespace
+
 bool Unattended() {
+  if (g_noPerson) return true;
   const char* v = std::getenv("ORVENDA_UNATTENDED");
   return v && std::strcmp(v, "1") == 0;
+}
+
+void AnswerWithoutAPerson() {
+  g_noPerson = true;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
 }
 
 std::string UnattendedBoxLine(const std::string& title, int style, const std::string& text) {

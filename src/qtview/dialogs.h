@@ -18,7 +18,12 @@
 
 namespace orvenda::qtview {
 
+// True in unattended mode, and once AnswerWithoutAPerson was called.
 bool Unattended();
+// From now on every message box and file dialog is answered at once as in unattended mode (the
+// session is ending: nobody may be there to answer), and those open now are closed with their
+// Cancel or escape answer.
+void AnswerWithoutAPerson();
 
 // The line an unattended message box writes (without the line end).
 std::string UnattendedBoxLine(const std::string& title, int style, const std::string& text);

@@ -44,10 +44,8 @@ bool QtDesktop::SafeInstance::PreviousInstanceRunning() {
   const bool previous = lock_.PreviousInstanceRunning();
   if (previous && !lock_.Error().empty() && !reported_) {
     reported_ = true;
-    std::fprintf(stderr,
-                 "%s: cannot make sure that no other instance runs (%s); this one does not "
-                 "start\n",
-                 name_.c_str(), lock_.Error().c_str());
+    std::fprintf(stderr, "%s: cannot make sure that no other instance runs: %s\n", name_.c_str(),
+                 lock_.Error().c_str());
     std::fflush(stderr);
   }
   return previous;
@@ -73,7 +71,7 @@ QtDesktop::QtDesktop(std::string programName, std::string folderText,
       clock_(ClockStart()),
       boxes_([this] { return program_; }),
       dialog_([this] { return program_; }),
-      instance_(name_),
+      instance_(name_, folder_),
       processes_(name_),
       autostart_(name_),
       sound_(std::move(soundFolder)) {
@@ -153,7 +151,7 @@ bool QtDesktop::PostOwnClose(uint32_t window) {
       &context_,
       [this, form] {
         if (!ended_ && form->IsLoaded())
-          Guarded([&] { form->RequestClose(forms::vbFormControlMenu); });
+          Guarded([&] { form->RequestClose(forms::vbFormCloseRequest); });
       },
       Qt::QueuedConnection);
   return true;
@@ -331,6 +329,9 @@ void QtDesktop::ReportHandlerError(forms::Program& program, const std::string& w
 
 void QtDesktop::ProgramEnded(forms::Program&) {
   ended_ = true;
+  // The program has written all it writes: the next instance need not wait for this process to
+  // go away.
+  instance_.Release();
   for (auto& [timer, entry] : timers_) entry.qt->stop();
   for (auto& [form, view] : views_) view->Detach();
   QCoreApplication::exit(0);

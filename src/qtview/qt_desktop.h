@@ -94,12 +94,15 @@ class QtDesktop : public desktop::Desktop {
   };
   class SafeInstance : public desktop::SingleInstance {
    public:
-    explicit SafeInstance(std::string name) : name_(name), lock_(std::move(name)) {}
+    SafeInstance(std::string name, const std::string& folder)
+        : name_(std::move(name)), lock_(folder) {}
     bool PreviousInstanceRunning() override;
+    std::string Error() const override { return lock_.Error(); }
+    void Release() { lock_.Release(); }
 
    private:
     std::string name_;
-    desktop::LockFileInstance lock_;
+    desktop::FolderLock lock_;
     bool reported_ = false;
   };
   class ReapedProcesses : public desktop::Processes {

@@ -83,12 +83,6 @@ void AlarmWindow::Acknowledge(int k) {
   RestoreMiniWindow();
 }
 
-// The window has no close box: a close from the window manager is refused, since it would leave
-// the alarm armed and a suspended mini window hidden. Only a button closes it.
-void AlarmWindow::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == vbFormControlMenu) cancel = 1;
-}
-
 void AlarmWindow::SuspendMiniWindow() {
   App& a = app();
   SettingsStore& store = a.Store();

@@ -39,7 +39,6 @@ class AlarmWindow : public Window {
  protected:
   void Design() override;
   void Form_Load() override;
-  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
   void ClockBeepTick();

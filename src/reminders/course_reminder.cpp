@@ -73,13 +73,9 @@ void CourseReminder::OkPressed() {
 }
 
 // Closed by the program or the system, the window unloads itself and gives the main window
-// back, restored. It has no close box: a close by the user's keyboard is refused, since it would
-// leave the main window hidden with nothing to bring it back; OK (or Enter) is the way out.
-void CourseReminder::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == vbFormControlMenu) {
-    cancel = 1;
-    return;
-  }
+// back, restored. It has no close box, so the person's close is refused before this runs (it
+// would leave the main window hidden with nothing to bring it back); OK (or Enter) is the way out.
+void CourseReminder::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   if (unloadingItself_) return;
   unloadingItself_ = true;
   Unload();

@@ -210,6 +210,7 @@ void ReminderSettings::OkPressed() {
   RearmAlarms(a);
   for (int c = 1; c <= 3; ++c) ConfirmCountdown(c);
   for (int r = 1; r <= 3; ++r) ConfirmTimeReminder(r);
+  SaveStoreSoon(a);
   Unload();
   a.MainWindow().Enabled(true);
 }

@@ -18,8 +18,8 @@ void ReadLineListFile(desktop::Desktop& desktop, const std::string& name,
 }
 
 void WriteLineListFile(desktop::Desktop& desktop, const std::string& name,
-                       const forms::ListControl& list) {
-  desktop::WriteLineList(FileOf(desktop, name), list.Items());
+                       const forms::ListControl& list, std::optional<mode_t> mode) {
+  desktop::WriteLineList(FileOf(desktop, name), list.Items(), mode);
 }
 
 }  // namespace orvenda

@@ -86,7 +86,10 @@ void SettingsStore::Load() {
 }
 
 void SettingsStore::Save(StoreList list) {
-  WriteLineListFile(app_->desk(), std::string(StoreFile(list)), ListOf(list));
+  // 12text.dll holds the password's hash and the sealed recovery key: for its owner's eyes only.
+  const std::optional<mode_t> mode =
+      list == StoreList::TextList ? std::optional<mode_t>(0600) : std::nullopt;
+  WriteLineListFile(app_->desk(), std::string(StoreFile(list)), ListOf(list), mode);
 }
 
 void SettingsStore::Save() {

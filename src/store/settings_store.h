@@ -151,6 +151,7 @@ class SettingsStore {
   // Writes the eight lists to their files in store order; throws on the first that fails.
   void Save();
   // Writes one list to its file whole; throws when it cannot be written (the old file stays).
+  // 12text.dll, which holds the password's hash, is written readable by its owner only.
   void Save(StoreList list);
 
  private:

@@ -1,6 +1,12 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <array>
+
 #include "app/shell.h"
 #include "help/tindrel.h"
 #include "menueditor/velmora.h"
+#include "password/password_seal.h"
 #include "support/program_fixture.h"
 
 namespace orvenda::test {
@@ -84,6 +90,210 @@ TEST_F(Exit, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
   ExitNow();
   EXPECT_EQ(FileStartWeek(orvenda::Parity::Odd, 0), "7");
   EXPECT_EQ(FileItem("critical.bin", orvenda::flag::RunningFlag), "0");
+}
+
+TEST_F(Exit, TheMainWindowTakesAnotherProgramsCloseRequestThoughItHasNoCloseBox) {
+  StartAndRoute();
+  headless::Session& vs = world.Attach("Velmora", folder.Text());
+  ASSERT_FALSE(Main().ControlBox());
+  EXPECT_TRUE(vs.windows().PostClose(vs.windows().FindWindow("Orvenda v1.23")));
+  world.RunPending();
+  EXPECT_TRUE(app->Ended());
+  EXPECT_EQ(FileItem("critical.bin", orvenda::flag::RunningFlag), "0");
+}
+
+// Counts the whole-store writes of a program folder: each one renames a new critical.bin into
+// place.
+class StoreWrites {
+ public:
+  explicit StoreWrites(const std::filesystem::path& folder)
+      : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO);
+  }
+  ~StoreWrites() { ::close(fd_); }
+  int Count() {
+    std::array<char, 65536> buffer;
+    for (ssize_t n; (n = ::read(fd_, buffer.data(), buffer.size())) > 0;)
+      for (ssize_t at = 0; at < n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+        if (e->len > 0 && std::string(e->name) == "critical.bin") ++count_;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+      }
+    return count_;
+  }
+
+ private:
+  int fd_;
+  int count_ = 0;
+};
+
+// A change the person confirms is written at once, whole, as the exit writes it, and once per
+// action; what the person does not confirm waits for the exit.
+struct SaveCase {
+  const char* name;
+  std::function<void(RunningProgram&)> act;
+  int writes;
+};
+
+class ConfirmedChanges : public RunningProgram, public ::testing::WithParamInterface<SaveCase> {
+ public:
+  void Act(const std::function<void()>& code) { Do(code); }
+  headless::Driver& D() { return *drive; }
+  headless::VirtualDesktop& World() { return world; }
+  orvenda::App& A() { return *app; }
+};
+
+TEST_P(ConfirmedChanges, AreWrittenWholeOncePerAction) {
+  const SaveCase& c = GetParam();
+  SetFlag(orvenda::flag::ModifyMode, "1");
+  RunToFirstWindow();
+  StoreWrites writes(folder.Path());
+  world.Advance(100);
+  ASSERT_EQ(writes.Count(), 0);
+  c.act(*this);
+  world.Advance(100);
+  EXPECT_EQ(writes.Count(), c.writes);
+  if (c.writes == 0) return;
+  for (orvenda::StoreList list : orvenda::kStoreOrder)
+    EXPECT_EQ(FileItems(ListFile(list)), Store().Items(list)) << ListFile(list);
+  EXPECT_EQ(FileItem("critical.bin", orvenda::flag::RunningFlag), "1");  // still running
+}
+
+void OpenEditor(ConfirmedChanges& t) {
+  t.Act([&] { t.A().CourseEditor().Show(); });
+}
+void OpenChange(ConfirmedChanges& t) {
+  t.A().Store().SetText(orvenda::text::Password, password::SealNewPassword("old1", "a").password);
+  t.A().Store().SetFlag(orvenda::flag::PasswordSet, "1");
+  t.Act([&] {
+    t.A().PasswordChange().Show();
+    t.A().PasswordChange().ChangeLayout();
+  });
+}
+
+const SaveCase kSaveCases[] = {
+    {"CourseEditorApply",
+     [](RunningProgram& p) {
+       auto& t = static_cast<ConfirmedChanges&>(p);
+       OpenEditor(t);
+       t.A().CourseEditor().SubjectBox(orvenda::Parity::Odd, 0).Text("物理");
+       t.D().Click("Form10.Command2");
+     },
+     1},
+    {"AdvancedOk",
+     [](RunningProgram& p) {
+       auto& t = static_cast<ConfirmedChanges&>(p);
+       OpenEditor(t);
+       t.D().Click("Form10.Command6");
+       t.D().Choose("Form10.Combo10", 3);
+       t.D().Click("Form10.Command7");
+     },
+     1},
+    {"ReminderSettingsOk",
+     [](RunningProgram& p) {
+       auto& t = static_cast<ConfirmedChanges&>(p);
+       t.Act([&] { t.A().ReminderSettings().Show(); });
+       t.D().Click("Form2.Command1");
+     },
+     1},
+    {"ReminderSettingsCancel",
+     [](RunningProgram& p) {
+       auto& t = static_cast<ConfirmedChanges&>(p);
+       t.Act([&] { t.A().ReminderSettings().Show(); });
+       t.D().Click("Form2.Command2");
+     },
+     0},
+    {"PictureChosen",
+     [](RunningProgram& p) {
+       auto& t = static_cast<ConfirmedChanges&>(p);
+       t.Act([&] { t.A().FlowerMenu().Show(); });
+       t.D().Click("Form13.Label3");
+     },
+     1},
+    {"MiniSettingsOk",
+     [](RunningProgram& p) {
+       auto& t = static_cast<ConfirmedChanges&>(p);
+       t.Act([&] {
+         t.A().MiniSettings().Show();
+         t.A().MiniSettings().Open();
+       });
+       t.D().Click("Form18.Check2");
+       t.D().Click("Form18.Command2");
+     },
+     1},
+    {"PasswordSet",
+     [](RunningProgram& p) {
+       auto& t = static_cast<ConfirmedChanges&>(p);
+       t.Act([&] { t.A().PasswordSetup().Show(); });
+       for (const char* box : {"Form4.Text1", "Form4.Text2"}) t.D().Type(box, "pw12");
+       t.D().Type("Form4.Text3", "q");
+       t.D().Type("Form4.Text4", "a");
+       t.D().Click("Form4.Command1");
+     },
+     1},
+    {"PasswordChanged",
+     [](RunningProgram& p) {
+       auto& t = static_cast<ConfirmedChanges&>(p);
+       OpenChange(t);
+       t.D().Type("Form6.Text1", "old1");
+       for (const char* box : {"Form6.Text2", "Form6.Text3"}) t.D().Type(box, "new1");
+       t.D().Click("Form6.Command1");
+     },
+     1},
+    {"PasswordCancelled",
+     [](RunningProgram& p) {
+       auto& t = static_cast<ConfirmedChanges&>(p);
+       OpenChange(t);
+       t.D().Click("Form6.Check1");
+       t.World().AnswerBox(desktop::vbYes, "您真的想取消密码设置吗？");
+       t.D().Click("Form6.Command1");
+     },
+     1},
+    {"PasswordChangeRefused",
+     [](RunningProgram& p) {
+       auto& t = static_cast<ConfirmedChanges&>(p);
+       OpenChange(t);
+       t.D().Type("Form6.Text1", "wrong");
+       t.World().AnswerBox(desktop::vbOK, "您输入的原密码不正确！");
+       t.D().Click("Form6.Command1");
+     },
+     0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConfirmedChanges, ::testing::ValuesIn(kSaveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The store saved after a confirmed change is the one a killed program leaves: a failed file is
+// reported, the others are written, and the exit tries it again.
+TEST_F(ConfirmedChanges, AFileThatCannotBeWrittenLeavesTheOthersWrittenAndWaitsForTheExit) {
+  SetFlag(orvenda::flag::ModifyMode, "1");
+  RunToFirstWindow();
+  std::filesystem::remove(folder.File("\\class2.dat"));
+  std::filesystem::create_directory(folder.File("\\class2.dat"));
+  Act([&] { A().FlowerMenu().Show(); });
+  D().Click("Form13.Label3");
+  world.Advance(100);
+  ASSERT_EQ(world.errors.size(), 1u);
+  EXPECT_NE(world.errors[0].find("class2.dat"), std::string::npos) << world.errors[0];
+  world.errors.clear();
+  EXPECT_EQ(FileItem("12text.dll", orvenda::text::BackgroundPicture),
+            Store().Text(orvenda::text::BackgroundPicture));
+  world.AnswerBox(desktop::vbOK, "class2.dat");
+  Do([&] { orvenda::ExitProgram(*app); });
+}
+
+// 12text.dll holds the password's hash: whoever wrote it last, it is its owner's alone.
+TEST_F(Exit, TheTextFileIsWrittenForItsOwnerOnlyAndTheOthersKeepTheirMode) {
+  StartAndRoute();
+  std::filesystem::permissions(folder.File("\\12text.dll"), std::filesystem::perms(0644));
+  std::filesystem::permissions(folder.File("\\class1.dat"), std::filesystem::perms(0640));
+  ExitNow();
+  const auto mode = [&](const char* name) {
+    return std::filesystem::status(folder.File(name)).permissions() & std::filesystem::perms::all;
+  };
+  EXPECT_EQ(mode("\\12text.dll"), std::filesystem::perms(0600));
+  EXPECT_EQ(mode("\\class1.dat"), std::filesystem::perms(0640));
+  EXPECT_EQ(mode("\\critical.bin"), std::filesystem::perms(0644));
 }
 
 }  // namespace

@@ -92,6 +92,22 @@ TEST_F(StartupChecks, ASecondInstanceShowsOnlyItsMessageAndEnds) {
   EXPECT_TRUE(first.Splash().Peek().visible);
 }
 
+// A lock that cannot be taken is no second instance: the person learns what went wrong, and the
+// program does not start, since it cannot know that it is alone on the store.
+TEST_F(StartupChecks, ALockThatCannotBeTakenSaysWhatWentWrong) {
+  const auto before = folder.Snapshot();
+  world.instanceLockFails = "无法锁定程序文件夹 /srv/Orvenda（Permission denied）";
+  world.AnswerBox(desktop::vbOK);
+  orvenda::App& app = Start();
+  ASSERT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes[0].title, "Orvenda");
+  EXPECT_EQ(world.boxes[0].style, 16);
+  EXPECT_EQ(world.boxes[0].text.find("您已经启动了该程序"), std::string::npos);
+  EXPECT_NE(world.boxes[0].text.find(world.instanceLockFails), std::string::npos);
+  EXPECT_TRUE(app.Ended());
+  EXPECT_EQ(folder.Snapshot(), before);
+}
+
 TEST_F(StartupChecks, AnInstanceThatHasEndedNoLongerCounts) {
   orvenda::App& first = Start();
   first.Dispatch("end", [&] { first.End(); });

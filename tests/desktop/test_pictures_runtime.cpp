@@ -2,9 +2,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "desktop/pictures.h"
 #include "desktop/runtime.h"
@@ -101,11 +107,34 @@ TEST(Pictures, SettingsPicturesAreLoadedOnlyFromBelowTheProgramFolder) {
   EXPECT_TRUE(desk.LoadPictureFile((outer.Path() / "secret.gif").string()));
 }
 
+// The environment of one test: each variable set or removed, put back afterwards.
+class ScopedEnvironment {
+ public:
+  void Set(const char* name, const std::optional<std::string>& value) {
+    const char* old = std::getenv(name);
+    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    if (value)
+      ::setenv(name, value->c_str(), 1);
+    else
+      ::unsetenv(name);
+  }
+  ~ScopedEnvironment() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+      if (it->second)
+        ::setenv(it->first.c_str(), it->second->c_str(), 1);
+      else
+        ::unsetenv(it->first.c_str());
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
 class Runtime : public ::testing::Test {
  protected:
-  void SetUp() override { ::setenv("ORVENDA_RUNTIME_DIR", (dir.Path() / "rt").c_str(), 1); }
-  void TearDown() override { ::unsetenv("ORVENDA_RUNTIME_DIR"); }
+  void SetUp() override { env.Set("ORVENDA_RUNTIME_DIR", (dir.Path() / "rt").string()); }
   headless::TempProgramFolder dir;
+  ScopedEnvironment env;
 };
 
 TEST_F(Runtime, TheFolderIsPrivate) {
@@ -114,38 +143,66 @@ TEST_F(Runtime, TheFolderIsPrivate) {
   ASSERT_EQ(::stat(rt.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   ::chmod(rt.c_str(), 0755);
+  try {
+    desktop::RuntimeFolder();
+    ADD_FAILURE() << "a folder open to others is taken";
+  } catch (const std::runtime_error& e) {
+    // The refusal names the folder and the reason.
+    EXPECT_NE(std::string(e.what()).find(rt.string()), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("others may enter it"), std::string::npos) << e.what();
+  }
+}
+
+// Without XDG_RUNTIME_DIR the folder lies below the user's home, where no other user can make it
+// first; a way there that another user may change is refused.
+TEST_F(Runtime, WithoutASessionFolderTheFallbackIsBelowTheHome) {
+  const std::filesystem::path home = dir.Path() / "home";
+  std::filesystem::create_directory(home);
+  ::chmod(home.c_str(), 0755);
+  env.Set("ORVENDA_RUNTIME_DIR", std::nullopt);
+  env.Set("XDG_RUNTIME_DIR", std::nullopt);
+  env.Set("HOME", home.string());
+  const auto rt = desktop::RuntimeFolder();
+  EXPECT_EQ(rt.parent_path(), home / ".cache" / "orvenda");
+  EXPECT_TRUE(rt.filename().string().starts_with("runtime-")) << rt;
+  struct stat st {};
+  ASSERT_EQ(::stat(rt.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(desktop::RuntimeFolder(), rt);  // the same folder next time
+
+  ::chmod((home / ".cache").c_str(), 0777);
+  EXPECT_THROW(desktop::RuntimeFolder(), std::runtime_error);
+  ::chmod((home / ".cache").c_str(), 0700);
+  ::chmod(rt.c_str(), 0750);
   EXPECT_THROW(desktop::RuntimeFolder(), std::runtime_error);
 }
 
-TEST_F(Runtime, TheFirstInstanceHoldsTheLockUntilItEnds) {
-  auto first = std::make_unique<desktop::LockFileInstance>("Orvenda");
+// The lock belongs to the program folder: instances with different runtime folders still see
+// each other, each program folder has its own, and nothing is left in the folder.
+TEST_F(Runtime, TheFirstInstanceOnAFolderHoldsTheLockUntilItEnds) {
+  const std::filesystem::path folder = dir.Path() / "Orvenda";
+  const std::filesystem::path otherFolder = dir.Path() / "Copy";
+  std::filesystem::create_directory(folder);
+  std::filesystem::create_directory(otherFolder);
+  auto first = std::make_unique<desktop::FolderLock>(folder);
   EXPECT_FALSE(first->PreviousInstanceRunning());
-  desktop::LockFileInstance second("Orvenda");
+  env.Set("ORVENDA_RUNTIME_DIR", (dir.Path() / "rt2").string());
+  desktop::FolderLock second(folder);
   EXPECT_TRUE(second.PreviousInstanceRunning());
-  desktop::LockFileInstance other("Velmora");
-  EXPECT_FALSE(other.PreviousInstanceRunning());
+  EXPECT_EQ(second.Error(), "");
+  EXPECT_FALSE(desktop::FolderLock(otherFolder).PreviousInstanceRunning());
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
   first.reset();
-  desktop::LockFileInstance third("Orvenda");
+  desktop::FolderLock third(folder);
   EXPECT_FALSE(third.PreviousInstanceRunning());
 }
 
-TEST_F(Runtime, WithoutTheLockTheInstanceFailsClosed) {
-  // A runtime folder open to others (or owned by someone else, or a link) is refused: no
-  // instance can know it is the only one, so none claims to be.
-  const auto rt = desktop::RuntimeFolder();
-  ASSERT_EQ(::chmod(rt.c_str(), 0755), 0);
-  desktop::LockFileInstance first("Orvenda");
-  EXPECT_TRUE(first.PreviousInstanceRunning());
-  EXPECT_NE(first.Error().find(rt.string()), std::string::npos) << first.Error();
-  ASSERT_EQ(::chmod(rt.c_str(), 0700), 0);
-  desktop::LockFileInstance second("Orvenda");
-  EXPECT_FALSE(second.PreviousInstanceRunning());
-  EXPECT_EQ(second.Error(), "");
-  // A lock file that is a link is not followed.
-  std::filesystem::create_symlink(dir.Path() / "elsewhere", rt / "Velmora.lock");
-  desktop::LockFileInstance linked("Velmora");
-  EXPECT_TRUE(linked.PreviousInstanceRunning());
-  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "elsewhere"));
+TEST_F(Runtime, WithoutTheLockTheInstanceFailsClosedAndSaysWhy) {
+  const std::filesystem::path missing = dir.Path() / "gone";
+  desktop::FolderLock instance(missing);
+  EXPECT_TRUE(instance.PreviousInstanceRunning());
+  EXPECT_NE(instance.Error().find(missing.string()), std::string::npos) << instance.Error();
+  EXPECT_NE(instance.Error().find(std::strerror(ENOENT)), std::string::npos) << instance.Error();
 }
 
 }  // namespace

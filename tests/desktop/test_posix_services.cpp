@@ -143,6 +143,39 @@ TEST_F(WindowDirectoryTest, ProgramsFindAndCloseEachOthersWindowsByExactCaption)
   EXPECT_EQ(editor_.closed, (std::vector<uint32_t>{1, 1}));
 }
 
+// Programs that listen but never answer (stopped, or stuck) hold up the exit's requests for the
+// bound in all, not for a wait each, and the programs that do answer are still found and closed.
+TEST_F(WindowDirectoryTest, ProgramsThatDoNotAnswerAreWaitedForABoundedTimeInAll) {
+  std::vector<int> stopped;
+  for (int i = 0; i < 5; ++i) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const std::string path = (dir_ / ("Stopped-" + std::to_string(i) + ".sock")).string();
+    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(fd, 16), 0);  // connections wait in the queue, never answered
+    stopped.push_back(fd);
+  }
+  FakeProgram help;
+  help.windows = {{1, "Orvenda--帮助"}};
+  SocketWindowDirectory orvenda(dir_, "Orvenda", main_.Local(), 101);
+  SocketWindowDirectory velmora(dir_, "Velmora", editor_.Local(), 202);
+  SocketWindowDirectory tindrel(dir_, "Tindrel", help.Local(), 303);
+
+  const auto start = std::chrono::steady_clock::now();
+  orvenda.LimitWaits(std::chrono::milliseconds(300));
+  for (const char* caption : {"Velmora", "Orvenda--帮助"})
+    EXPECT_TRUE(orvenda.PostClose(orvenda.FindWindow(caption))) << caption;
+  orvenda.LimitWaits(std::nullopt);
+  const auto spent = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(editor_.closed, std::vector<uint32_t>{1});
+  EXPECT_EQ(help.closed, std::vector<uint32_t>{1});
+  // A generous bound: unbounded, each of the five would cost two seconds per request.
+  EXPECT_LT(spent, std::chrono::milliseconds(1500));
+  for (int fd : stopped) ::close(fd);
+}
+
 TEST_F(WindowDirectoryTest, SocketIsPrivateAndGoesWithItsProgram) {
   fs::path path;
   {
@@ -550,7 +583,7 @@ TEST_F(ProcessStartTest, WhatCannotBeStartedReturnsFalse) {
 
 TEST_F(ProcessStartTest, ChildRunsInItsOwnSessionWithoutOurDescriptorsAndIsReaped) {
   ScopedEnv runtime("ORVENDA_RUNTIME_DIR", dir_.string());
-  desktop::LockFileInstance lock("Orvenda");
+  desktop::FolderLock lock(dir_);
   ASSERT_FALSE(lock.PreviousInstanceRunning());
   SocketWindowDirectory directory(dir_, "Orvenda", {}, 101);
   ASSERT_GE(directory.ListenFd(), 0);

@@ -52,10 +52,6 @@ TEST_F(RemindersEndToEnd, ATimeReminderRaisesTheAlarmWindowAndTheExitKeepsTheSto
     alarm = probe.FindWindow("Orvenda--时间提醒");
   }
   ASSERT_NE(alarm, 0u) << run.Errors();
-  // Without a close box, the window manager's close is refused.
-  EXPECT_TRUE(probe.PostClose(alarm));
-  std::this_thread::sleep_for(1500ms);
-  EXPECT_EQ(probe.FindWindow("Orvenda--时间提醒"), alarm);
 
   // The session ends with the alarm still open: the store is written with every alarm armed
   // and the mini window's always-on-top as it was before the alarm.

@@ -286,18 +286,105 @@ TEST_F(Robustness, TemporaryFilesOfAnEarlierRunCutShortAreRemovedAtStart) {
   EXPECT_TRUE(fs::exists(other));
 }
 
-TEST_F(Robustness, WithoutAPrivateRuntimeFolderTheSecondInstanceCannotHappen) {
+// The single-instance lock belongs to the program folder: a runtime folder that is refused costs
+// only the window directory, and an instance with a runtime folder of its own is still the
+// second one on the folder.
+TEST_F(Robustness, TheLockIsTheProgramFoldersWhateverTheRuntimeFolder) {
   const fs::path folder = Install(scratch.Path() / "Orvenda");
   fs::permissions(Runtime(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                  fs::perms::others_read | fs::perms::others_exec);
+  Running first(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
+  ASSERT_TRUE(WaitRunning(folder, 20s)) << first.Errors();
+  EXPECT_NE(first.Errors().find("the runtime folder " + Runtime().string() + " is refused"),
+            std::string::npos)
+      << first.Errors();
+
+  const fs::path otherRuntime = scratch.Path() / "other" / "rt";
+  fs::create_directories(otherRuntime);
+  fs::permissions(otherRuntime, fs::perms::owner_all);
   const auto before = Snapshot(folder);
-  Running run(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
-  ASSERT_TRUE(run.WaitExit(20s)) << "it runs without knowing it is alone\n" << run.Errors();
-  EXPECT_EQ(run.Ending(), "exit 0");
-  EXPECT_NE(run.Errors().find("cannot make sure that no other instance runs"), std::string::npos)
-      << run.Errors();
-  EXPECT_NE(run.Errors().find("MSGBOX|Orvenda|16|"), std::string::npos) << run.Errors();
+  Running second(folder / "Orvenda.exe", otherRuntime, "2026-09-07 08:00:00");
+  ASSERT_TRUE(second.WaitExit(20s)) << second.Errors();
+  EXPECT_EQ(second.Ending(), "exit 0");
+  EXPECT_NE(second.Errors().find("MSGBOX|Orvenda|16|您已经启动了该程序！"), std::string::npos)
+      << second.Errors();
   EXPECT_TRUE(Snapshot(folder) == before);
+  EXPECT_FALSE(first.WaitExit(0ms));
+}
+
+// An end that a signal starts waits for nobody: a store file that cannot be written is told on
+// standard error, the other files are written all the same, and the program is gone at once.
+TEST_F(Robustness, ASignalDuringAFailingWriteAttemptsEveryFileAndEndsAtOnce) {
+  const fs::path folder = Install(scratch.Path() / "Orvenda");
+  test::RealProgram run(
+      folder / "Orvenda.exe",
+      test::ProgramEnvironment(Runtime(), "2026-09-07 08:00:00", {"ORVENDA_UNATTENDED"}),
+      scratch.Path() / "stderr-signal");
+  ASSERT_TRUE(WaitRunning(folder, 20s)) << run.Errors();
+  std::this_thread::sleep_for(2s);  // start-up has routed to the main window
+  fs::remove(folder / "class1.dat");
+  fs::create_directory(folder / "class1.dat");  // the first file of the store: cannot be written
+  std::map<std::string, ino_t> inodes;
+  for (const char* name : {"critical.bin", "12text.dll", "class2.dat", "zordz1.dat", "zordz2.dat",
+                           "zorsz1.dat", "zorsz2.dat"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat((folder / name).c_str(), &st), 0) << name;
+    inodes[name] = st.st_ino;
+  }
+  run.Signal(SIGTERM);
+  ASSERT_TRUE(run.WaitExit(1s)) << "the end waits for someone\n" << run.Errors();
+  EXPECT_EQ(run.Ending(), "exit 0");
+  EXPECT_NE(run.Errors().find("class1.dat"), std::string::npos) << run.Errors();
+  for (const auto& [name, inode] : inodes) {
+    struct stat st {};
+    ASSERT_EQ(::stat((folder / name).c_str(), &st), 0) << name;
+    EXPECT_NE(st.st_ino, inode) << name << " was not written";
+  }
+  EXPECT_EQ(Items(folder / "critical.bin")[6], "0");
+}
+
+// The "already started" box waits for a person; a signal closes it, and the program ends.
+TEST_F(Robustness, ASignalEndsTheAlreadyStartedBoxAtOnce) {
+  const fs::path folder = Install(scratch.Path() / "Orvenda");
+  Running first(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
+  ASSERT_TRUE(WaitRunning(folder, 20s)) << first.Errors();
+  test::RealProgram second(
+      folder / "Orvenda.exe",
+      test::ProgramEnvironment(Runtime(), "2026-09-07 08:00:00", {"ORVENDA_UNATTENDED"}),
+      scratch.Path() / "stderr-second");
+  std::this_thread::sleep_for(1500ms);
+  ASSERT_TRUE(second.Running()) << "no box waits\n" << second.Errors();
+  second.Signal(SIGTERM);
+  EXPECT_TRUE(second.WaitExit(1s)) << "the box still waits\n" << second.Errors();
+  EXPECT_FALSE(first.WaitExit(0ms));
+}
+
+// The end with both companions open, one of them stopped (it cannot answer): the main program
+// is gone within the bounded wait, the running companion is closed, and a start as soon as the
+// store is written is not refused.
+TEST_F(Robustness, TheExitBesideTheCompanionsIsQuickAndFreesTheFolderAtOnce) {
+  const fs::path folder = Install(scratch.Path() / "Orvenda");
+  Running run(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
+  ASSERT_TRUE(WaitRunning(folder, 20s)) << run.Errors();
+  const auto env = test::ProgramEnvironment(Runtime(), "2026-09-07 08:00:00",
+                                            {"XDG_RUNTIME_DIR=" + Runtime().parent_path().string(),
+                                             "HOME=" + Runtime().parent_path().string()});
+  test::RealProgram help(folder / "Tindrel.exe", env, scratch.Path() / "stderr-help");
+  test::RealProgram editor(folder / "Velmora.exe", env, scratch.Path() / "stderr-editor");
+  std::this_thread::sleep_for(3s);  // both found the main window and stay
+  ASSERT_TRUE(help.Running()) << help.Errors();
+  ASSERT_TRUE(editor.Running()) << editor.Errors();
+  editor.Signal(SIGSTOP);
+
+  run.Signal(SIGTERM);
+  ASSERT_TRUE(run.WaitExit(1s)) << "the exit waits for the stopped companion\n" << run.Errors();
+  EXPECT_EQ(Items(folder / "critical.bin")[6], "0");
+  Running next(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
+  ASSERT_TRUE(WaitRunning(folder, 20s)) << next.Errors();
+  EXPECT_EQ(next.Errors().find("您已经启动了该程序"), std::string::npos) << next.Errors();
+  EXPECT_TRUE(help.WaitExit(5s)) << "the help program was not asked to close";
+  // The stopped one never told which window it has: it is left as it is.
+  editor.Signal(SIGCONT);
 }
 
 TEST_F(Robustness, PicturesNamedOutsideTheProgramFolderAreNeverOpened) {

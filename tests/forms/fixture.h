@@ -75,6 +75,8 @@ class TraceForm : public Form {
   std::function<void(int&, int)> onQueryUnload;
 
   void Note(const std::string& s) { t.push_back(Name() + "." + s); }
+  // The design's close box, read when the window is created.
+  bool closeBox = true;
 
  protected:
   void Design() override {
@@ -83,7 +85,8 @@ class TraceForm : public Form {
                   .top = 0,
                   .width = 9000,
                   .height = 7000,
-                  .borderStyle = BorderStyle::FixedSingle});
+                  .borderStyle = BorderStyle::FixedSingle,
+                  .controlBox = closeBox});
     // clang-format off
     // Label2 lies over the right half of Label1; the shape and the line over Label1's left.
     Place(Label1, {.left = 100, .top = 100, .width = 2000, .height = 300, .caption = "one"});

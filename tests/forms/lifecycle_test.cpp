@@ -123,6 +123,29 @@ TEST_F(FormsTest, TheCloseBoxAsksWithItsOwnUnloadMode) {
   EXPECT_EQ(Take(), (Trace{"A.QueryUnload 0", "A.Unload"}));
 }
 
+// A window without a close box is never closed as by one (the window manager's close); every
+// other reason, another program's close request among them, still asks it.
+TEST_F(FormsTest, AWindowWithoutACloseBoxRefusesOnlyTheCloseBoxsMode) {
+  struct Case {
+    int mode;
+    bool unloaded;
+  };
+  for (const Case c : {Case{vbFormControlMenu, false}, Case{vbFormCode, true},
+                       Case{vbAppWindows, true}, Case{vbFormCloseRequest, true}}) {
+    SCOPED_TRACE(c.mode);
+    app.A.closeBox = false;
+    app.B.Show();  // keeps the program running
+    app.A.Show();
+    Take();
+    app.A.RequestClose(c.mode);
+    EXPECT_EQ(app.A.IsLoaded(), !c.unloaded);
+    const std::string asked = "A.QueryUnload " + std::to_string(c.mode);
+    const Trace expected = c.unloaded ? Trace{asked, "A.Unload"} : Trace{};
+    EXPECT_EQ(Take(), expected);
+    app.A.Unload();
+  }
+}
+
 TEST_F(FormsTest, TheProgramEndsWhenItsLastWindowIsUnloaded) {
   app.A.Load();
   app.B.Load();

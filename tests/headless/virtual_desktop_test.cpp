@@ -51,7 +51,9 @@ TEST(WindowDirectory, FindsWindowsOfEveryProgramByExactCaptionHiddenToo) {
   EXPECT_EQ(s2.windows().FindWindow("Orvenda v1.23"), 0u);
 }
 
-TEST(WindowDirectory, ACloseRequestActsLikeTheCloseBoxInTheOwnersLoop) {
+// A close request from another program reaches the owner's loop with its own unload mode, so that
+// a window without a close box (the main window) still takes it.
+TEST(WindowDirectory, ACloseRequestReachesTheOwnersLoopWithItsOwnMode) {
   headless::VirtualDesktop world;
   auto& s1 = world.Attach("Orvenda", "/a");
   auto& s2 = world.Attach("Velmora", "/a");
@@ -63,7 +65,7 @@ TEST(WindowDirectory, ACloseRequestActsLikeTheCloseBoxInTheOwnersLoop) {
   EXPECT_TRUE(velmora.main.IsLoaded());  // posted: nothing happens before the loop runs
   world.RunPending();
   EXPECT_FALSE(velmora.main.IsLoaded());
-  EXPECT_EQ(velmora.log, (std::vector<std::string>{"Form1 QueryUnload 0"}));
+  EXPECT_EQ(velmora.log, (std::vector<std::string>{"Form1 QueryUnload 6"}));
   EXPECT_FALSE(s1.windows().PostClose(0));
 }
 

@@ -322,6 +322,8 @@ struct StoredCase {
   std::string stored;  // 12text.dll item as the file holds it
   const char* typed;
   bool accepted;
+  // What a refused OK says.
+  const char* refusal = kWrongPassword;
 };
 
 std::string Sealed(const std::string& pw) { return password::SealNewPassword(pw, "a").password; }
@@ -344,7 +346,7 @@ TEST_P(StoredPassword, OkOrCancel) {
   const auto& [c, ok] = GetParam();
   drive->Type("Form5.Text1", c.typed);
   if (ok && !c.accepted) {
-    world.AnswerBox(desktop::vbOK, kWrongPassword);
+    world.AnswerBox(desktop::vbOK, c.refusal);
     drive->Click("Form5.Command1");
     // Refused: nothing changes, the start-up waits for the login.
     EXPECT_TRUE(Shown(app->AdminLogin()));
@@ -377,7 +379,11 @@ INSTANTIATE_TEST_SUITE_P(
                           StoredCase{"NoPasswordValue", "11100111", "11100111", true},
                           StoredCase{"EmptyTakesBlanks", "", "  ", true},
                           StoredCase{"EmptyRefusesText", "", "x", false},
-                          StoredCase{"Damaged", "orv1|=|$argon2id$v=19$m=1|", "", false}),
+                          // A record that cannot be read says so: no password is wrong here.
+                          StoredCase{"Damaged", "orv1|=|$argon2id$v=19$m=1|", "", false,
+                                     "密码记录已损坏，无法验证您输入的密码。"},
+                          StoredCase{"OtherVersion", "orv9|=|x|y", "x", false,
+                                     "密码记录已损坏，无法验证您输入的密码。"}),
         ::testing::Bool()),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) +

@@ -428,7 +428,7 @@ TEST_F(ViewTest, WindowsAreFoundByCaptionAndClosedFromTheEventLoop) {
   EXPECT_TRUE(desk->windows().PostClose(b));
   EXPECT_TRUE(program->B.unloadModes.empty());  // it acts from the event loop
   Settle();
-  EXPECT_EQ(program->B.unloadModes, std::vector<int>{vbFormControlMenu});
+  EXPECT_EQ(program->B.unloadModes, std::vector<int>{vbFormCloseRequest});
   EXPECT_FALSE(program->B.IsLoaded());
   EXPECT_FALSE(desk->windows().PostClose(b));
 }

@@ -1,0 +1,178 @@
+// The real programs on a real X server: a normal run prints nothing (no word of a missing sound
+// server or of a session without a runtime folder reaches the terminal), and a change the person
+// confirms is on disk at once, so that a killed session keeps it.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "program_folder_fixture.h"
+#include "real_program.h"
+#include "store/settings_store.h"
+
+extern char** environ;
+
+using namespace orvenda;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// An X server of its own on a free display, ended with the test.
+class Xserver {
+ public:
+  Xserver() {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    std::string fd = std::to_string(fds[1]);
+    std::vector<std::string> args = {"Xvfb", "-displayfd",   fd,          "-screen",
+                                     "0",    "1280x1024x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    std::string number;
+    char c;
+    while (pid_ > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (!number.empty()) display_ = ":" + number;
+  }
+  ~Xserver() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  const std::string& Display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+// The output of a command line of xdotool, its last line end dropped.
+std::string XdoTool(const std::string& display, const std::string& args) {
+  const std::string command = "DISPLAY=" + display + " xdotool " + args + " 2>/dev/null";
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    ::pclose(pipe);
+  }
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
+
+// The top-left corner of the shown window with exactly this name, waited for.
+std::optional<std::pair<int, int>> WindowAt(const std::string& display, const std::string& name) {
+  const auto until = std::chrono::steady_clock::now() + 20s;
+  while (std::chrono::steady_clock::now() < until) {
+    std::string id = XdoTool(display, "search --onlyvisible --name '^" + name + "$'");
+    id = id.substr(0, id.find('\n'));
+    if (!id.empty()) {
+      const std::string geometry = XdoTool(display, "getwindowgeometry --shell " + id);
+      int x = 0, y = 0;
+      if (std::sscanf(geometry.c_str(), "WINDOW=%*d\nX=%d\nY=%d", &x, &y) == 2)
+        return std::make_pair(x, y);
+    }
+    std::this_thread::sleep_for(200ms);
+  }
+  return std::nullopt;
+}
+
+void ClickAt(const std::string& display, int x, int y) {
+  XdoTool(display, "mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+}
+
+class QuietRun : public test::ProgramFolderRun {};
+
+TEST_F(QuietRun, NoProgramPrintsAnythingInANormalRun) {
+  Xserver x;
+  if (x.Display().empty()) GTEST_SKIP() << "no Xvfb";
+  // An alarm one second after the start: a sound plays, with no sound server to play on.
+  SetItem("critical.bin", flag::PasswordSet, "0");
+  SetItem("critical.bin", flag::CourseReminderOn, "0");
+  SetItem("critical.bin", flag::TimeReminder1On, "1");
+  SetItem("critical.bin", flag::TimeReminder1Armed, "1");
+  SetItem("12text.dll", text::TimeReminder1Hour, "8");
+  SetItem("12text.dll", text::TimeReminder1Minute, "0");
+  SetItem("12text.dll", text::TimeReminder1Second, "00");
+  // The user's session as a desktop without a runtime folder has it: a real display, no test
+  // settings but the clock and a home of its own.
+  const auto env = test::ProgramEnvironment(
+      Runtime(), "2026-09-07 07:59:58",
+      {"QT_QPA_PLATFORM", "ORVENDA_UNATTENDED", "ORVENDA_RUNTIME_DIR", "XDG_RUNTIME_DIR",
+       "PULSE_SERVER=unix:" + (Runtime() / "no-sound-server").string(), "DISPLAY=" + x.Display(),
+       "HOME=" + runtime.Path().string()});
+  test::RealProgram main(folder.File("\\Orvenda.exe"), env, runtime.Path() / "stderr-main");
+  std::this_thread::sleep_for(5s);  // started, routed, and the alarm rang
+  ASSERT_TRUE(main.Running()) << main.Errors();
+  test::RealProgram help(folder.File("\\Tindrel.exe"), env, runtime.Path() / "stderr-help");
+  test::RealProgram editor(folder.File("\\Velmora.exe"), env, runtime.Path() / "stderr-editor");
+  std::this_thread::sleep_for(3s);
+  EXPECT_TRUE(help.Running()) << help.Errors();
+  EXPECT_TRUE(editor.Running()) << editor.Errors();
+  main.Signal(SIGTERM);
+  ASSERT_TRUE(main.WaitExit(10s));
+  EXPECT_TRUE(help.WaitExit(10s));
+  EXPECT_TRUE(editor.WaitExit(10s));
+  EXPECT_EQ(Items("critical.bin")[flag::RunningFlag], "0");
+  EXPECT_EQ(main.Errors(), "");
+  EXPECT_EQ(help.Errors(), "");
+  EXPECT_EQ(editor.Errors(), "");
+}
+
+// The course editor's Apply on the real program, then the program is killed: what Apply stored
+// is in the files already (the week-overflow rule that Apply sets, the program still marked as
+// running).
+TEST_F(QuietRun, AKilledSessionKeepsWhatWasConfirmed) {
+  if (XdoTool(":0", "version").empty()) GTEST_SKIP() << "no xdotool";
+  Xserver x;
+  if (x.Display().empty()) GTEST_SKIP() << "no Xvfb";
+  SetItem("critical.bin", flag::PasswordSet, "0");
+  SetItem("critical.bin", flag::CourseReminderOn, "0");
+  SetItem("critical.bin", flag::StartInMiniMode, "0");
+  SetItem("critical.bin", flag::ModifyMode, "1");
+  SetItem("critical.bin", flag::WeekOverflowRule, "0");
+  SetItem("class1.dat", 0, "数学");  // Monday's first cell has a subject to click
+  const auto env = test::ProgramEnvironment(
+      Runtime(), "2026-09-07 08:00:00",
+      {"QT_QPA_PLATFORM=xcb", "ORVENDA_UNATTENDED", "DISPLAY=" + x.Display()});
+  test::RealProgram run(folder.File("\\Orvenda.exe"), env, runtime.Path() / "stderr-kill");
+  const auto main = WindowAt(x.Display(), "Orvenda v1.23");
+  ASSERT_TRUE(main) << run.Errors();
+  std::this_thread::sleep_for(1s);  // placed and drawn
+  const auto at = WindowAt(x.Display(), "Orvenda v1.23");
+  ASSERT_TRUE(at) << run.Errors();
+  ClickAt(x.Display(), at->first + 240, at->second + 160);  // the grid's Monday 1--2
+  // Its caption, "Orvenda--课程属性", by its Latin part: a program without a locale names its
+  // windows in UTF-8 only where xdotool does not look.
+  const auto editor = WindowAt(x.Display(), "Orvenda--.*");
+  ASSERT_TRUE(editor) << run.Errors();
+  ClickAt(x.Display(), editor->first + 460, editor->second + 220);  // Apply
+  const auto until = std::chrono::steady_clock::now() + 5s;
+  while (std::chrono::steady_clock::now() < until && Items("critical.bin")[10] != "1")
+    std::this_thread::sleep_for(20ms);
+  run.Signal(SIGKILL);
+  ASSERT_TRUE(run.WaitExit(5s));
+  const auto flags = Items("critical.bin");
+  EXPECT_EQ(flags[flag::WeekOverflowRule], "1") << "Apply's change was lost";
+  EXPECT_EQ(flags[flag::RunningFlag], "1");  // killed: the exit never ran
+  EXPECT_EQ(Items("class1.dat")[0], "数学");
+}
+
+}  // namespace
