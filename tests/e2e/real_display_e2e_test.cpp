@@ -158,7 +158,7 @@ TEST_F(QuietRun, AKilledSessionKeepsWhatWasConfirmed) {
   std::this_thread::sleep_for(1s);  // placed and drawn
   const auto at = WindowAt(x.Display(), "Orvenda v1.23");
   ASSERT_TRUE(at) << run.Errors();
-  ClickAt(x.Display(), at->first + 240, at->second + 160);  // the grid's Monday 1--2
+  ClickAt(x.Display(), at->first + 264, at->second + 158);  // the middle of Monday 1--2's subject
   // Its caption, "Orvenda--课程属性", by its Latin part: a program without a locale names its
   // windows in UTF-8 only where xdotool does not look.
   const auto editor = WindowAt(x.Display(), "Orvenda--.*");
