@@ -17,6 +17,7 @@ struct WeekCase {
   std::string stored;       // CurrentWeek after a tick
   std::string storedWeeks;  // WeeksOfTerm after a tick
 };
+void PrintTo(const WeekCase& c, std::ostream* os) { *os << c.name; }
 
 class CurrentWeekOfTerm : public StartedProgram, public ::testing::WithParamInterface<WeekCase> {};
 

@@ -134,6 +134,7 @@ struct SaveCase {
   std::function<void(RunningProgram&)> act;
   int writes;
 };
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 class ConfirmedChanges : public RunningProgram, public ::testing::WithParamInterface<SaveCase> {
  public:

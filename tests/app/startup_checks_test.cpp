@@ -35,6 +35,7 @@ struct MissingCase {
   std::vector<std::string> remove;   // files removed
   std::vector<std::string> folders;  // replaced by a folder of the same name
 };
+void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.name; }
 
 class MissingFiles : public StartupChecks, public ::testing::WithParamInterface<MissingCase> {};
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/text.h"
+#include "support/case_names.h"
 #include "support/program_fixture.h"
 
 namespace orvenda::test {
@@ -96,6 +97,9 @@ struct PasswordItemsCase {
   std::string passwordSet;
   bool addEnabled;
 };
+void PrintTo(const PasswordItemsCase& c, std::ostream* os) {
+  *os << "password flag \"" << c.passwordSet << '"';
+}
 
 class PasswordItems : public StartedProgram,
                       public ::testing::WithParamInterface<PasswordItemsCase> {};
@@ -111,13 +115,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, PasswordItems,
                          ::testing::Values(PasswordItemsCase{"1", false},
                                            PasswordItemsCase{"", true},
                                            PasswordItemsCase{" 1", true},
-                                           PasswordItemsCase{"0", true}));
+                                           PasswordItemsCase{"0", true}),
+                         [](const auto& info) { return NameOfText(info.param.passwordSet); });
 
 struct RouteCase {
   const char* name;
   std::string password, reminder, mini;
   std::string shown;  // the one window shown after the routing
 };
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
 
 class Routing : public StartedProgram, public ::testing::WithParamInterface<RouteCase> {};
 
@@ -158,6 +164,7 @@ struct CountdownCase {
   desktop::Date target;
   std::string count, unitLabel;
 };
+void PrintTo(const CountdownCase& c, std::ostream* os) { *os << c.name; }
 
 class Countdowns : public StartedProgram, public ::testing::WithParamInterface<CountdownCase> {};
 

@@ -56,6 +56,7 @@ struct TopicCase {
   const char* heading;
   int paragraphs;
 };
+void PrintTo(const TopicCase& c, std::ostream* os) { *os << c.label << " " << c.heading; }
 
 const TopicCase kTopics[] = {
     {0, "Label2", "Label24", "^_^请您点击查看有关 Orvenda 相关项", "          关于Orvenda", 7},

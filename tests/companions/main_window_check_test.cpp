@@ -12,6 +12,7 @@ struct MainWindowCase {
   const char* caption;
   bool runs;
 };
+void PrintTo(const MainWindowCase& c, std::ostream* os) { *os << c.name; }
 
 class MainWindowCheck : public CompanionTest,
                         public ::testing::WithParamInterface<MainWindowCase> {};

@@ -131,6 +131,7 @@ struct RenameCase {
   const char* typed;
   std::vector<std::pair<int, std::string>> changed;  // lines of the working copy
 };
+void PrintTo(const RenameCase& c, std::ostream* os) { *os << c.name; }
 
 class Renaming : public MenuNameEditorTest, public ::testing::WithParamInterface<RenameCase> {};
 

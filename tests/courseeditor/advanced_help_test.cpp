@@ -43,6 +43,7 @@ struct BulkCase {
   int parity, edge;                           // entries of the two lists
   bool oddStart, oddEnd, evenStart, evenEnd;  // which lists become the week
 };
+void PrintTo(const BulkCase& c, std::ostream* os) { *os << c.name; }
 
 class AdvancedBulk : public Advanced, public ::testing::WithParamInterface<BulkCase> {};
 

@@ -21,6 +21,7 @@ struct StoredTextCase {
   const char* name;
   std::string typed, stored;
 };
+void PrintTo(const StoredTextCase& c, std::ostream* os) { *os << c.name; }
 
 class ApplyStoredText : public Apply, public ::testing::WithParamInterface<StoredTextCase> {};
 

@@ -9,6 +9,7 @@ struct HintCase {
   int weekday;  // entry of the weekday list, -1 for none
   std::string control, hint;
 };
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
 
 class BoxHints : public CourseEditor, public ::testing::WithParamInterface<HintCase> {};
 

@@ -98,6 +98,7 @@ struct SelectionCase {
   int weekday, period;
   Parity parity;
 };
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
 
 class CellSelectionCases : public CellSelection,
                            public ::testing::WithParamInterface<SelectionCase> {};

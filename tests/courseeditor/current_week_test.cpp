@@ -12,6 +12,7 @@ struct AnchorCase {
   std::string date;    // TermAnchorDate
   std::string offset;  // TermAnchorDayOffset
 };
+void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.name; }
 
 class CurrentWeek : public CourseEditor, public ::testing::WithParamInterface<AnchorCase> {};
 

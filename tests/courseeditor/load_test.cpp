@@ -113,6 +113,7 @@ struct WeeksCase {
   std::string stored;  // WeeksOfTerm
   int selected;        // index of TermWeeksSelector after the load, -1 for none
 };
+void PrintTo(const WeeksCase& c, std::ostream* os) { *os << c.name; }
 
 class LoadWeeks : public CourseEditor, public ::testing::WithParamInterface<WeeksCase> {};
 
@@ -146,6 +147,7 @@ struct OptionCase {
   std::string stored;
   bool ticked;
 };
+void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
 
 class LoadOptions : public CourseEditor, public ::testing::WithParamInterface<OptionCase> {};
 

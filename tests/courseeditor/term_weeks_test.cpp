@@ -114,6 +114,7 @@ struct CurrentCase {
   std::string offset;    // TermAnchorDayOffset after ("77" before)
   std::string status;
 };
+void PrintTo(const CurrentCase& c, std::ostream* os) { *os << c.name; }
 
 class TermWeeksCurrent : public TermWeeks, public ::testing::WithParamInterface<CurrentCase> {};
 
@@ -149,6 +150,7 @@ struct EditedCase {
   int weekday, period, parity;  // list indices, -1 for nothing chosen
   std::string start, end;       // selected afterwards
 };
+void PrintTo(const EditedCase& c, std::ostream* os) { *os << c.name; }
 
 class TermWeeksEditedCell : public TermWeeks, public ::testing::WithParamInterface<EditedCase> {};
 

@@ -177,6 +177,7 @@ struct DamagedMenu {
   const char* name;
   std::string bytes;
 };
+void PrintTo(const DamagedMenu& c, std::ostream* os) { *os << c.name; }
 
 class DamagedMenuFile : public CompanionsEndToEnd,
                         public ::testing::WithParamInterface<DamagedMenu> {};

@@ -9,6 +9,7 @@ struct ChangeCase {
   std::function<void(TraceForm&)> change;
   bool drawn;
 };
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
 
 class WhatIsDrawn : public FormsTest, public ::testing::WithParamInterface<ChangeCase> {};
 

@@ -87,6 +87,7 @@ struct UnloadCase {
   bool unloaded;
   Trace trace;
 };
+void PrintTo(const UnloadCase& c, std::ostream* os) { *os << c.name; }
 
 class UnloadRules : public FormsTest, public ::testing::WithParamInterface<UnloadCase> {};
 

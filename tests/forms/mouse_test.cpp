@@ -21,6 +21,7 @@ struct HitCase {
   float x, y;
   std::string target;  // "" for the window's own surface
 };
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
 
 class HitTesting : public MouseTest, public ::testing::WithParamInterface<HitCase> {};
 

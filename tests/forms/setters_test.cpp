@@ -10,6 +10,7 @@ struct SetterCase {
   std::function<void(TraceForm&)> act;
   Trace trace;
 };
+void PrintTo(const SetterCase& c, std::ostream* os) { *os << c.name; }
 
 class SetterRules : public FormsTest, public ::testing::WithParamInterface<SetterCase> {};
 

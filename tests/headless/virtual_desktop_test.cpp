@@ -132,6 +132,7 @@ struct StyleCase {
   int defaultButton;
   int escapeButton;
 };
+void PrintTo(const StyleCase& c, std::ostream* os) { *os << "style " << c.style; }
 
 class Styles : public ::testing::TestWithParam<StyleCase> {};
 
@@ -167,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {desktop::vbYes, desktop::vbNo},
                   BoxIcon::Exclamation,
                   desktop::vbNo,
-                  desktop::vbNo}));
+                  desktop::vbNo}),
+    [](const auto& info) { return "Style" + std::to_string(info.param.style); });
 
 TEST(BoxText, LineJoinsBreakOnce) {
   EXPECT_EQ(desktop::BoxLines("a\n\rb\r\nc\nd"), (std::vector<std::string>{"a", "b", "c", "d"}));

@@ -138,6 +138,7 @@ struct GateCase {
   std::optional<std::string> mode;
   bool cellsAllowed, plainAllowed;
 };
+void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
 
 class Gate : public CellActions, public ::testing::WithParamInterface<GateCase> {
  protected:

@@ -124,10 +124,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TitleStrip,
 struct ChromeCase {
   std::string control;
   bool mainMenuShown, submenusShown;
-  std::optional<std::pair<float, float>> at = {};
-  void PrintTo(const ChromeCase& c, std::ostream* os) { *os << c.control; }
-  // the centre when not given
+  std::optional<std::pair<float, float>> at = {};  // the centre when not given
 };
+void PrintTo(const ChromeCase& c, std::ostream* os) { *os << c.control; }
 
 class Chrome : public Frame, public ::testing::WithParamInterface<ChromeCase> {};
 

@@ -361,6 +361,7 @@ struct UninstallCase {
   bool uninstallerPresent;
   enum { Nothing, Gate, Started, Missing } outcome;
 };
+void PrintTo(const UninstallCase& c, std::ostream* os) { *os << c.name; }
 
 class Uninstall : public MainMenu, public ::testing::WithParamInterface<UninstallCase> {
  protected:

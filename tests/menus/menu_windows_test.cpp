@@ -97,6 +97,7 @@ struct SubmenuCase {
   int items;
   float clientWidth, clientHeight, itemWidth;
 };
+void PrintTo(const SubmenuCase& c, std::ostream* os) { *os << c.name; }
 
 class Submenus : public MenuWindows, public ::testing::WithParamInterface<SubmenuCase> {};
 
@@ -130,6 +131,7 @@ struct ReloginCase {
   const char* modifyMode;
   std::optional<bool> enabled;  // nothing: the item keeps its state
 };
+void PrintTo(const ReloginCase& c, std::ostream* os) { *os << c.name; }
 
 class ReloginItem : public MenuWindows, public ::testing::WithParamInterface<ReloginCase> {};
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -180,6 +181,7 @@ struct MarkCase {
   std::optional<MenuPicture> marked;  // nothing: no colour is written
   std::array<forms::Color, 4> collections;
 };
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
 
 class SubmenuMarking : public PictureMenus, public ::testing::WithParamInterface<MarkCase> {};
 
@@ -256,6 +258,7 @@ struct ChoiceCase {
   const char* path;
   const char* file;
 };
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.item << " " << c.file; }
 
 class Choice : public PictureMenus, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -285,7 +288,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{
                           "Form14.Label1", {1, 1}, "\\hill&water\\01.jpg", "hill&water/01.jpg"},
                       ChoiceCase{"Form15.Label8", {2, 8}, "\\animal\\08.jpg", "animal/08.jpg"},
-                      ChoiceCase{"Form16.Label7", {3, 7}, "\\love\\07.jpg", "love/07.jpg"}));
+                      ChoiceCase{"Form16.Label7", {3, 7}, "\\love\\07.jpg", "love/07.jpg"}),
+    [](const auto& info) {
+      std::string name = info.param.item;
+      std::replace(name.begin(), name.end(), '.', '_');
+      return name;
+    });
 
 // A picture that does not load (gone, or no picture) changes nothing: the background, the
 // stored path and the marks stay.

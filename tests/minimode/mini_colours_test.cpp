@@ -2,6 +2,7 @@
 #include "minimode/mini_colours.h"
 
 #include "minimode/mini_fixture.h"
+#include "support/case_names.h"
 
 namespace orvenda::test {
 namespace {
@@ -72,6 +73,7 @@ struct FileCase {
   forms::Color background;               // object 3 after the load
   std::vector<std::string> writtenBack;  // value.zor after the settings window closes
 };
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedFiles : public MiniModeTest, public ::testing::WithParamInterface<FileCase> {};
 
@@ -124,6 +126,7 @@ struct AlignmentCase {
   const char* stored;
   forms::Alignment alignment;
 };
+void PrintTo(const AlignmentCase& c, std::ostream* os) { *os << "stored \"" << c.stored << '"'; }
 
 class AlignmentAtLoad : public MiniModeTest, public ::testing::WithParamInterface<AlignmentCase> {};
 
@@ -142,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Values, AlignmentAtLoad,
                                            AlignmentCase{"0.5", forms::Alignment::Left},
                                            AlignmentCase{"1.5", forms::Alignment::Center},
                                            AlignmentCase{"5", forms::Alignment::Center},
-                                           AlignmentCase{"-1", forms::Alignment::Center}));
+                                           AlignmentCase{"-1", forms::Alignment::Center}),
+                         [](const auto& info) { return NameOfText(info.param.stored); });
 
 }  // namespace
 }  // namespace orvenda::test

@@ -36,6 +36,7 @@ struct LeaveCase {
   const char* name;
   float x, y;  // in the window, twips
 };
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 
 class DoubleClickLeaves : public MiniModeTest, public ::testing::WithParamInterface<LeaveCase> {};
 
@@ -132,6 +133,7 @@ struct TodayCase {
   bool classLayout;
   const char* status;
 };
+void PrintTo(const TodayCase& c, std::ostream* os) { *os << c.name; }
 
 class TodayClasses : public MiniModeTest, public ::testing::WithParamInterface<TodayCase> {};
 
@@ -212,6 +214,7 @@ struct PinCase {
   const char* corner;
   float left, top;  // after the first second; -1: where it was dropped
 };
+void PrintTo(const PinCase& c, std::ostream* os) { *os << c.name; }
 
 class CornerPins : public MiniModeTest, public ::testing::WithParamInterface<PinCase> {};
 

@@ -140,6 +140,7 @@ struct AlignmentCase {
   forms::Alignment alignment;
   const char* stored;
 };
+void PrintTo(const AlignmentCase& c, std::ostream* os) { *os << c.name; }
 
 class Alignments : public MiniSettings, public ::testing::WithParamInterface<AlignmentCase> {};
 
@@ -169,6 +170,7 @@ struct CornerCase {
   const char* stored;
   float left, top;
 };
+void PrintTo(const CornerCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingsCorners : public MiniSettings, public ::testing::WithParamInterface<CornerCase> {};
 
@@ -227,6 +229,7 @@ struct DialogCase {
   bool loads;
   bool warns;
 };
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
 
 class PictureDialog : public MiniSettings, public ::testing::WithParamInterface<DialogCase> {};
 

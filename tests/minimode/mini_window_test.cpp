@@ -58,6 +58,7 @@ struct CornerCase {
   const char* corner;
   float left, top;
 };
+void PrintTo(const CornerCase& c, std::ostream* os) { *os << c.name; }
 
 class Corners : public MiniWindow, public ::testing::WithParamInterface<CornerCase> {};
 

@@ -106,6 +106,7 @@ struct TypedCase {
   const char* typed;
   bool accepted;
 };
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 
 class TypedPassword : public LoginAtStart, public ::testing::WithParamInterface<TypedCase> {};
 
@@ -269,6 +270,7 @@ struct SyncCase {
   const char* passwordSet;
   bool addEnabled;
 };
+void PrintTo(const SyncCase& c, std::ostream* os) { *os << c.name; }
 
 class SyncItems : public LoginDuringTheRun, public ::testing::WithParamInterface<SyncCase> {};
 
@@ -325,6 +327,7 @@ struct StoredCase {
   // What a refused OK says.
   const char* refusal = kWrongPassword;
 };
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
 
 std::string Sealed(const std::string& pw) { return password::SealNewPassword(pw, "a").password; }
 

@@ -119,6 +119,7 @@ struct SetupCase {
   const char *pw, *confirm, *question, *answer;
   const char* refusal;
 };
+void PrintTo(const SetupCase& c, std::ostream* os) { *os << c.name; }
 
 class SetupChecks : public PasswordDialogs, public ::testing::WithParamInterface<SetupCase> {};
 

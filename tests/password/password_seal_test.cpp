@@ -19,6 +19,7 @@ struct MatchCase {
   bool login;  // the login: stored trimmed too
   bool exact;  // the uninstall gate and the change: stored taken as stored
 };
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
 
 class PasswordCheck : public ::testing::TestWithParam<MatchCase> {};
 

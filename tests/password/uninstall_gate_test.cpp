@@ -128,6 +128,7 @@ struct GateCase {
   const char* name;
   const char* typed;
 };
+void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
 
 class WrongGatePassword : public UninstallGate, public ::testing::WithParamInterface<GateCase> {};
 

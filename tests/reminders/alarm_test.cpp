@@ -240,6 +240,9 @@ struct MiniCase {
   bool miniMode;
   const char* onTop;
 };
+void PrintTo(const MiniCase& c, std::ostream* os) {
+  *os << (c.miniMode ? "mini mode" : "normal mode") << ", on top \"" << c.onTop << '"';
+}
 
 class AlarmOverMiniWindow : public Alarms, public ::testing::WithParamInterface<MiniCase> {
  protected:

@@ -39,6 +39,7 @@ struct LineCase {
   std::vector<std::string> items;
   std::string saved;  // the file after a load and a save
 };
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class LineListFiles : public ListFile, public ::testing::WithParamInterface<LineCase> {};
 

@@ -1,5 +1,6 @@
 #include "timetable/grid.h"
 
+#include "support/case_names.h"
 #include "support/program_fixture.h"
 
 namespace orvenda::test {
@@ -44,6 +45,7 @@ struct ThisWeekCase {
   bool line0Shown;
   std::string cell34;
 };
+void PrintTo(const ThisWeekCase& c, std::ostream* os) { *os << "week \"" << c.week << '"'; }
 
 class ThisWeek : public Grid, public ::testing::WithParamInterface<ThisWeekCase> {};
 
@@ -67,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ThisWeek,
                                            ThisWeekCase{"17", kHidden, "", false, kHidden},
                                            ThisWeekCase{"2", "英语", "1--18", true, kEmpty},
                                            ThisWeekCase{"16", "英语", "1--18", true, kEmpty},
-                                           ThisWeekCase{"", kHidden, "", false, kHidden}));
+                                           ThisWeekCase{"", kHidden, "", false, kHidden}),
+                         [](const auto& info) { return NameOfText(info.param.week); });
 
 TEST_F(Grid, ThisWeekKeepsSubjectsAsStoredAndBlanksEmptyCells) {
   Week("5");
@@ -139,6 +142,7 @@ struct ParityCase {
   std::string week;
   bool odd;
 };
+void PrintTo(const ParityCase& c, std::ostream* os) { *os << "week \"" << c.week << '"'; }
 
 class Parity : public ::testing::TestWithParam<ParityCase> {};
 
@@ -154,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Parity,
                                            ParityCase{"0", false}, ParityCase{"", false},
                                            ParityCase{"周", false}, ParityCase{"1.5", false},
                                            ParityCase{"2.5", false}, ParityCase{"3.5", false},
-                                           ParityCase{"99999999999", false}));
+                                           ParityCase{"99999999999", false}),
+                         [](const auto& info) { return NameOfText(info.param.week); });
 
 class Highlight : public StartedProgram {
  protected:
