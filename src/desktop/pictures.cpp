@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 
 #include "desktop/programfolder.h"
 #include "desktop/services.h"
@@ -82,7 +83,11 @@ forms::PictureRef RecognisePicture(std::string path, std::vector<uint8_t> bytes)
   } else if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
     p.kind = forms::Picture::Kind::Bmp;
     p.widthPx = U32le(b, 18);
-    p.heightPx = std::abs(U32le(b, 22));
+    // A negative height is a picture stored top row first; the most negative number has no
+    // positive counterpart and is no size.
+    const int32_t height = U32le(b, 22);
+    if (height == std::numeric_limits<int32_t>::min()) return nullptr;
+    p.heightPx = height < 0 ? -height : height;
   } else if (n >= 24 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N' && b[3] == 'G') {
     p.kind = forms::Picture::Kind::Png;
     p.widthPx = U32be(b, 16);
@@ -90,7 +95,9 @@ forms::PictureRef RecognisePicture(std::string path, std::vector<uint8_t> bytes)
   } else {
     return nullptr;
   }
-  if (p.widthPx <= 0 || p.heightPx <= 0) return nullptr;
+  if (p.widthPx <= 0 || p.heightPx <= 0 || p.widthPx > kMaxPictureSide ||
+      p.heightPx > kMaxPictureSide)
+    return nullptr;
   p.bytes = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
   return std::make_shared<const forms::Picture>(std::move(p));
 }

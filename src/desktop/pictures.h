@@ -10,8 +10,13 @@
 
 namespace orvenda::desktop {
 
+// The widest and highest picture taken, in pixels: what JPEG and GIF can hold at most. A header
+// that claims more (BMP and PNG headers can) is no picture this program shows, and its size would
+// overflow the arithmetic of the windows that take a picture's size.
+inline constexpr int kMaxPictureSide = 65535;
+
 // A picture's bytes recognised by their header, with its size in pixels; nullptr when the bytes
-// are no picture of a known kind.
+// are no picture of a known kind or claim a size of 0 or beyond kMaxPictureSide.
 forms::PictureRef RecognisePicture(std::string path, std::vector<uint8_t> bytes);
 
 // The largest picture file read; a bigger one is refused like a file that is no picture.

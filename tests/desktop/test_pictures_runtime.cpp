@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +54,65 @@ TEST(Pictures, RecognisedByTheirHeadersWithTheirSize) {
   EXPECT_FALSE(desktop::RecognisePicture("x.ico", brokenIcon));
   EXPECT_FALSE(desktop::RecognisePicture("x.txt", Bytes({'h', 'e', 'l', 'l', 'o'})));
   EXPECT_FALSE(desktop::RecognisePicture("x.jpg", Bytes({})));
+}
+
+// A BMP header (26 bytes) with the given width and height.
+std::vector<uint8_t> Bmp(int32_t width, int32_t height) {
+  std::vector<uint8_t> b(26, 0);
+  b[0] = 'B';
+  b[1] = 'M';
+  for (int k = 0; k < 4; ++k) {
+    b[18 + k] = static_cast<uint8_t>(static_cast<uint32_t>(width) >> (8 * k));
+    b[22 + k] = static_cast<uint8_t>(static_cast<uint32_t>(height) >> (8 * k));
+  }
+  return b;
+}
+
+// A PNG signature and header chunk (24 bytes) with the given width and height.
+std::vector<uint8_t> Png(uint32_t width, uint32_t height) {
+  std::vector<uint8_t> b =
+      Bytes({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'});
+  for (uint32_t v : {width, height})
+    for (int k = 3; k >= 0; --k) b.push_back(static_cast<uint8_t>(v >> (8 * k)));
+  return b;
+}
+
+// Sizes in a header are checked before any arithmetic on them: the most negative BMP height, a
+// side of 0 or beyond what a picture may have are no picture; a negative BMP height is a picture
+// stored top row first.
+TEST(Pictures, HeaderSizesOutOfRangeAreNoPicture) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    int width, height;  // 0: no picture
+  };
+  const int kMax = desktop::kMaxPictureSide;
+  const std::vector<Case> cases = {
+      {"bmp", Bmp(640, 480), 640, 480},
+      {"bmp top row first", Bmp(640, -480), 640, 480},
+      {"bmp most negative height", Bmp(640, INT32_MIN), 0, 0},
+      {"bmp most negative width", Bmp(INT32_MIN, 480), 0, 0},
+      {"bmp negative width", Bmp(-640, 480), 0, 0},
+      {"bmp largest side", Bmp(kMax, -kMax), kMax, kMax},
+      {"bmp height beyond", Bmp(640, -(kMax + 1)), 0, 0},
+      {"bmp largest height", Bmp(640, INT32_MAX), 0, 0},
+      {"bmp zero height", Bmp(640, 0), 0, 0},
+      {"png", Png(32, 16), 32, 16},
+      {"png largest side", Png(kMax, 1), kMax, 1},
+      {"png width beyond", Png(kMax + 1, 1), 0, 0},
+      {"png width with the top bit", Png(0x80000000u, 1), 0, 0},
+      {"png all ones", Png(0xFFFFFFFFu, 0xFFFFFFFFu), 0, 0},
+  };
+  for (const Case& c : cases) {
+    const auto p = desktop::RecognisePicture("x", c.bytes);
+    if (c.width == 0) {
+      EXPECT_FALSE(p) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(p) << c.name;
+    EXPECT_EQ(p->widthPx, c.width) << c.name;
+    EXPECT_EQ(p->heightPx, c.height) << c.name;
+  }
 }
 
 TEST(Pictures, AMissingFileOrAFolderLoadsNothing) {
