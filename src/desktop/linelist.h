@@ -18,8 +18,9 @@ namespace orvenda::desktop {
 std::string GbkToUtf8(std::string_view gbk);
 
 // UTF-8 to GB18030: GBK bytes for every character GBK holds, GB18030 bytes for the others.
-// U+F700..U+F7FF are written as the single byte they stand for; a byte that is not valid UTF-8
-// is written as '?'.
+// U+F700..U+F7FF are written as the single byte they stand for; a byte that is not valid UTF-8,
+// and a private-use character that GB18030 gave to a standard character, is written as '?'.
+// Linear in the length of the text, whatever its characters.
 std::string Utf8ToGbk(std::string_view utf8);
 
 // Reads a whole line-list file. A line ends at CR LF, a lone CR or a lone LF, the line end not
