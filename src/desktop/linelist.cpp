@@ -339,17 +339,32 @@ std::string Utf8ToGbk(std::string_view utf8) {
   return out;
 }
 
+FileTooLarge::FileTooLarge(const fs::path& file)
+    : std::system_error(EFBIG, std::generic_category(),
+                        "line-list file too large \"" + file.string() + "\"") {}
+
+std::string TooLargeMessage(std::string_view fileName, std::string_view programName) {
+  return "文件 " + std::string(fileName) + " 太大（超过 " +
+         std::to_string(kMaxLineListBytes >> 20) + " MB），" + std::string(programName) +
+         " 没有读取它，也不会改写它。";
+}
+
 std::vector<std::string> ReadLineList(const fs::path& file) {
   // Opened without waiting (a FIFO would block until someone writes to it); only a regular file
   // is read.
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) throw FileError(errno, "cannot open line-list file", file);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     const int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-    ::close(fd);
     throw FileError(error, "cannot read line-list file", file);
   }
+  if (st.st_size < 0 || static_cast<uintmax_t>(st.st_size) > kMaxLineListBytes)
+    throw FileTooLarge(file);
   std::string bytes;
   bytes.reserve(static_cast<size_t>(st.st_size));
   std::array<char, 65536> buffer;
@@ -357,15 +372,13 @@ std::vector<std::string> ReadLineList(const fs::path& file) {
     const ssize_t n = ::read(fd, buffer.data(), buffer.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      throw FileError(error, "cannot read line-list file", file);
+      throw FileError(errno, "cannot read line-list file", file);
     }
     if (n == 0) break;
     bytes.append(buffer.data(), static_cast<size_t>(n));
+    // A file that grows while it is read is refused all the same.
+    if (bytes.size() > kMaxLineListBytes) throw FileTooLarge(file);
   }
-  ::close(fd);
-
   return SplitLineList(bytes);
 }
 

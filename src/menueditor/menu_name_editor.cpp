@@ -78,13 +78,20 @@ void MenuNameEditor::Design() {
 }
 
 // Without the main program nothing is read; the working copy is menu.dll as it is, line for
-// line; the window opens on the first collection.
+// line; the window opens on the first collection. A menu.dll that cannot be read, or is too
+// large, ends the program with a message and is never written.
 void MenuNameEditor::Form_Load() {
   common::RequireMainWindow(desk(), program(), kNoMainProgram, kStartTitle);
   try {
     for (std::string& line :
          desktop::ReadLineList(desktop::NativePath(program().FolderText() + "\\" + kMenuFile)))
       MenuLines.AddItem(std::move(line));
+  } catch (const desktop::FileTooLarge&) {
+    // No menu file of the programs is that large: it is left as it is, and without its names
+    // there is nothing to edit.
+    desktop::MsgBox(desk(), desktop::TooLargeMessage(kMenuFile, "Velmora"), desktop::vbExclamation,
+                    kStartTitle);
+    program().End();
   } catch (const std::exception&) {
     desktop::MsgBox(desk(), kCannotRead, desktop::vbInformation, kStartTitle);
     program().End();

@@ -262,6 +262,37 @@ TEST_F(LineListTest, OnlyRegularFilesAreReadAndAFifoDoesNotWait) {
   EXPECT_THROW(desktop::ReadLineList("/dev/null"), std::system_error);
 }
 
+TEST_F(LineListTest, AFileBeyondTheCapIsRefusedUnreadAndNamed) {
+  struct Case {
+    const char* name;
+    uintmax_t size;
+    bool refused;
+  };
+  const uintmax_t cap = desktop::kMaxLineListBytes;
+  const std::vector<Case> cases = {
+      {"at the cap", cap, false},
+      {"one byte beyond", cap + 1, true},
+      {"a gigabyte", uintmax_t{1} << 30, true},  // sparse on disk: refused before it is read
+  };
+  for (const Case& c : cases) {
+    WriteBytes(File("class2.dat"), "a\r\n");
+    fs::resize_file(File("class2.dat"), c.size);
+    try {
+      const Items items = desktop::ReadLineList(File("class2.dat"));
+      EXPECT_FALSE(c.refused) << c.name;
+      ASSERT_EQ(items.size(), 2u) << c.name;
+      EXPECT_EQ(items[1].size(), c.size - 3) << c.name;  // the zero bytes after the first line
+    } catch (const desktop::FileTooLarge& e) {
+      EXPECT_TRUE(c.refused) << c.name;
+      EXPECT_EQ(e.code(), std::errc::file_too_large) << c.name;
+      EXPECT_NE(std::string(e.what()).find("class2.dat"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(fs::file_size(File("class2.dat")), c.size) << c.name;
+  }
+  EXPECT_EQ(desktop::TooLargeMessage("class2.dat", "Orvenda"),
+            "文件 class2.dat 太大（超过 4 MB），Orvenda 没有读取它，也不会改写它。");
+}
+
 TEST_F(LineListTest, LongLinesOfEveryKindReadWhole) {
   // A megabyte per line: Chinese text, odd bytes, plain text and a mixture; each item writes back
   // as its line's bytes.
