@@ -294,14 +294,14 @@ TEST_F(LineListTest, AFileBeyondTheCapIsRefusedUnreadAndNamed) {
 }
 
 TEST_F(LineListTest, LongLinesOfEveryKindReadWhole) {
-  // A megabyte per line: Chinese text, odd bytes, plain text and a mixture; each item writes back
-  // as its line's bytes.
+  // About a megabyte per line, the four lines within the size cap: Chinese text, odd bytes, plain
+  // text and a mixture; each item writes back as its line's bytes.
+  constexpr size_t kLine = (1u << 20) - 64;
   std::string chinese, odd, mixed;
-  while (chinese.size() < (1u << 20)) chinese += kMondayGbk + kTimetableGbk;
-  while (odd.size() < (1u << 20)) odd += "\xFF\x80";
-  while (mixed.size() < (1u << 20))
-    mixed += kMondayGbk + "\xFF" + "a\x81" + kTimetableGbk + "\x80z";
-  const std::string plain(1u << 20, 'x');
+  while (chinese.size() < kLine) chinese += kMondayGbk + kTimetableGbk;
+  while (odd.size() < kLine) odd += "\xFF\x80";
+  while (mixed.size() < kLine) mixed += kMondayGbk + "\xFF" + "a\x81" + kTimetableGbk + "\x80z";
+  const std::string plain(kLine, 'x');
   WriteBytes(File("big.dat"), chinese + "\r\n" + odd + "\n" + plain + "\r" + mixed);
   const Items items = desktop::ReadLineList(File("big.dat"));
   ASSERT_EQ(items.size(), 4u);
