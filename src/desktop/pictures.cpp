@@ -53,11 +53,19 @@ bool JpegSize(const std::vector<uint8_t>& b, int& w, int& h) {
   return false;
 }
 
+forms::FileStamp StampOf(const struct stat& st) {
+  return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+          static_cast<int64_t>(st.st_size),
+          static_cast<int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
+}
+
 }  // namespace
 
-forms::PictureRef RecognisePicture(std::string path, std::vector<uint8_t> bytes) {
+forms::PictureRef RecognisePicture(std::string path, std::vector<uint8_t> bytes,
+                                   forms::FileStamp file) {
   forms::Picture p;
   p.path = std::move(path);
+  p.file = file;
   const auto& b = bytes;
   const size_t n = b.size();
   if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) {
@@ -126,18 +134,24 @@ forms::PictureRef ReadPictureFile(const std::string& pathText) {
     got += static_cast<size_t>(n);
   }
   bytes.resize(got);
-  return RecognisePicture(native.string(), std::move(bytes));
+  return RecognisePicture(native.string(), std::move(bytes), StampOf(st));
 }
 
-forms::PictureRef LoadPicture(Desktop& desktop, const std::string& pathText) {
-  forms::PictureRef p = desktop.LoadPictureFile(pathText);
+bool PictureFileUnchanged(const forms::Picture& picture) {
+  struct stat st {};
+  return !picture.path.empty() && ::stat(picture.path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         StampOf(st) == picture.file;
+}
+
+forms::PictureRef LoadPicture(forms::Program& program, const std::string& pathText) {
+  forms::PictureRef p = program.LoadPicture(pathText);
   if (!p) throw PictureLoadError("cannot load the picture " + pathText);
   return p;
 }
 
-forms::PictureRef LoadFolderPicture(Desktop& desktop, std::string_view backslashName) {
+forms::PictureRef LoadFolderPicture(forms::Program& program, std::string_view backslashName) {
   if (!StaysBelowFolder(backslashName)) return nullptr;
-  return desktop.LoadPictureFile(desktop.ProgramFolderText() + std::string(backslashName));
+  return program.LoadPicture(program.FolderText() + std::string(backslashName));
 }
 
 }  // namespace orvenda::desktop

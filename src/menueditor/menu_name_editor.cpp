@@ -119,7 +119,7 @@ void MenuNameEditor::Combo3_Click() {
   RenamePrompt.Caption(PromptFor(*c, PictureList.List(0)));
   const std::string first = program().FolderText() + PicturePath(*c, 1);
   if (desktop::FileExists(first))
-    if (PictureRef picture = program().platform().LoadPictureFile(first)) Preview.Picture(picture);
+    if (PictureRef picture = program().LoadPicture(first)) Preview.Picture(picture);
   PictureName.Text(common::Trim(PictureList.List(0)));
   PicturePathLabel.Caption("图片路径：" + first);
 }
@@ -132,7 +132,7 @@ void MenuNameEditor::List1_Click() {
   const int i = PictureList.ListIndex();
   if (i < 0 || i >= c->pictures) return;
   const std::string file = program().FolderText() + PicturePath(*c, i + 1);
-  if (PictureRef picture = program().platform().LoadPictureFile(file)) Preview.Picture(picture);
+  if (PictureRef picture = program().LoadPicture(file)) Preview.Picture(picture);
   RenamePrompt.Caption(PromptFor(*c, PictureList.List(i)));
   PictureName.Text(PictureList.List(i));
   PicturePathLabel.Caption("图片路径：" + file);

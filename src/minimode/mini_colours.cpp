@@ -120,7 +120,7 @@ void ApplyStoredPicture(App& app) {
   if (!app.MiniWindow().IsLoaded()) return;
   const std::string path = app.Store().Text(text::MiniBackgroundPicture);
   if (common::Trim(path).empty() || !desktop::FileExists(common::Trim(path))) return;
-  if (forms::PictureRef picture = app.desk().LoadPictureFile(path))
+  if (forms::PictureRef picture = app.LoadPicture(path))
     app.MiniWindow().BackgroundImage.Picture(picture);
 }
 

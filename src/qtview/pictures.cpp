@@ -1,10 +1,13 @@
 #include "qtview/pictures.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -28,7 +31,8 @@ struct Part {
 struct Decoded {
   std::weak_ptr<const std::vector<uint8_t>> bytes;
   bool decodedOnce = false;
-  QSize size;  // known once decoded; empty when the bytes are no picture Qt can decode
+  QSize size;            // known once decoded; empty when the bytes are no picture Qt can decode
+  bool reduced = false;  // decoded smaller than its size (see kMaxDecodedPixels)
   QPixmap whole;
   QPixmap stretched;  // the whole picture stretched to the size it was last drawn at
   Clock::time_point lastWhole;
@@ -86,18 +90,56 @@ const char* FormatOf(forms::Picture::Kind kind) {
   return nullptr;
 }
 
-QPixmap Decode(const forms::Picture& picture) {
-  const auto& bytes = *picture.bytes;
+// A picture decoded, and its own size, which is larger when it was decoded scaled down.
+struct DecodedPicture {
   QImage image;
-  image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), FormatOf(picture.kind));
-  if (image.isNull()) image.loadFromData(bytes.data(), static_cast<int>(bytes.size()));
-  if (picture.kind == forms::Picture::Kind::Cursor && image.isNull()) {
+  QSize size;
+};
+
+// Reads a picture of the given format (nullptr: as its bytes say), scaled down to at most
+// kMaxDecodedPixels.
+DecodedPicture Read(const std::vector<uint8_t>& bytes, const char* format) {
+  QByteArray raw = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                           static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&raw);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format ? QByteArray(format) : QByteArray());
+  const QSize size = reader.size();
+  const int64_t pixels = size.isValid() ? int64_t{size.width()} * size.height() : 0;
+  if (pixels > kMaxDecodedPixels) {
+    const double scale = std::sqrt(static_cast<double>(kMaxDecodedPixels) / pixels);
+    reader.setScaledSize(QSize(std::max(1, static_cast<int>(size.width() * scale)),
+                               std::max(1, static_cast<int>(size.height() * scale))));
+  }
+  DecodedPicture d;
+  d.image = reader.read();
+  d.size = size.isValid() && !d.image.isNull() ? size : d.image.size();
+  return d;
+}
+
+DecodedPicture Decode(const forms::Picture& picture) {
+  const auto& bytes = *picture.bytes;
+  DecodedPicture d = Read(bytes, FormatOf(picture.kind));
+  if (d.image.isNull()) d = Read(bytes, nullptr);
+  if (picture.kind == forms::Picture::Kind::Cursor && d.image.isNull()) {
     // A cursor file is an icon file with hot spots in place of the colour counts: read it as one.
     std::vector<uint8_t> asIcon = bytes;
     if (asIcon.size() > 2) asIcon[2] = 1;
-    image.loadFromData(asIcon.data(), static_cast<int>(asIcon.size()), "ICO");
+    d = Read(asIcon, "ICO");
   }
-  return QPixmap::fromImage(std::move(image));
+  return d;
+}
+
+int64_t BytesOf(const QPixmap& pixmap) {
+  return pixmap.isNull()
+             ? 0
+             : int64_t{pixmap.width()} * pixmap.height() * std::max(1, pixmap.depth() / 8);
+}
+
+int64_t HeldBytes(const Decoded& d) {
+  int64_t held = BytesOf(d.whole) + BytesOf(d.stretched);
+  for (const Part& part : d.parts) held += BytesOf(part.pixmap);
+  return held;
 }
 
 Decoded* Entry(const forms::PictureRef& picture) {
@@ -126,13 +168,35 @@ void ArmRelease() {
   if (!cache.release->isActive()) cache.release->start(kWholePictureKeepMs);
 }
 
+// Keeps what the cache holds decoded within kDecodedBudgetBytes: the whole pictures (with their
+// stretched copies) drawn longest ago are given back first; `drawing` keeps its own.
+void KeepWithinBudget(const Decoded& drawing) {
+  auto& entries = TheCache().entries;
+  int64_t held = 0;
+  for (const auto& [key, d] : entries) held += HeldBytes(d);
+  while (held > kDecodedBudgetBytes) {
+    Decoded* oldest = nullptr;
+    for (auto& [key, d] : entries) {
+      if (&d == &drawing || (d.whole.isNull() && d.stretched.isNull())) continue;
+      if (!oldest || d.lastWhole < oldest->lastWhole) oldest = &d;
+    }
+    if (!oldest) break;
+    held -= BytesOf(oldest->whole) + BytesOf(oldest->stretched);
+    oldest->whole = QPixmap();
+    oldest->stretched = QPixmap();
+  }
+}
+
 // The whole decoded picture, decoded again when it was given back.
 const QPixmap& Whole(Decoded& d, const forms::Picture& picture) {
   d.lastWhole = Clock::now();
   if (d.whole.isNull() && !(d.decodedOnce && d.size.isEmpty())) {
-    d.whole = Decode(picture);
+    DecodedPicture decoded = Decode(picture);
+    d.whole = QPixmap::fromImage(std::move(decoded.image));
     d.decodedOnce = true;
-    d.size = d.whole.size();
+    d.size = d.whole.isNull() ? QSize() : decoded.size;
+    d.reduced = d.whole.size() != d.size;
+    KeepWithinBudget(d);
   }
   if (!d.whole.isNull()) ArmRelease();
   return d.whole;
@@ -170,6 +234,20 @@ void KeepPart(Decoded& d, const QRect& drawn, const QPixmap& whole) {
 void DrawUnscaled(QPainter& p, const QRect& target, Decoded& d, const forms::Picture& picture,
                   const QRegion& dirty) {
   const QRegion area = dirty.intersected(target);
+  if (d.reduced) {
+    // Decoded smaller than its size: each area is drawn scaled up from it, and kept no part.
+    const QPixmap& whole = Whole(d, picture);
+    if (whole.isNull()) return;
+    const double sx = static_cast<double>(whole.width()) / d.size.width();
+    const double sy = static_cast<double>(whole.height()) / d.size.height();
+    for (const QRect& r : area) {
+      const QRectF source(QRectF(r.translated(-target.topLeft())));
+      p.drawPixmap(
+          QRectF(r), whole,
+          QRectF(source.x() * sx, source.y() * sy, source.width() * sx, source.height() * sy));
+    }
+    return;
+  }
   int64_t drawn = 0;
   for (const QRect& r : area) drawn += Pixels(r);
   const bool small = drawn * kPartShare <= Pixels(target);
@@ -225,7 +303,7 @@ void DrawPictureIn(QPainter& p, const QRect& target, const forms::PictureRef& pi
                    const QRegion& dirty) {
   Decoded* d = Sized(picture);
   if (!d || target.isEmpty() || !dirty.intersects(target)) return;
-  if (target.size() == d->size) {
+  if (target.size() == d->size && !d->reduced) {
     DrawUnscaled(p, target, *d, *picture, dirty);
     return;
   }
@@ -237,6 +315,7 @@ void DrawPictureIn(QPainter& p, const QRect& target, const forms::PictureRef& pi
                                             ? Qt::SmoothTransformation
                                             : Qt::FastTransformation;
     d->stretched = whole.scaled(target.size(), Qt::IgnoreAspectRatio, mode);
+    KeepWithinBudget(*d);
   }
   p.drawPixmap(target.topLeft(), d->stretched);
 }
@@ -276,7 +355,14 @@ PictureCacheState CacheStateOf(const forms::PictureRef& picture) {
   auto it = entries.find(picture->bytes.get());
   if (it == entries.end() || it->second.bytes.lock() != picture->bytes) return {};
   const Decoded& d = it->second;
-  return {!d.whole.isNull(), !d.stretched.isNull(), static_cast<int>(d.parts.size())};
+  return {!d.whole.isNull(), !d.stretched.isNull(), static_cast<int>(d.parts.size()),
+          d.whole.size()};
+}
+
+int64_t DecodedBytes() {
+  int64_t held = 0;
+  for (const auto& [key, d] : TheCache().entries) held += HeldBytes(d);
+  return held;
 }
 
 }  // namespace orvenda::qtview

@@ -153,13 +153,71 @@ TEST(Pictures, SettingsPicturesAreLoadedOnlyFromBelowTheProgramFolder) {
   WriteGif(outer.Path() / "secret.gif", 64);
   headless::VirtualDesktop world;
   headless::Session& desk = world.Attach("Orvenda", inside.string());
-  EXPECT_TRUE(desktop::LoadFolderPicture(desk, "\\bg\\flower\\01.gif"));
-  EXPECT_TRUE(desktop::LoadFolderPicture(desk, "\\bg\\..\\bg\\flower\\01.gif"));
-  EXPECT_FALSE(desktop::LoadFolderPicture(desk, "\\..\\secret.gif"));
-  EXPECT_FALSE(desktop::LoadFolderPicture(desk, "\\bg\\..\\..\\secret.gif"));
-  EXPECT_FALSE(desktop::LoadFolderPicture(desk, "\\bg\\flower"));
+  forms::Program program("Orvenda", desk);
+  program.SetFolderText(desk.ProgramFolderText());
+  EXPECT_TRUE(desktop::LoadFolderPicture(program, "\\bg\\flower\\01.gif"));
+  EXPECT_TRUE(desktop::LoadFolderPicture(program, "\\bg\\..\\bg\\flower\\01.gif"));
+  EXPECT_FALSE(desktop::LoadFolderPicture(program, "\\..\\secret.gif"));
+  EXPECT_FALSE(desktop::LoadFolderPicture(program, "\\bg\\..\\..\\secret.gif"));
+  EXPECT_FALSE(desktop::LoadFolderPicture(program, "\\bg\\flower"));
   // A picture the user chose anywhere is loaded by its full path.
   EXPECT_TRUE(desk.LoadPictureFile((outer.Path() / "secret.gif").string()));
+}
+
+// A picture file is read once and shared by whoever loads it, by path or by design; it is read
+// again when its file changes or once nothing holds it.
+TEST(Pictures, AProgramReadsAPictureFileOnceAndSharesIt) {
+  headless::TempProgramFolder folder;
+  std::filesystem::create_directories(folder.File("\\bg"));
+  WriteGif(folder.File("\\bg\\a.gif"), 64);
+  headless::VirtualDesktop world;
+  headless::Session& desk = world.Attach("Orvenda", folder.Text());
+  forms::Program program("Orvenda", desk);
+  program.SetFolderText(desk.ProgramFolderText());
+  const std::string path = folder.Text() + "\\bg\\a.gif";
+  const auto reads = [&] { return world.EffectsOf("picture").size(); };
+
+  forms::PictureRef first = program.LoadPicture(path);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(program.LoadPicture(path), first);
+  EXPECT_EQ(program.DesignPicture("\\bg\\a.gif"), first);
+  EXPECT_EQ(desktop::LoadFolderPicture(program, "\\bg\\a.gif"), first);
+  EXPECT_EQ(desktop::LoadPicture(program, path), first);
+  EXPECT_EQ(reads(), 1u);
+
+  // Written anew while held: the next load reads the new file; the old picture stays as it was.
+  WriteGif(folder.File("\\bg\\a.gif"), 80);
+  forms::PictureRef second = program.LoadPicture(path);
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->bytes->size(), 80u);
+  EXPECT_EQ(first->bytes->size(), 64u);
+  EXPECT_EQ(reads(), 2u);
+  // Replaced by another file of the same size.
+  WriteGif(folder.File("\\bg\\b.gif"), 80);
+  std::filesystem::rename(folder.File("\\bg\\b.gif"), folder.File("\\bg\\a.gif"));
+  forms::PictureRef third = program.LoadPicture(path);
+  EXPECT_NE(third, second);
+  EXPECT_EQ(reads(), 3u);
+  // Removed: nothing is loaded, and the picture already held stays.
+  std::filesystem::remove(folder.File("\\bg\\a.gif"));
+  EXPECT_FALSE(program.LoadPicture(path));
+  EXPECT_EQ(third->bytes->size(), 80u);
+
+  // Once nothing holds it, a picture is read afresh.
+  WriteGif(folder.File("\\bg\\a.gif"), 64);
+  std::weak_ptr<const forms::Picture> gone;
+  {
+    forms::PictureRef held = program.LoadPicture(path);
+    gone = held;
+  }
+  first.reset();
+  second.reset();
+  third.reset();
+  EXPECT_TRUE(gone.expired());
+  const size_t before = reads();
+  EXPECT_TRUE(program.LoadPicture(path));
+  EXPECT_EQ(reads(), before + 1);
 }
 
 class Runtime : public ::testing::Test {
