@@ -35,7 +35,7 @@ struct Decoded {
   bool reduced = false;  // decoded smaller than its size (see kMaxDecodedPixels)
   QPixmap whole;
   QPixmap stretched;  // the whole picture stretched to the size it was last drawn at
-  Clock::time_point lastWhole;
+  Clock::time_point lastWhole, lastStretched;
   std::vector<Part> parts;
   std::optional<QCursor> cursor;
   bool cursorMade = false;
@@ -168,6 +168,8 @@ void ArmRelease() {
   if (!cache.release->isActive()) cache.release->start(kWholePictureKeepMs);
 }
 
+Clock::time_point LastUse(const Decoded& d) { return std::max(d.lastWhole, d.lastStretched); }
+
 // Keeps what the cache holds decoded within kDecodedBudgetBytes: the whole pictures (with their
 // stretched copies) drawn longest ago are given back first; `drawing` keeps its own.
 void KeepWithinBudget(const Decoded& drawing) {
@@ -178,7 +180,7 @@ void KeepWithinBudget(const Decoded& drawing) {
     Decoded* oldest = nullptr;
     for (auto& [key, d] : entries) {
       if (&d == &drawing || (d.whole.isNull() && d.stretched.isNull())) continue;
-      if (!oldest || d.lastWhole < oldest->lastWhole) oldest = &d;
+      if (!oldest || LastUse(d) < LastUse(*oldest)) oldest = &d;
     }
     if (!oldest) break;
     held -= BytesOf(oldest->whole) + BytesOf(oldest->stretched);
@@ -307,16 +309,19 @@ void DrawPictureIn(QPainter& p, const QRect& target, const forms::PictureRef& pi
     DrawUnscaled(p, target, *d, *picture, dirty);
     return;
   }
-  // Stretched once for as long as the picture stays decoded, not again at every paint.
-  const QPixmap& whole = Whole(*d, *picture);
-  if (whole.isNull()) return;
+  // Stretched once, and drawn from the stretched copy for as long as it is drawn: the whole
+  // picture is decoded only to stretch it, and given back a while later.
   if (d->stretched.size() != target.size()) {
+    const QPixmap& whole = Whole(*d, *picture);
+    if (whole.isNull()) return;
     const Qt::TransformationMode mode = p.testRenderHint(QPainter::SmoothPixmapTransform)
                                             ? Qt::SmoothTransformation
                                             : Qt::FastTransformation;
     d->stretched = whole.scaled(target.size(), Qt::IgnoreAspectRatio, mode);
     KeepWithinBudget(*d);
   }
+  d->lastStretched = Clock::now();
+  ArmRelease();
   p.drawPixmap(target.topLeft(), d->stretched);
 }
 
@@ -327,16 +332,20 @@ void ReleaseIdlePictures(int keepMs) {
   std::optional<Clock::duration> soonest;
   bool released = false;
   std::erase_if(cache.entries, [](const auto& entry) { return entry.second.bytes.expired(); });
-  for (auto& [key, d] : cache.entries) {
-    if (d.whole.isNull()) continue;
-    const Clock::duration idle = now - d.lastWhole;
+  // A whole picture and a stretched copy each go once they have not been drawn for `keep`.
+  const auto release = [&](QPixmap& pixmap, Clock::time_point last) {
+    if (pixmap.isNull()) return;
+    const Clock::duration idle = now - last;
     if (idle >= keep) {
-      d.whole = QPixmap();
-      d.stretched = QPixmap();
+      pixmap = QPixmap();
       released = true;
     } else if (!soonest || keep - idle < *soonest) {
       soonest = keep - idle;
     }
+  };
+  for (auto& [key, d] : cache.entries) {
+    release(d.whole, d.lastWhole);
+    release(d.stretched, d.lastStretched);
   }
 #ifdef __GLIBC__
   // The view has come to rest: what decoding and drawing took and freed since goes back to the

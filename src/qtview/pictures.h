@@ -6,8 +6,9 @@
 // A window that sits on the desktop all day redraws only small parts of its pictures (the clock's
 // line over the background, once a second). So a picture decoded whole is given back a few
 // seconds after it was last drawn whole, and a small area that is drawn on its own is kept as a
-// part: the next draw of that area takes the part and decodes nothing. Drawing a picture exposed
-// again decodes it again.
+// part: the next draw of that area takes the part and decodes nothing. A picture stretched over
+// its control is drawn from a copy of the control's size, kept while it is drawn; the whole
+// picture is decoded only to make that copy. Drawing a picture exposed again decodes it again.
 #pragma once
 
 #include <QCursor>
@@ -34,7 +35,7 @@ void DrawPicture(QPainter& p, QPoint at, const forms::PictureRef& picture, const
 void DrawPictureIn(QPainter& p, const QRect& target, const forms::PictureRef& picture,
                    const QRegion& dirty);
 
-// How long a picture decoded whole stays so after it was last drawn whole.
+// How long a picture decoded whole, or a stretched copy, stays after it was last drawn.
 inline constexpr int kWholePictureKeepMs = 3000;
 // A picture of more pixels is decoded scaled down to this many (about a 4K screen's worth twice
 // over), keeping its shape; it draws scaled up from there.

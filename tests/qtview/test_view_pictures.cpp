@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 
 #include "desktop/pictures.h"
 #include "qtview/pictures.h"
@@ -155,6 +156,33 @@ TEST_F(PictureCacheTest, WholePictureIsGivenBackAfterAWhileAndDrawsAgain) {
   EXPECT_TRUE(
       RunUntil([&] { return !CacheStateOf(picture).whole; }, qtview::kWholePictureKeepMs + 5000));
   EXPECT_EQ(Drawn(picture, QPoint(0, 0), all), Expected(picture, QPoint(0, 0), all));
+}
+
+TEST_F(PictureCacheTest, AStretchedPictureDrawnAgainAndAgainKeepsOnlyItsStretchedCopy) {
+  // A background under a clock that ticks: drawn from the stretched copy, while the whole picture
+  // it was made from is given back.
+  const PictureRef picture = TestPicture(400, 300);
+  QImage canvas(200, 150, QImage::Format_RGB32);
+  const auto draw = [&] {
+    QPainter p(&canvas);
+    DrawPictureIn(p, QRect(0, 0, 200, 150), picture, QRegion(10, 130, 80, 12));
+  };
+  draw();
+  ASSERT_TRUE(CacheStateOf(picture).whole);
+  bool stretchedAllAlong = true;
+  QTimer ticks;
+  QObject::connect(&ticks, &QTimer::timeout, [&] {
+    draw();
+    stretchedAllAlong = stretchedAllAlong && CacheStateOf(picture).stretched;
+  });
+  ticks.start(100);
+  EXPECT_TRUE(
+      RunUntil([&] { return !CacheStateOf(picture).whole; }, qtview::kWholePictureKeepMs + 5000));
+  ticks.stop();
+  EXPECT_TRUE(stretchedAllAlong);
+  EXPECT_TRUE(CacheStateOf(picture).stretched);
+  ReleaseIdlePictures(0);
+  EXPECT_FALSE(CacheStateOf(picture).stretched);
 }
 
 TEST_F(PictureCacheTest, BytesThatDoNotDecodeDrawNothing) {
