@@ -4,7 +4,7 @@
 #include "app/startup.h"
 #include "desktop/programfolder.h"
 #include "mainwindow/main_window.h"
-#include "store/line_list_file.h"
+#include "store/settings_store.h"
 
 namespace orvenda::ui {
 
@@ -102,10 +102,10 @@ void Splash::Form_Load() {
     a.Store().Clear();
     a.HostWindow().MenuNameList.Clear();
     a.Store().ReadFiles();
-    ReadLineListFile(desk(), "menu.dll", a.HostWindow().MenuNameList);
+    a.Store().ReadFolderFile("menu.dll", a.HostWindow().MenuNameList);
   } catch (const std::exception&) {
     // A file that vanished or became unreadable since the check ends the start as a missing
-    // one does.
+    // one does; a file too large was refused and the start goes on without it.
     a.MsgBox(kFailure, 64, kTitle);
     a.End();
   }

@@ -25,7 +25,7 @@ namespace {
 
 // Loads a skin picture; a name that is no loadable picture keeps the window's present one.
 void SetSkin(App& app, forms::Image& image, const std::string& name) {
-  if (forms::PictureRef p = desktop::LoadFolderPicture(app.desk(), common::Trim(name)))
+  if (forms::PictureRef p = desktop::LoadFolderPicture(app, common::Trim(name)))
     image.Picture(std::move(p));
 }
 

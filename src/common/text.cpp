@@ -176,38 +176,42 @@ std::string Str(double value) {
 bool IsOne(std::string_view flag) { return flag == "1"; }
 bool IsNotZero(std::string_view flag) { return flag != "0"; }
 
-namespace {
-
-// The byte length of the character that starts at text[i]: the length of a well-formed UTF-8
-// sequence, or 1 for a byte that does not begin one.
-size_t CharLength(std::string_view text, size_t i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
+Utf8Char CharAt(std::string_view text, size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) return {lead, 1, true};
   size_t length = 0;
+  char32_t cp = 0;
   unsigned char secondMin = 0x80, secondMax = 0xBF;
-  if (lead < 0x80) {
-    return 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
+  if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2;
+    cp = lead & 0x1F;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
     length = 3;
-    if (lead == 0xE0) secondMin = 0xA0;
-    if (lead == 0xED) secondMax = 0x9F;
+    cp = lead & 0x0F;
+    if (lead == 0xE0) secondMin = 0xA0;  // no overlong forms
+    if (lead == 0xED) secondMax = 0x9F;  // no surrogates
   } else if (lead >= 0xF0 && lead <= 0xF4) {
     length = 4;
-    if (lead == 0xF0) secondMin = 0x90;
-    if (lead == 0xF4) secondMax = 0x8F;
+    cp = lead & 0x07;
+    if (lead == 0xF0) secondMin = 0x90;  // no overlong forms
+    if (lead == 0xF4) secondMax = 0x8F;  // nothing beyond U+10FFFF
   } else {
-    return 1;
+    return {};
   }
-  if (i + length > text.size()) return 1;
+  if (at + length > text.size()) return {};
   for (size_t k = 1; k < length; ++k) {
-    const auto c = static_cast<unsigned char>(text[i + k]);
+    const auto c = static_cast<unsigned char>(text[at + k]);
     const unsigned char low = k == 1 ? secondMin : 0x80;
     const unsigned char high = k == 1 ? secondMax : 0xBF;
-    if (c < low || c > high) return 1;
+    if (c < low || c > high) return {};
+    cp = (cp << 6) | (c & 0x3F);
   }
-  return length;
+  return {cp, length, true};
 }
+
+namespace {
+
+size_t CharLength(std::string_view text, size_t i) { return CharAt(text, i).length; }
 
 // The byte offset of character index `chars` (0-based), or text.size() when the text has
 // fewer characters.

@@ -40,6 +40,17 @@ bool IsOne(std::string_view flag);
 bool IsNotZero(std::string_view flag);
 
 // Code-point helpers. A byte that does not begin a valid UTF-8 sequence counts as one character.
+
+// The character that starts at byte `at` of the text: its code point and its length in bytes. A
+// byte that does not begin a well-formed UTF-8 sequence (a stray byte, an overlong form, a
+// surrogate, a sequence cut off) is a character of one byte with no code point.
+struct Utf8Char {
+  char32_t codePoint = 0;
+  size_t length = 1;
+  bool valid = false;
+};
+Utf8Char CharAt(std::string_view text, size_t at);
+
 size_t Len(std::string_view text);
 // The first n characters (the whole text when it is shorter).
 std::string Left(std::string_view text, size_t n);

@@ -109,14 +109,6 @@ void AppendOddByte(std::string& out, unsigned char byte) {
   out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
 }
 
-bool IsOddByteAt(std::string_view utf8, size_t i) {
-  if (i + 3 > utf8.size()) return false;
-  const auto b0 = static_cast<unsigned char>(utf8[i]);
-  const auto b1 = static_cast<unsigned char>(utf8[i + 1]);
-  const auto b2 = static_cast<unsigned char>(utf8[i + 2]);
-  return b0 == 0xEF && b1 >= 0x9C && b1 <= 0x9F && b2 >= 0x80 && b2 <= 0xBF;
-}
-
 // A GBK character as UTF-8; size 0 where the bytes are no character that reads back as them.
 struct Decoded {
   std::array<char, 4> utf8{};
@@ -203,18 +195,6 @@ std::string AstralBytes(char32_t cp) {
   return bytes;
 }
 
-// The code point of a valid four-byte UTF-8 sequence at i beyond U+FFFF, else 0.
-char32_t AstralAt(std::string_view utf8, size_t i) {
-  if (i + 4 > utf8.size()) return 0;
-  const auto at = [&](size_t k) { return static_cast<unsigned char>(utf8[i + k]); };
-  if (at(0) < 0xF0 || at(0) > 0xF4) return 0;
-  for (size_t k = 1; k < 4; ++k)
-    if (at(k) < 0x80 || at(k) > 0xBF) return 0;
-  const char32_t cp = (char32_t(at(0) & 0x07) << 18) | (char32_t(at(1) & 0x3F) << 12) |
-                      (char32_t(at(2) & 0x3F) << 6) | char32_t(at(3) & 0x3F);
-  return cp >= kFirstAstral && cp <= kLastCodePoint ? cp : 0;
-}
-
 // Four GB18030 bytes as a character: beyond U+FFFF by the arithmetic, below it through iconv.
 Decoded DecodeFour(std::string_view bytes) {
   const auto at = [&](size_t k) { return static_cast<unsigned char>(bytes[k]); };
@@ -228,6 +208,64 @@ Decoded DecodeFour(std::string_view bytes) {
             static_cast<char>(0x80 | ((cp >> 6) & 0x3F)), static_cast<char>(0x80 | (cp & 0x3F))};
   d.size = 4;
   return d;
+}
+
+// The bytes of every character up to U+FFFF: GBK bytes for a character GBK holds, else its
+// GB18030 bytes; made a block of 256 characters at a time, when a text first holds a character of
+// that block, so that writing a text costs the same for every character however long the text.
+// (Converting the rest of a long text anew after each character GBK cannot hold made writing such
+// a text take seconds per megabyte.)
+class EncodeTable {
+ public:
+  struct Encoded {
+    std::array<char, 4> bytes{};
+    uint8_t size = 0;  // 0: no bytes hold the character
+  };
+  using Block = std::array<Encoded, 256>;  // by the low byte of the code point
+
+  const Encoded& Of(char32_t cp) const {
+    const size_t at = cp >> 8;
+    std::call_once(made_[at], [&] { blocks_[at] = MakeBlock(static_cast<char32_t>(at << 8)); });
+    return (*blocks_[at])[cp & 0xFF];
+  }
+
+ private:
+  static std::unique_ptr<Block> MakeBlock(char32_t first) {
+    auto block = std::make_unique<Block>();
+    for (char32_t low = 0; low < 256; ++low) {
+      const char32_t cp = first + low;
+      if (cp >= 0xD800 && cp <= 0xDFFF) continue;  // surrogates are no characters
+      const std::string utf8 = Utf8Of(cp);
+      std::string bytes;
+      std::string_view in = utf8;
+      if (Encoder().Convert(in, bytes) != 0 || bytes.empty()) {
+        bytes.clear();
+        in = utf8;
+        if (WideEncoder().Convert(in, bytes) != 0) bytes.clear();
+      }
+      Encoded& e = (*block)[low];
+      if (bytes.empty() || bytes.size() > e.bytes.size()) continue;
+      std::copy(bytes.begin(), bytes.end(), e.bytes.begin());
+      e.size = static_cast<uint8_t>(bytes.size());
+    }
+    return block;
+  }
+
+  static std::string Utf8Of(char32_t cp) {
+    if (cp < 0x80) return std::string(1, static_cast<char>(cp));
+    if (cp < 0x800)
+      return {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+    return {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (cp & 0x3F))};
+  }
+
+  mutable std::array<std::once_flag, 256> made_;
+  mutable std::array<std::unique_ptr<Block>, 256> blocks_;  // by the high byte of the code point
+};
+
+const EncodeTable& Encodings() {
+  static const EncodeTable table;
+  return table;
 }
 
 std::system_error FileError(int error, const char* what, const fs::path& file) {
@@ -273,38 +311,42 @@ std::string GbkToUtf8(std::string_view gbk) {
 }
 
 std::string Utf8ToGbk(std::string_view utf8) {
+  const EncodeTable& table = Encodings();
   std::string out;
   out.reserve(utf8.size());
-  size_t start = 0;
-  while (start < utf8.size()) {
-    size_t end = start;
-    while (end < utf8.size() && !IsOddByteAt(utf8, end) && AstralAt(utf8, end) == 0) ++end;
-    std::string_view in = utf8.substr(start, end - start);
-    while (!in.empty()) {
-      if (Encoder().Convert(in, out) == 0) break;
-      // A character GBK cannot hold is written in GB18030; only a byte that is not UTF-8 becomes
-      // '?'.
-      const size_t length = std::max<size_t>(1, common::Left(in, 1).size());
-      std::string_view one = in.substr(0, length);
-      const size_t before = out.size();
-      if (WideEncoder().Convert(one, out) != 0) {
-        out.resize(before);
-        out.push_back('?');
-      }
-      in.remove_prefix(length);
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (byte < 0x80) {
+      out.push_back(static_cast<char>(byte));
+      ++i;
+      continue;
     }
-    if (end < utf8.size() && !IsOddByteAt(utf8, end)) {
-      out += AstralBytes(AstralAt(utf8, end));
-      end += 4;
-    } else if (end < utf8.size()) {
-      const auto b1 = static_cast<unsigned char>(utf8[end + 1]);
-      const auto b2 = static_cast<unsigned char>(utf8[end + 2]);
-      out.push_back(static_cast<char>(((b1 & 0x03) << 6) | (b2 & 0x3F)));
-      end += 3;
+    const common::Utf8Char c = common::CharAt(utf8, i);
+    i += c.length;
+    if (!c.valid) {
+      out.push_back('?');  // a byte that is not UTF-8
+    } else if (c.codePoint >= kOddByteBase && c.codePoint <= kOddByteBase + 0xFF) {
+      out.push_back(static_cast<char>(c.codePoint - kOddByteBase));  // an odd byte read earlier
+    } else if (c.codePoint >= kFirstAstral) {
+      out += AstralBytes(c.codePoint);
+    } else if (const EncodeTable::Encoded& e = table.Of(c.codePoint); e.size != 0) {
+      out.append(e.bytes.data(), e.size);
+    } else {
+      out.push_back('?');
     }
-    start = end;
   }
   return out;
+}
+
+FileTooLarge::FileTooLarge(const fs::path& file)
+    : std::system_error(EFBIG, std::generic_category(),
+                        "line-list file too large \"" + file.string() + "\"") {}
+
+std::string TooLargeMessage(std::string_view fileName, std::string_view programName) {
+  return "文件 " + std::string(fileName) + " 太大（超过 " +
+         std::to_string(kMaxLineListBytes >> 20) + " MB），" + std::string(programName) +
+         " 没有读取它，也不会改写它。";
 }
 
 std::vector<std::string> ReadLineList(const fs::path& file) {
@@ -312,12 +354,17 @@ std::vector<std::string> ReadLineList(const fs::path& file) {
   // is read.
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) throw FileError(errno, "cannot open line-list file", file);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     const int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-    ::close(fd);
     throw FileError(error, "cannot read line-list file", file);
   }
+  if (st.st_size < 0 || static_cast<uintmax_t>(st.st_size) > kMaxLineListBytes)
+    throw FileTooLarge(file);
   std::string bytes;
   bytes.reserve(static_cast<size_t>(st.st_size));
   std::array<char, 65536> buffer;
@@ -325,15 +372,13 @@ std::vector<std::string> ReadLineList(const fs::path& file) {
     const ssize_t n = ::read(fd, buffer.data(), buffer.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      throw FileError(error, "cannot read line-list file", file);
+      throw FileError(errno, "cannot read line-list file", file);
     }
     if (n == 0) break;
     bytes.append(buffer.data(), static_cast<size_t>(n));
+    // A file that grows while it is read is refused all the same.
+    if (bytes.size() > kMaxLineListBytes) throw FileTooLarge(file);
   }
-  ::close(fd);
-
   return SplitLineList(bytes);
 }
 

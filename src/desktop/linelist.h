@@ -5,10 +5,12 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace orvenda::desktop {
@@ -18,14 +20,31 @@ namespace orvenda::desktop {
 std::string GbkToUtf8(std::string_view gbk);
 
 // UTF-8 to GB18030: GBK bytes for every character GBK holds, GB18030 bytes for the others.
-// U+F700..U+F7FF are written as the single byte they stand for; a byte that is not valid UTF-8
-// is written as '?'.
+// U+F700..U+F7FF are written as the single byte they stand for; a byte that is not valid UTF-8,
+// and a private-use character that GB18030 gave to a standard character, is written as '?'.
+// Linear in the length of the text, whatever its characters.
 std::string Utf8ToGbk(std::string_view utf8);
+
+// The largest line-list file read, far beyond anything a person types into the programs: a few
+// kilobytes make a full timetable. A larger file is no file of these programs and is refused
+// unread.
+inline constexpr uintmax_t kMaxLineListBytes = uintmax_t{4} << 20;
+
+// A line-list file refused because it is larger than kMaxLineListBytes (error EFBIG).
+class FileTooLarge : public std::system_error {
+ public:
+  explicit FileTooLarge(const std::filesystem::path& file);
+};
+
+// What the user is told of a file refused as too large: the file, that it is too large, and that
+// the program has not read it and will not change it.
+std::string TooLargeMessage(std::string_view fileName, std::string_view programName);
 
 // Reads a whole line-list file. A line ends at CR LF, a lone CR or a lone LF, the line end not
 // being part of the item; a last line without a line end is still an item; nothing is trimmed;
 // an empty file is an empty list. Throws std::system_error naming the file when it cannot be
-// opened or read or is no regular file (a folder, a FIFO, a device).
+// opened or read or is no regular file (a folder, a FIFO, a device), and FileTooLarge when it
+// holds more than kMaxLineListBytes.
 std::vector<std::string> ReadLineList(const std::filesystem::path& file);
 // The items of a line-list file's bytes, by the same rules. Linear in the size of the bytes.
 std::vector<std::string> SplitLineList(std::string_view bytes);

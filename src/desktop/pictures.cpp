@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 
 #include "desktop/programfolder.h"
 #include "desktop/services.h"
@@ -52,11 +53,19 @@ bool JpegSize(const std::vector<uint8_t>& b, int& w, int& h) {
   return false;
 }
 
+forms::FileStamp StampOf(const struct stat& st) {
+  return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+          static_cast<int64_t>(st.st_size),
+          static_cast<int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
+}
+
 }  // namespace
 
-forms::PictureRef RecognisePicture(std::string path, std::vector<uint8_t> bytes) {
+forms::PictureRef RecognisePicture(std::string path, std::vector<uint8_t> bytes,
+                                   forms::FileStamp file) {
   forms::Picture p;
   p.path = std::move(path);
+  p.file = file;
   const auto& b = bytes;
   const size_t n = b.size();
   if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) {
@@ -82,7 +91,11 @@ forms::PictureRef RecognisePicture(std::string path, std::vector<uint8_t> bytes)
   } else if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
     p.kind = forms::Picture::Kind::Bmp;
     p.widthPx = U32le(b, 18);
-    p.heightPx = std::abs(U32le(b, 22));
+    // A negative height is a picture stored top row first; the most negative number has no
+    // positive counterpart and is no size.
+    const int32_t height = U32le(b, 22);
+    if (height == std::numeric_limits<int32_t>::min()) return nullptr;
+    p.heightPx = height < 0 ? -height : height;
   } else if (n >= 24 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N' && b[3] == 'G') {
     p.kind = forms::Picture::Kind::Png;
     p.widthPx = U32be(b, 16);
@@ -90,7 +103,9 @@ forms::PictureRef RecognisePicture(std::string path, std::vector<uint8_t> bytes)
   } else {
     return nullptr;
   }
-  if (p.widthPx <= 0 || p.heightPx <= 0) return nullptr;
+  if (p.widthPx <= 0 || p.heightPx <= 0 || p.widthPx > kMaxPictureSide ||
+      p.heightPx > kMaxPictureSide)
+    return nullptr;
   p.bytes = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
   return std::make_shared<const forms::Picture>(std::move(p));
 }
@@ -119,18 +134,24 @@ forms::PictureRef ReadPictureFile(const std::string& pathText) {
     got += static_cast<size_t>(n);
   }
   bytes.resize(got);
-  return RecognisePicture(native.string(), std::move(bytes));
+  return RecognisePicture(native.string(), std::move(bytes), StampOf(st));
 }
 
-forms::PictureRef LoadPicture(Desktop& desktop, const std::string& pathText) {
-  forms::PictureRef p = desktop.LoadPictureFile(pathText);
+bool PictureFileUnchanged(const forms::Picture& picture) {
+  struct stat st {};
+  return !picture.path.empty() && ::stat(picture.path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         StampOf(st) == picture.file;
+}
+
+forms::PictureRef LoadPicture(forms::Program& program, const std::string& pathText) {
+  forms::PictureRef p = program.LoadPicture(pathText);
   if (!p) throw PictureLoadError("cannot load the picture " + pathText);
   return p;
 }
 
-forms::PictureRef LoadFolderPicture(Desktop& desktop, std::string_view backslashName) {
+forms::PictureRef LoadFolderPicture(forms::Program& program, std::string_view backslashName) {
   if (!StaysBelowFolder(backslashName)) return nullptr;
-  return desktop.LoadPictureFile(desktop.ProgramFolderText() + std::string(backslashName));
+  return program.LoadPicture(program.FolderText() + std::string(backslashName));
 }
 
 }  // namespace orvenda::desktop

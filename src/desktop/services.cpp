@@ -1,5 +1,7 @@
 #include "desktop/services.h"
 
+#include "desktop/pictures.h"
+
 namespace orvenda::desktop {
 
 BoxStyle DecodeStyle(int style) {
@@ -65,6 +67,10 @@ std::vector<std::string> BoxLines(const std::string& text) {
     }
   }
   return lines;
+}
+
+bool Desktop::PictureFileUnchanged(const forms::Picture& picture) {
+  return desktop::PictureFileUnchanged(picture);
 }
 
 }  // namespace orvenda::desktop

@@ -139,6 +139,9 @@ class Desktop : public forms::Platform {
   virtual Sound& sound() = 0;
   // The folder of the running program, as the programs write it (no trailing separator).
   virtual std::string ProgramFolderText() const = 0;
+
+  // By the file's identity, size and change time as they were read.
+  bool PictureFileUnchanged(const forms::Picture& picture) final;
 };
 
 // Shows a message box and returns the button pressed.

@@ -11,12 +11,13 @@ Program::Program(std::string name, Platform& platform)
 
 Program::~Program() = default;
 
-PictureRef Program::DesignPicture(const std::string& name) {
-  const std::string path = folder_ + name;
-  std::weak_ptr<const Picture>& held = designPictures_[path];
+PictureRef Program::LoadPicture(const std::string& pathText) {
+  // Forget the pictures that nothing holds any more.
+  std::erase_if(pictures_, [](const auto& entry) { return entry.second.expired(); });
+  std::weak_ptr<const Picture>& held = pictures_[pathText];
   PictureRef picture = held.lock();
-  if (!picture) {
-    picture = platform_->LoadPictureFile(path);
+  if (!picture || !platform_->PictureFileUnchanged(*picture)) {
+    picture = platform_->LoadPictureFile(pathText);
     held = picture;
   }
   return picture;

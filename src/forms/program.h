@@ -31,9 +31,12 @@ class Program {
   const std::string& FolderText() const { return folder_; }
   void SetFolderText(std::string folder) { folder_ = std::move(folder); }
 
-  // A picture the windows' designs name below the program folder ("\\cur&ico\\H_POINT.cur"):
-  // loaded once and shared by every window and control that names it while any of them holds it.
-  PictureRef DesignPicture(const std::string& name);
+  // A picture file by its path as the programs write it: read once and shared by every window and
+  // control that holds it. It is read again only once nothing holds it any more, or when its file
+  // has been written, replaced or removed since. nullptr when the file loads no picture.
+  PictureRef LoadPicture(const std::string& pathText);
+  // A picture the windows' designs name below the program folder ("\\cur&ico\\H_POINT.cur").
+  PictureRef DesignPicture(const std::string& name) { return LoadPicture(folder_ + name); }
 
   const std::vector<Form*>& Forms() const { return forms_; }
   Form* FindForm(std::string_view name) const;
@@ -65,7 +68,7 @@ class Program {
   Platform* platform_;
   std::vector<Form*> forms_;
   std::vector<Form*> loaded_;
-  std::map<std::string, std::weak_ptr<const Picture>> designPictures_;
+  std::map<std::string, std::weak_ptr<const Picture>, std::less<>> pictures_;  // by path text
   Form* main_ = nullptr;
   int depth_ = 0;
   bool ended_ = false;

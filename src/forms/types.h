@@ -125,11 +125,20 @@ inline constexpr int vbAppTaskManager = 3;   // the task manager
 inline constexpr int vbFormOwner = 5;
 inline constexpr int vbFormCloseRequest = 6;  // another program asked the window to close
 
+// The identity of a file as it was read: a file written, replaced or removed since no longer
+// matches it.
+struct FileStamp {
+  uint64_t device = 0, inode = 0;
+  int64_t size = -1, changedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
 // A loaded picture: the file's bytes, its kind and size. Views decode the bytes; the model only
 // needs to know that the file is a picture and how large it is.
 struct Picture {
   enum class Kind { Jpeg, Gif, Icon, Cursor, Bmp, Png };
   std::string path;  // native path it was loaded from
+  FileStamp file;    // the file as it was read
   Kind kind = Kind::Jpeg;
   int widthPx = 0;
   int heightPx = 0;

@@ -211,6 +211,7 @@ void Session::SetWindowRegion(forms::Form& form, std::optional<forms::EllipseReg
 void Session::StartWindowMove(forms::Form& form) { Record("move", form.Name()); }
 
 forms::PictureRef Session::LoadPictureFile(const std::string& pathText) {
+  Record("picture", pathText);
   return desktop::ReadPictureFile(pathText);
 }
 

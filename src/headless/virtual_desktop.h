@@ -67,7 +67,8 @@ class VirtualDesktop {
   struct Effect {
     std::string program;
     std::string what;    // "create" (a window was created), "sound", "beep", "start",
-                         // "autostart-write", "autostart-delete", "move", "topmost", "region"
+                         // "autostart-write", "autostart-delete", "move", "topmost", "region",
+                         // "picture" (a picture file read)
     std::string detail;  // path, "800,200", window name, ...
     int64_t atMs = 0;
   };

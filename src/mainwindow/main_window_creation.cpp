@@ -71,7 +71,7 @@ void MainWindow::Form_Load() {
   // names no file, leaves the window without one; start-up goes on.
   const std::string background = common::Trim(store.Text(text::BackgroundPicture));
   if (UsableBackgroundPath(a, background))
-    MainBackground.Picture(desktop::LoadFolderPicture(desk(), "\\bg" + background));
+    MainBackground.Picture(desktop::LoadFolderPicture(a, "\\bg" + background));
   ComputeCurrentWeekAtLoad(a);
   RefreshGrid(a);
   TitleLabel.Caption(" Orvenda v1.23(Kaldor)");

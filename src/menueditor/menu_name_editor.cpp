@@ -83,13 +83,20 @@ void MenuNameEditor::Design() {
 }
 
 // Without the main program nothing is read; the working copy is menu.dll as it is, line for
-// line; the window opens on the first collection.
+// line; the window opens on the first collection. A menu.dll that cannot be read, or is too
+// large, ends the program with a message and is never written.
 void MenuNameEditor::Form_Load() {
   common::RequireMainWindow(desk(), program(), kNoMainProgram, kStartTitle);
   try {
     for (std::string& line :
          desktop::ReadLineList(desktop::NativePath(program().FolderText() + "\\" + kMenuFile)))
       MenuLines.AddItem(std::move(line));
+  } catch (const desktop::FileTooLarge&) {
+    // No menu file of the programs is that large: it is left as it is, and without its names
+    // there is nothing to edit.
+    desktop::MsgBox(desk(), desktop::TooLargeMessage(kMenuFile, "Velmora"), desktop::vbExclamation,
+                    kStartTitle);
+    program().End();
   } catch (const std::exception&) {
     desktop::MsgBox(desk(), kCannotRead, desktop::vbInformation, kStartTitle);
     program().End();
@@ -117,7 +124,7 @@ void MenuNameEditor::CollectionChosen() {
   RenamePrompt.Caption(PromptFor(*c, PictureList.List(0)));
   const std::string first = program().FolderText() + PicturePath(*c, 1);
   if (desktop::FileExists(first))
-    if (PictureRef picture = program().platform().LoadPictureFile(first)) Preview.Picture(picture);
+    if (PictureRef picture = program().LoadPicture(first)) Preview.Picture(picture);
   PictureName.Text(common::Trim(PictureList.List(0)));
   PicturePathLabel.Caption(PathLine(first));
 }
@@ -130,7 +137,7 @@ void MenuNameEditor::PictureChosen() {
   const int i = PictureList.ListIndex();
   if (i < 0 || i >= c->pictures) return;
   const std::string file = program().FolderText() + PicturePath(*c, i + 1);
-  if (PictureRef picture = program().platform().LoadPictureFile(file)) Preview.Picture(picture);
+  if (PictureRef picture = program().LoadPicture(file)) Preview.Picture(picture);
   RenamePrompt.Caption(PromptFor(*c, PictureList.List(i)));
   PictureName.Text(PictureList.List(i));
   PicturePathLabel.Caption(PathLine(file));

@@ -82,7 +82,7 @@ void HighlightOneItem(std::span<forms::Label* const> items, int k) {
 
 void ChooseBackgroundPicture(App& app, MenuPicture picture) {
   const std::string path = PicturePath(picture);
-  forms::PictureRef loaded = desktop::LoadFolderPicture(app.desk(), "\\bg" + path);
+  forms::PictureRef loaded = desktop::LoadFolderPicture(app, "\\bg" + path);
   if (!loaded) return;
   app.MainWindow().MainBackground.Picture(std::move(loaded));
   app.Store().SetText(text::BackgroundPicture, path);

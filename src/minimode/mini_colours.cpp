@@ -15,7 +15,7 @@ namespace orvenda {
 
 namespace {
 
-constexpr const char* kColourFile = "\\value.zor";
+constexpr const char* kColourFile = "value.zor";
 // The built-in colours of objects 0 to 3.
 constexpr std::array<forms::Color, kColourObjects> kDefaultColours = {0xFFFF, 0xFF0000, 0xFF00FF,
                                                                       0xC000};
@@ -53,13 +53,12 @@ void ReadColourFile(App& app) {
   forms::ComboBox& lines = app.MiniSettings().ColourLineList;
   for (forms::ComboBox* l : lists) l->Clear();
   lines.Clear();
-  std::vector<std::string> items;
   try {
-    items = desktop::ReadLineList(desktop::NativePath(app.Path() + kColourFile));
+    app.Store().ReadFolderFile(kColourFile, lines);
   } catch (const std::system_error&) {
-    // A missing or unreadable file reads as an empty one: every component 0.
+    // A missing or unreadable file reads as an empty one: every component 0. (So does a file
+    // refused as too large, which is then never written.)
   }
-  for (std::string& item : items) lines.AddItem(std::move(item));
   // A component that is no whole number from 0 to 255 goes into its list as its number.
   for (int c = 0; c < 3; ++c)
     for (int k = 0; k < kColourObjects; ++k)
@@ -67,6 +66,7 @@ void ReadColourFile(App& app) {
 }
 
 void WriteColourFile(App& app) {
+  if (app.Store().Refused(kColourFile)) return;
   const auto lists = ComponentLists(app);
   forms::ComboBox& lines = app.MiniSettings().ColourLineList;
   // A short file gets all twelve lines.
@@ -76,7 +76,7 @@ void WriteColourFile(App& app) {
       lines.List(kColourObjects * c + k, std::to_string(ComponentNumber(lists[c]->List(k))));
   std::vector<std::string> items;
   for (const std::string& line : lines.Items()) items.push_back(common::Trim(line));
-  desktop::WriteLineList(desktop::NativePath(app.Path() + kColourFile), items);
+  desktop::WriteLineList(desktop::NativePath(app.Path() + "\\" + kColourFile), items);
 }
 
 void ApplyDefaultColours(App& app) {
@@ -120,7 +120,7 @@ void ApplyStoredPicture(App& app) {
   if (!app.MiniWindow().IsLoaded()) return;
   const std::string path = app.Store().Text(text::MiniBackgroundPicture);
   if (common::Trim(path).empty() || !desktop::FileExists(common::Trim(path))) return;
-  if (forms::PictureRef picture = app.desk().LoadPictureFile(path))
+  if (forms::PictureRef picture = app.LoadPicture(path))
     app.MiniWindow().BackgroundImage.Picture(picture);
 }
 

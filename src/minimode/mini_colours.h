@@ -32,10 +32,12 @@ forms::Color ObjectColour(App& app, int k);
 
 // Empties the four lists and fills them afresh from value.zor: every line of the file into the
 // line list, the twelve components into the red, green and blue lists (a missing or damaged
-// component as its number, "0" when the line is missing). A missing file reads as empty.
+// component as its number, "0" when the line is missing). A missing file reads as empty, and so
+// does one refused as too large (the user is told once).
 void ReadColourFile(App& app);
 // Puts the components back into the line list and writes value.zor whole from it: the twelve
-// components, then any further lines the file had, each trimmed.
+// components, then any further lines the file had, each trimmed. A file refused as too large is
+// left as it is.
 void WriteColourFile(App& app);
 
 // The built-in colours on the mini window, its background picture cleared.

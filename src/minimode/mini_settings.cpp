@@ -298,7 +298,7 @@ void MiniSettings::PictureButton_Click() {
   PictureDialog.InitDir(a.Path());
   if (!PictureDialog.ShowOpen()) return;
   const std::string chosen = PictureDialog.FileName();
-  const PictureRef picture = desk().LoadPictureFile(chosen);
+  const PictureRef picture = app().LoadPicture(chosen);
   if (!picture) {
     a.MsgBox("您选择的文件不是可以打开的图片文件，背景图片没有改变。\n\r请选择JPG或GIF图片文件。",
              48, kTitle);

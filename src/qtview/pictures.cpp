@@ -1,10 +1,13 @@
 #include "qtview/pictures.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -28,10 +31,11 @@ struct Part {
 struct Decoded {
   std::weak_ptr<const std::vector<uint8_t>> bytes;
   bool decodedOnce = false;
-  QSize size;  // known once decoded; empty when the bytes are no picture Qt can decode
+  QSize size;            // known once decoded; empty when the bytes are no picture Qt can decode
+  bool reduced = false;  // decoded smaller than its size (see kMaxDecodedPixels)
   QPixmap whole;
   QPixmap stretched;  // the whole picture stretched to the size it was last drawn at
-  Clock::time_point lastWhole;
+  Clock::time_point lastWhole, lastStretched;
   std::vector<Part> parts;
   std::optional<QCursor> cursor;
   bool cursorMade = false;
@@ -86,18 +90,56 @@ const char* FormatOf(forms::Picture::Kind kind) {
   return nullptr;
 }
 
-QPixmap Decode(const forms::Picture& picture) {
-  const auto& bytes = *picture.bytes;
+// A picture decoded, and its own size, which is larger when it was decoded scaled down.
+struct DecodedPicture {
   QImage image;
-  image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), FormatOf(picture.kind));
-  if (image.isNull()) image.loadFromData(bytes.data(), static_cast<int>(bytes.size()));
-  if (picture.kind == forms::Picture::Kind::Cursor && image.isNull()) {
+  QSize size;
+};
+
+// Reads a picture of the given format (nullptr: as its bytes say), scaled down to at most
+// kMaxDecodedPixels.
+DecodedPicture Read(const std::vector<uint8_t>& bytes, const char* format) {
+  QByteArray raw = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                           static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&raw);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format ? QByteArray(format) : QByteArray());
+  const QSize size = reader.size();
+  const int64_t pixels = size.isValid() ? int64_t{size.width()} * size.height() : 0;
+  if (pixels > kMaxDecodedPixels) {
+    const double scale = std::sqrt(static_cast<double>(kMaxDecodedPixels) / pixels);
+    reader.setScaledSize(QSize(std::max(1, static_cast<int>(size.width() * scale)),
+                               std::max(1, static_cast<int>(size.height() * scale))));
+  }
+  DecodedPicture d;
+  d.image = reader.read();
+  d.size = size.isValid() && !d.image.isNull() ? size : d.image.size();
+  return d;
+}
+
+DecodedPicture Decode(const forms::Picture& picture) {
+  const auto& bytes = *picture.bytes;
+  DecodedPicture d = Read(bytes, FormatOf(picture.kind));
+  if (d.image.isNull()) d = Read(bytes, nullptr);
+  if (picture.kind == forms::Picture::Kind::Cursor && d.image.isNull()) {
     // A cursor file is an icon file with hot spots in place of the colour counts: read it as one.
     std::vector<uint8_t> asIcon = bytes;
     if (asIcon.size() > 2) asIcon[2] = 1;
-    image.loadFromData(asIcon.data(), static_cast<int>(asIcon.size()), "ICO");
+    d = Read(asIcon, "ICO");
   }
-  return QPixmap::fromImage(std::move(image));
+  return d;
+}
+
+int64_t BytesOf(const QPixmap& pixmap) {
+  return pixmap.isNull()
+             ? 0
+             : int64_t{pixmap.width()} * pixmap.height() * std::max(1, pixmap.depth() / 8);
+}
+
+int64_t HeldBytes(const Decoded& d) {
+  int64_t held = BytesOf(d.whole) + BytesOf(d.stretched);
+  for (const Part& part : d.parts) held += BytesOf(part.pixmap);
+  return held;
 }
 
 Decoded* Entry(const forms::PictureRef& picture) {
@@ -126,13 +168,37 @@ void ArmRelease() {
   if (!cache.release->isActive()) cache.release->start(kWholePictureKeepMs);
 }
 
+Clock::time_point LastUse(const Decoded& d) { return std::max(d.lastWhole, d.lastStretched); }
+
+// Keeps what the cache holds decoded within kDecodedBudgetBytes: the whole pictures (with their
+// stretched copies) drawn longest ago are given back first; `drawing` keeps its own.
+void KeepWithinBudget(const Decoded& drawing) {
+  auto& entries = TheCache().entries;
+  int64_t held = 0;
+  for (const auto& [key, d] : entries) held += HeldBytes(d);
+  while (held > kDecodedBudgetBytes) {
+    Decoded* oldest = nullptr;
+    for (auto& [key, d] : entries) {
+      if (&d == &drawing || (d.whole.isNull() && d.stretched.isNull())) continue;
+      if (!oldest || LastUse(d) < LastUse(*oldest)) oldest = &d;
+    }
+    if (!oldest) break;
+    held -= BytesOf(oldest->whole) + BytesOf(oldest->stretched);
+    oldest->whole = QPixmap();
+    oldest->stretched = QPixmap();
+  }
+}
+
 // The whole decoded picture, decoded again when it was given back.
 const QPixmap& Whole(Decoded& d, const forms::Picture& picture) {
   d.lastWhole = Clock::now();
   if (d.whole.isNull() && !(d.decodedOnce && d.size.isEmpty())) {
-    d.whole = Decode(picture);
+    DecodedPicture decoded = Decode(picture);
+    d.whole = QPixmap::fromImage(std::move(decoded.image));
     d.decodedOnce = true;
-    d.size = d.whole.size();
+    d.size = d.whole.isNull() ? QSize() : decoded.size;
+    d.reduced = d.whole.size() != d.size;
+    KeepWithinBudget(d);
   }
   if (!d.whole.isNull()) ArmRelease();
   return d.whole;
@@ -170,6 +236,20 @@ void KeepPart(Decoded& d, const QRect& drawn, const QPixmap& whole) {
 void DrawUnscaled(QPainter& p, const QRect& target, Decoded& d, const forms::Picture& picture,
                   const QRegion& dirty) {
   const QRegion area = dirty.intersected(target);
+  if (d.reduced) {
+    // Decoded smaller than its size: each area is drawn scaled up from it, and kept no part.
+    const QPixmap& whole = Whole(d, picture);
+    if (whole.isNull()) return;
+    const double sx = static_cast<double>(whole.width()) / d.size.width();
+    const double sy = static_cast<double>(whole.height()) / d.size.height();
+    for (const QRect& r : area) {
+      const QRectF source(QRectF(r.translated(-target.topLeft())));
+      p.drawPixmap(
+          QRectF(r), whole,
+          QRectF(source.x() * sx, source.y() * sy, source.width() * sx, source.height() * sy));
+    }
+    return;
+  }
   int64_t drawn = 0;
   for (const QRect& r : area) drawn += Pixels(r);
   const bool small = drawn * kPartShare <= Pixels(target);
@@ -225,19 +305,23 @@ void DrawPictureIn(QPainter& p, const QRect& target, const forms::PictureRef& pi
                    const QRegion& dirty) {
   Decoded* d = Sized(picture);
   if (!d || target.isEmpty() || !dirty.intersects(target)) return;
-  if (target.size() == d->size) {
+  if (target.size() == d->size && !d->reduced) {
     DrawUnscaled(p, target, *d, *picture, dirty);
     return;
   }
-  // Stretched once for as long as the picture stays decoded, not again at every paint.
-  const QPixmap& whole = Whole(*d, *picture);
-  if (whole.isNull()) return;
+  // Stretched once, and drawn from the stretched copy for as long as it is drawn: the whole
+  // picture is decoded only to stretch it, and given back a while later.
   if (d->stretched.size() != target.size()) {
+    const QPixmap& whole = Whole(*d, *picture);
+    if (whole.isNull()) return;
     const Qt::TransformationMode mode = p.testRenderHint(QPainter::SmoothPixmapTransform)
                                             ? Qt::SmoothTransformation
                                             : Qt::FastTransformation;
     d->stretched = whole.scaled(target.size(), Qt::IgnoreAspectRatio, mode);
+    KeepWithinBudget(*d);
   }
+  d->lastStretched = Clock::now();
+  ArmRelease();
   p.drawPixmap(target.topLeft(), d->stretched);
 }
 
@@ -248,16 +332,20 @@ void ReleaseIdlePictures(int keepMs) {
   std::optional<Clock::duration> soonest;
   bool released = false;
   std::erase_if(cache.entries, [](const auto& entry) { return entry.second.bytes.expired(); });
-  for (auto& [key, d] : cache.entries) {
-    if (d.whole.isNull()) continue;
-    const Clock::duration idle = now - d.lastWhole;
+  // A whole picture and a stretched copy each go once they have not been drawn for `keep`.
+  const auto release = [&](QPixmap& pixmap, Clock::time_point last) {
+    if (pixmap.isNull()) return;
+    const Clock::duration idle = now - last;
     if (idle >= keep) {
-      d.whole = QPixmap();
-      d.stretched = QPixmap();
+      pixmap = QPixmap();
       released = true;
     } else if (!soonest || keep - idle < *soonest) {
       soonest = keep - idle;
     }
+  };
+  for (auto& [key, d] : cache.entries) {
+    release(d.whole, d.lastWhole);
+    release(d.stretched, d.lastStretched);
   }
 #ifdef __GLIBC__
   // The view has come to rest: what decoding and drawing took and freed since goes back to the
@@ -276,7 +364,14 @@ PictureCacheState CacheStateOf(const forms::PictureRef& picture) {
   auto it = entries.find(picture->bytes.get());
   if (it == entries.end() || it->second.bytes.lock() != picture->bytes) return {};
   const Decoded& d = it->second;
-  return {!d.whole.isNull(), !d.stretched.isNull(), static_cast<int>(d.parts.size())};
+  return {!d.whole.isNull(), !d.stretched.isNull(), static_cast<int>(d.parts.size()),
+          d.whole.size()};
+}
+
+int64_t DecodedBytes() {
+  int64_t held = 0;
+  for (const auto& [key, d] : TheCache().entries) held += HeldBytes(d);
+  return held;
 }
 
 }  // namespace orvenda::qtview

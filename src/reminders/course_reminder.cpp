@@ -48,7 +48,7 @@ void CourseReminder::Design() {
 }
 
 void CourseReminder::Form_Load() {
-  SkinImage.Picture(desktop::LoadPicture(desk(), app().Path() + "\\bg\\background\\01.jpg"));
+  SkinImage.Picture(desktop::LoadPicture(app(), app().Path() + "\\bg\\background\\01.jpg"));
   OkButton.Visible(true);
 }
 

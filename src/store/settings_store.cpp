@@ -1,6 +1,7 @@
 #include "store/settings_store.h"
 
 #include "app/app.h"
+#include "desktop/linelist.h"
 #include "mainwindow/main_window.h"
 #include "store/line_list_file.h"
 
@@ -76,9 +77,22 @@ void SettingsStore::Clear() {
 void SettingsStore::Clear(StoreList list) { ListOf(list).Clear(); }
 
 void SettingsStore::ReadFiles() {
-  for (StoreList list : kStoreOrder)
-    ReadLineListFile(app_->desk(), std::string(StoreFile(list)), ListOf(list));
+  for (StoreList list : kStoreOrder) ReadFolderFile(std::string(StoreFile(list)), ListOf(list));
 }
+
+void SettingsStore::ReadFolderFile(const std::string& name, forms::ListControl& list) {
+  if (Refused(name)) return;
+  try {
+    ReadLineListFile(app_->desk(), name, list);
+  } catch (const desktop::FileTooLarge&) {
+    // No file of the program's own is that large: it is kept as it is, and the program goes on
+    // without it.
+    refused_.insert(name);
+    app_->MsgBox(desktop::TooLargeMessage(name, "Orvenda"), 48, kTitle);
+  }
+}
+
+bool SettingsStore::Refused(std::string_view name) const { return refused_.contains(name); }
 
 void SettingsStore::Load() {
   Clear();
@@ -86,6 +100,7 @@ void SettingsStore::Load() {
 }
 
 void SettingsStore::Save(StoreList list) {
+  if (Refused(StoreFile(list))) return;
   // 12text.dll holds the password's hash and the sealed recovery key: for its owner's eyes only.
   const std::optional<mode_t> mode =
       list == StoreList::TextList ? std::optional<mode_t>(0600) : std::nullopt;

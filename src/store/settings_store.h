@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,8 @@ class App;
 
 namespace forms {
 class ComboBox;
-}
+class ListControl;
+}  // namespace forms
 
 // The eight lists, in store order.
 enum class StoreList {
@@ -146,17 +148,27 @@ class SettingsStore {
   void Clear();
   // Empties one list.
   void Clear(StoreList list);
-  // Appends the eight files to the eight lists, in store order.
+  // Appends the eight files to the eight lists, in store order. A refused file adds nothing.
   void ReadFiles();
   // Writes the eight lists to their files in store order; throws on the first that fails.
   void Save();
   // Writes one list to its file whole; throws when it cannot be written (the old file stays).
-  // 12text.dll, which holds the password's hash, is written readable by its owner only.
+  // 12text.dll, which holds the password's hash, is written readable by its owner only. The file
+  // of a refused list is left as it is.
   void Save(StoreList list);
+
+  // Appends one item per line of the program folder's line-list file `name` (a store file,
+  // "value.zor", "menu.dll") to the list. A file larger than desktop::kMaxLineListBytes is
+  // refused: the user is told once, the list gets nothing, and for the rest of the run the file
+  // is neither read again nor written. Throws, as ReadLineListFile, when the file cannot be read.
+  void ReadFolderFile(const std::string& name, forms::ListControl& list);
+  // Whether the program folder's file `name` was refused.
+  bool Refused(std::string_view name) const;
 
  private:
   forms::ComboBox& ListOf(StoreList list) const;
   App* app_;
+  std::set<std::string, std::less<>> refused_;
 };
 
 }  // namespace orvenda

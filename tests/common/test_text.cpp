@@ -182,4 +182,34 @@ TEST(CharactersTest, MalformedBytesCountOneEach) {
             2u);
 }
 
+TEST(CharactersTest, CharAtGivesTheCodePointOrOneByteThatIsNone) {
+  struct Case {
+    std::string text;
+    size_t at;
+    common::Utf8Char want;
+  };
+  const std::vector<Case> cases = {
+      {"a", 0, {U'a', 1, true}},
+      {"x\xC4\x80", 1, {0x100, 2, true}},
+      {"星", 0, {0x661F, 3, true}},
+      {"\xF0\x9F\x98\x80", 0, {0x1F600, 4, true}},
+      {"\xF4\x8F\xBF\xBF", 0, {0x10FFFF, 4, true}},
+      {"\xF4\x90\x80\x80", 0, {0, 1, false}},  // beyond U+10FFFF
+      {"\xED\xA0\x80", 0, {0, 1, false}},      // a surrogate
+      {"\xE0\x80\xAF", 0, {0, 1, false}},      // overlong
+      {"\xC0\xAF", 0, {0, 1, false}},          // overlong
+      {"\xE6\x98", 0, {0, 1, false}},          // cut off at the end
+      {"\xE6\x98-", 0, {0, 1, false}},         // cut off before another character
+      {"\x80", 0, {0, 1, false}},              // a continuation byte alone
+      {"\xFF", 0, {0, 1, false}},
+  };
+  for (const Case& c : cases) {
+    const common::Utf8Char got = common::CharAt(c.text, c.at);
+    EXPECT_EQ(got.valid, c.want.valid) << testing::PrintToString(c.text);
+    EXPECT_EQ(got.length, c.want.length) << testing::PrintToString(c.text);
+    EXPECT_EQ(uint32_t{got.codePoint}, uint32_t{c.want.codePoint})
+        << testing::PrintToString(c.text);
+  }
+}
+
 }  // namespace

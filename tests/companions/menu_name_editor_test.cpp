@@ -399,6 +399,22 @@ TEST_F(MenuNameEditorTest, AFileThatCannotBeReadOrWrittenIsReported) {
   EXPECT_TRUE(std::filesystem::is_directory(menu));
 }
 
+// A menu.dll beyond the size cap: refused with a message naming it, and never written.
+TEST_F(MenuNameEditorTest, AFilePastTheCapIsRefusedAndLeftAsItIs) {
+  const std::filesystem::path menu = folder.File("\\menu.dll");
+  std::filesystem::resize_file(menu, desktop::kMaxLineListBytes + 1);
+  const std::string before = folder.Bytes("\\menu.dll");
+  StartMainProgram();
+  world.AnswerBox(desktop::vbOK, "menu.dll");
+  StartVelmora();
+  ASSERT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes[0].text, desktop::TooLargeMessage("menu.dll", "Velmora"));
+  EXPECT_EQ(world.boxes[0].title, "Velmora");
+  EXPECT_TRUE(velmora->Ended());
+  EXPECT_FALSE(velmora->MenuNameEditor().Peek().visible);
+  EXPECT_TRUE(folder.Bytes("\\menu.dll") == before);
+}
+
 // ---------------------------------------------------------------- the window
 
 TEST_F(MenuNameEditorTest, OpensAtItsDesignPlaceOrMovedInOnASmallScreen) {

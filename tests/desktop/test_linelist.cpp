@@ -170,6 +170,66 @@ TEST(GbkTest, ConvertsBothWays) {
   EXPECT_EQ(desktop::GbkToUtf8(longGbk), longUtf8);
 }
 
+// UTF-8 of one code point.
+std::string Utf8(char32_t cp) {
+  if (cp < 0x80) return std::string(1, static_cast<char>(cp));
+  if (cp < 0x800)
+    return {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+  if (cp < 0x10000)
+    return {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (cp & 0x3F))};
+  return {static_cast<char>(0xF0 | (cp >> 18)), static_cast<char>(0x80 | ((cp >> 12) & 0x3F)),
+          static_cast<char>(0x80 | ((cp >> 6) & 0x3F)), static_cast<char>(0x80 | (cp & 0x3F))};
+}
+
+TEST(GbkTest, EveryCharacterOutsideThePrivateUseAreaRoundTrips) {
+  // A block of 256 code points at a time, as one text. The private-use area below U+FFFF is left
+  // out: U+F700..U+F7FF stand for odd bytes, and GB18030 gave some of its other code points to
+  // standard characters.
+  for (char32_t first = 0; first < 0x110000; first += 0x100) {
+    std::string text;
+    for (char32_t cp = first; cp < first + 0x100; ++cp) {
+      if ((cp >= 0xD800 && cp <= 0xDFFF) || (cp >= 0xE000 && cp <= 0xF8FF)) continue;
+      text += Utf8(cp);
+    }
+    const std::string bytes = desktop::Utf8ToGbk(text);
+    ASSERT_EQ(desktop::GbkToUtf8(bytes), text) << "block U+" << std::hex << uint32_t{first};
+    if (first == 0) {
+      EXPECT_EQ(bytes.substr(0, 0x80), text.substr(0, 0x80));  // ASCII as it is
+    }
+  }
+  // The private-use characters still give bytes, one character at a time, never a failure.
+  for (char32_t cp = 0xE000; cp <= 0xF8FF; ++cp) {
+    EXPECT_FALSE(desktop::Utf8ToGbk(Utf8(cp)).empty()) << std::hex << uint32_t{cp};
+  }
+}
+
+TEST(GbkTest, ALongLineConvertsWholeBothWays) {
+  // Four megabytes of file bytes on one line, of each kind of character: the conversion gives the
+  // character's bytes over and over and reads back as the line.
+  struct Case {
+    const char* name;
+    std::string utf8, bytes;  // one character and its file bytes
+  };
+  const std::vector<Case> cases = {
+      {"ascii", "a", "a"},
+      {"gbk", "课", "\xBF\xCE"},
+      {"beyond gbk", "\xC4\x80", "\x81\x30\x8B\x38"},  // U+0100
+      {"beyond the basic plane", "😀", "\x94\x39\xFC\x36"},
+      {"euro", "€", "\x80"},
+  };
+  constexpr size_t kFileBytes = 4u << 20;
+  for (const Case& c : cases) {
+    std::string line, bytes;
+    for (size_t n = 0; n < kFileBytes / c.bytes.size(); ++n) {
+      line += c.utf8;
+      bytes += c.bytes;
+    }
+    EXPECT_TRUE(desktop::Utf8ToGbk(line) == bytes) << c.name;
+    EXPECT_TRUE(desktop::GbkToUtf8(bytes) == line) << c.name;
+  }
+}
+
 TEST_F(LineListTest, TextBeyondGbkIsWrittenAndReadBackAndOddFourBytesStayAsTheyAre) {
   const Items items = {"课程😀", "𠀀 €", "\t"};
   desktop::WriteLineList(File("wide.dat"), items);
@@ -202,15 +262,46 @@ TEST_F(LineListTest, OnlyRegularFilesAreReadAndAFifoDoesNotWait) {
   EXPECT_THROW(desktop::ReadLineList("/dev/null"), std::system_error);
 }
 
+TEST_F(LineListTest, AFileBeyondTheCapIsRefusedUnreadAndNamed) {
+  struct Case {
+    const char* name;
+    uintmax_t size;
+    bool refused;
+  };
+  const uintmax_t cap = desktop::kMaxLineListBytes;
+  const std::vector<Case> cases = {
+      {"at the cap", cap, false},
+      {"one byte beyond", cap + 1, true},
+      {"a gigabyte", uintmax_t{1} << 30, true},  // sparse on disk: refused before it is read
+  };
+  for (const Case& c : cases) {
+    WriteBytes(File("class2.dat"), "a\r\n");
+    fs::resize_file(File("class2.dat"), c.size);
+    try {
+      const Items items = desktop::ReadLineList(File("class2.dat"));
+      EXPECT_FALSE(c.refused) << c.name;
+      ASSERT_EQ(items.size(), 2u) << c.name;
+      EXPECT_EQ(items[1].size(), c.size - 3) << c.name;  // the zero bytes after the first line
+    } catch (const desktop::FileTooLarge& e) {
+      EXPECT_TRUE(c.refused) << c.name;
+      EXPECT_EQ(e.code(), std::errc::file_too_large) << c.name;
+      EXPECT_NE(std::string(e.what()).find("class2.dat"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(fs::file_size(File("class2.dat")), c.size) << c.name;
+  }
+  EXPECT_EQ(desktop::TooLargeMessage("class2.dat", "Orvenda"),
+            "文件 class2.dat 太大（超过 4 MB），Orvenda 没有读取它，也不会改写它。");
+}
+
 TEST_F(LineListTest, LongLinesOfEveryKindReadWhole) {
-  // A megabyte per line: Chinese text, odd bytes, plain text and a mixture; each item writes back
-  // as its line's bytes.
+  // About a megabyte per line, the four lines within the size cap: Chinese text, odd bytes, plain
+  // text and a mixture; each item writes back as its line's bytes.
+  constexpr size_t kLine = (1u << 20) - 64;
   std::string chinese, odd, mixed;
-  while (chinese.size() < (1u << 20)) chinese += kMondayGbk + kTimetableGbk;
-  while (odd.size() < (1u << 20)) odd += "\xFF\x80";
-  while (mixed.size() < (1u << 20))
-    mixed += kMondayGbk + "\xFF" + "a\x81" + kTimetableGbk + "\x80z";
-  const std::string plain(1u << 20, 'x');
+  while (chinese.size() < kLine) chinese += kMondayGbk + kTimetableGbk;
+  while (odd.size() < kLine) odd += "\xFF\x80";
+  while (mixed.size() < kLine) mixed += kMondayGbk + "\xFF" + "a\x81" + kTimetableGbk + "\x80z";
+  const std::string plain(kLine, 'x');
   WriteBytes(File("big.dat"), chinese + "\r\n" + odd + "\n" + plain + "\r" + mixed);
   const Items items = desktop::ReadLineList(File("big.dat"));
   ASSERT_EQ(items.size(), 4u);

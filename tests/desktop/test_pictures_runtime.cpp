@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -60,6 +62,65 @@ TEST(Pictures, RecognisedByTheirHeadersWithTheirSize) {
   EXPECT_FALSE(desktop::RecognisePicture("x.jpg", Bytes({})));
 }
 
+// A BMP header (26 bytes) with the given width and height.
+std::vector<uint8_t> Bmp(int32_t width, int32_t height) {
+  std::vector<uint8_t> b(26, 0);
+  b[0] = 'B';
+  b[1] = 'M';
+  for (int k = 0; k < 4; ++k) {
+    b[18 + k] = static_cast<uint8_t>(static_cast<uint32_t>(width) >> (8 * k));
+    b[22 + k] = static_cast<uint8_t>(static_cast<uint32_t>(height) >> (8 * k));
+  }
+  return b;
+}
+
+// A PNG signature and header chunk (24 bytes) with the given width and height.
+std::vector<uint8_t> Png(uint32_t width, uint32_t height) {
+  std::vector<uint8_t> b =
+      Bytes({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'});
+  for (uint32_t v : {width, height})
+    for (int k = 3; k >= 0; --k) b.push_back(static_cast<uint8_t>(v >> (8 * k)));
+  return b;
+}
+
+// Sizes in a header are checked before any arithmetic on them: the most negative BMP height, a
+// side of 0 or beyond what a picture may have are no picture; a negative BMP height is a picture
+// stored top row first.
+TEST(Pictures, HeaderSizesOutOfRangeAreNoPicture) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    int width, height;  // 0: no picture
+  };
+  const int kMax = desktop::kMaxPictureSide;
+  const std::vector<Case> cases = {
+      {"bmp", Bmp(640, 480), 640, 480},
+      {"bmp top row first", Bmp(640, -480), 640, 480},
+      {"bmp most negative height", Bmp(640, INT32_MIN), 0, 0},
+      {"bmp most negative width", Bmp(INT32_MIN, 480), 0, 0},
+      {"bmp negative width", Bmp(-640, 480), 0, 0},
+      {"bmp largest side", Bmp(kMax, -kMax), kMax, kMax},
+      {"bmp height beyond", Bmp(640, -(kMax + 1)), 0, 0},
+      {"bmp largest height", Bmp(640, INT32_MAX), 0, 0},
+      {"bmp zero height", Bmp(640, 0), 0, 0},
+      {"png", Png(32, 16), 32, 16},
+      {"png largest side", Png(kMax, 1), kMax, 1},
+      {"png width beyond", Png(kMax + 1, 1), 0, 0},
+      {"png width with the top bit", Png(0x80000000u, 1), 0, 0},
+      {"png all ones", Png(0xFFFFFFFFu, 0xFFFFFFFFu), 0, 0},
+  };
+  for (const Case& c : cases) {
+    const auto p = desktop::RecognisePicture("x", c.bytes);
+    if (c.width == 0) {
+      EXPECT_FALSE(p) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(p) << c.name;
+    EXPECT_EQ(p->widthPx, c.width) << c.name;
+    EXPECT_EQ(p->heightPx, c.height) << c.name;
+  }
+}
+
 TEST(Pictures, AMissingFileOrAFolderLoadsNothing) {
   headless::TempProgramFolder folder;
   std::filesystem::create_directories(folder.File("\\bg\\flower\\01.jpg"));
@@ -98,11 +159,13 @@ TEST(Pictures, SettingsPicturesAreLoadedOnlyFromBelowTheProgramFolder) {
   WriteGif(outer.Path() / "secret.gif", 64);
   headless::VirtualDesktop world;
   headless::Session& desk = world.Attach("Orvenda", inside.string());
-  EXPECT_TRUE(desktop::LoadFolderPicture(desk, "\\bg\\flower\\01.gif"));
-  EXPECT_TRUE(desktop::LoadFolderPicture(desk, "\\bg\\..\\bg\\flower\\01.gif"));
-  EXPECT_FALSE(desktop::LoadFolderPicture(desk, "\\..\\secret.gif"));
-  EXPECT_FALSE(desktop::LoadFolderPicture(desk, "\\bg\\..\\..\\secret.gif"));
-  EXPECT_FALSE(desktop::LoadFolderPicture(desk, "\\bg\\flower"));
+  forms::Program program("Orvenda", desk);
+  program.SetFolderText(desk.ProgramFolderText());
+  EXPECT_TRUE(desktop::LoadFolderPicture(program, "\\bg\\flower\\01.gif"));
+  EXPECT_TRUE(desktop::LoadFolderPicture(program, "\\bg\\..\\bg\\flower\\01.gif"));
+  EXPECT_FALSE(desktop::LoadFolderPicture(program, "\\..\\secret.gif"));
+  EXPECT_FALSE(desktop::LoadFolderPicture(program, "\\bg\\..\\..\\secret.gif"));
+  EXPECT_FALSE(desktop::LoadFolderPicture(program, "\\bg\\flower"));
   // A picture the user chose anywhere is loaded by its full path.
   EXPECT_TRUE(desk.LoadPictureFile((outer.Path() / "secret.gif").string()));
 }
@@ -129,6 +192,62 @@ class ScopedEnvironment {
  private:
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
+
+// A picture file is read once and shared by whoever loads it, by path or by design; it is read
+// again when its file changes or once nothing holds it.
+TEST(Pictures, AProgramReadsAPictureFileOnceAndSharesIt) {
+  headless::TempProgramFolder folder;
+  std::filesystem::create_directories(folder.File("\\bg"));
+  WriteGif(folder.File("\\bg\\a.gif"), 64);
+  headless::VirtualDesktop world;
+  headless::Session& desk = world.Attach("Orvenda", folder.Text());
+  forms::Program program("Orvenda", desk);
+  program.SetFolderText(desk.ProgramFolderText());
+  const std::string path = folder.Text() + "\\bg\\a.gif";
+  const auto reads = [&] { return world.EffectsOf("picture").size(); };
+
+  forms::PictureRef first = program.LoadPicture(path);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(program.LoadPicture(path), first);
+  EXPECT_EQ(program.DesignPicture("\\bg\\a.gif"), first);
+  EXPECT_EQ(desktop::LoadFolderPicture(program, "\\bg\\a.gif"), first);
+  EXPECT_EQ(desktop::LoadPicture(program, path), first);
+  EXPECT_EQ(reads(), 1u);
+
+  // Written anew while held: the next load reads the new file; the old picture stays as it was.
+  WriteGif(folder.File("\\bg\\a.gif"), 80);
+  forms::PictureRef second = program.LoadPicture(path);
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->bytes->size(), 80u);
+  EXPECT_EQ(first->bytes->size(), 64u);
+  EXPECT_EQ(reads(), 2u);
+  // Replaced by another file of the same size.
+  WriteGif(folder.File("\\bg\\b.gif"), 80);
+  std::filesystem::rename(folder.File("\\bg\\b.gif"), folder.File("\\bg\\a.gif"));
+  forms::PictureRef third = program.LoadPicture(path);
+  EXPECT_NE(third, second);
+  EXPECT_EQ(reads(), 3u);
+  // Removed: nothing is loaded, and the picture already held stays.
+  std::filesystem::remove(folder.File("\\bg\\a.gif"));
+  EXPECT_FALSE(program.LoadPicture(path));
+  EXPECT_EQ(third->bytes->size(), 80u);
+
+  // Once nothing holds it, a picture is read afresh.
+  WriteGif(folder.File("\\bg\\a.gif"), 64);
+  std::weak_ptr<const forms::Picture> gone;
+  {
+    forms::PictureRef held = program.LoadPicture(path);
+    gone = held;
+  }
+  first.reset();
+  second.reset();
+  third.reset();
+  EXPECT_TRUE(gone.expired());
+  const size_t before = reads();
+  EXPECT_TRUE(program.LoadPicture(path));
+  EXPECT_EQ(reads(), before + 1);
+}
 
 class Runtime : public ::testing::Test {
  protected:

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -284,6 +285,31 @@ TEST_F(Robustness, TemporaryFilesOfAnEarlierRunCutShortAreRemovedAtStart) {
   ASSERT_TRUE(WaitRunning(folder, 20s)) << run.Errors();
   EXPECT_FALSE(fs::exists(stale));
   EXPECT_TRUE(fs::exists(other));
+}
+
+TEST_F(Robustness, FilesOfAGigabyteAreRefusedAndLeftAsTheyAre) {
+  const fs::path folder = Install(scratch.Path() / "Orvenda");
+  std::map<std::string, std::string> heads;  // the first bytes, all the rest zero (sparse)
+  for (const char* name : {"class2.dat", "menu.dll"}) {
+    heads[name] = ReadAll(folder / name);
+    fs::resize_file(folder / name, uintmax_t{1} << 30);
+  }
+  Running run(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
+  ASSERT_TRUE(WaitRunning(folder, 20s)) << run.Errors();
+  run.Signal(SIGTERM);
+  ASSERT_TRUE(run.WaitExit(20s)) << run.Errors();
+  EXPECT_EQ(run.Ending(), "exit 0") << run.Errors();
+  for (const auto& [name, head] : heads) {
+    EXPECT_NE(run.Errors().find("MSGBOX|Orvenda v1.23|48|文件 " + name + " 太大"),
+              std::string::npos)
+        << run.Errors();
+    EXPECT_EQ(fs::file_size(folder / name), uintmax_t{1} << 30) << name;
+    std::ifstream in(folder / name, std::ios::binary);
+    std::string first(head.size(), '\0');
+    in.read(first.data(), static_cast<std::streamsize>(first.size()));
+    EXPECT_EQ(first, head) << name;
+  }
+  EXPECT_EQ(Items(folder / "critical.bin")[6], "0");  // the other files are written at the end
 }
 
 // The single-instance lock belongs to the program folder: a runtime folder that is refused costs

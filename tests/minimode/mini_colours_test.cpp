@@ -122,6 +122,46 @@ INSTANTIATE_TEST_SUITE_P(
                  {"64", "0", "0", "1", "0", "0", "0", "2", "0", "0", "0", "3", "note", "more"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A value.zor beyond the size cap is refused once, reads as empty, and closing the settings
+// window leaves it as it is; one at the cap is read.
+TEST_F(MiniColours, AFilePastTheCapIsRefusedOnceAndNeverWritten) {
+  WriteColours({"255", "0", "0", "0", "0", "255", "0", "0", "0", "0", "255", "7"});
+  std::filesystem::resize_file(folder.File("\\value.zor"), desktop::kMaxLineListBytes + 1);
+  const std::string before = folder.Bytes("\\value.zor");
+  world.AnswerBox(desktop::vbOK, "value.zor");
+  StartMini();
+  ASSERT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes[0].text, desktop::TooLargeMessage("value.zor", "Orvenda"));
+  EXPECT_EQ(Mini().BackColor(), 0x000000u);  // as an empty file
+  PastWelcome();
+  OpenSettings();
+  drive->Click("Form18.Command2");
+  EXPECT_FALSE(Shown(Settings()));
+  Do([&] { LeaveMiniMode(*app); });
+  Do([&] { EnterMiniMode(*app); });
+  EXPECT_EQ(world.boxes.size(), 1u);
+  EXPECT_TRUE(folder.Bytes("\\value.zor") == before);
+}
+
+TEST_F(MiniColours, AFileAtTheCapIsReadAndWrittenBack) {
+  std::vector<std::string> lines = {"0", "0", "0", "9", "0", "0", "0", "0", "0", "0", "0", "0"};
+  size_t bytes = 12 * 3;  // twelve lines of one digit and CR LF
+  while (bytes + 1002 <= desktop::kMaxLineListBytes) {
+    lines.push_back(std::string(1000, 'x'));
+    bytes += 1002;
+  }
+  lines.push_back(std::string(desktop::kMaxLineListBytes - bytes - 2, 'y'));
+  WriteColours(lines);
+  ASSERT_EQ(std::filesystem::file_size(folder.File("\\value.zor")), desktop::kMaxLineListBytes);
+  StartMini();
+  EXPECT_TRUE(world.boxes.empty());
+  EXPECT_EQ(Mini().BackColor(), 9u);
+  PastWelcome();
+  OpenSettings();
+  drive->Click("Form18.Command2");
+  EXPECT_EQ(Colours(), lines);
+}
+
 struct AlignmentCase {
   const char* stored;
   forms::Alignment alignment;

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 
 #include "desktop/pictures.h"
 #include "qtview/pictures.h"
@@ -157,6 +158,33 @@ TEST_F(PictureCacheTest, WholePictureIsGivenBackAfterAWhileAndDrawsAgain) {
   EXPECT_EQ(Drawn(picture, QPoint(0, 0), all), Expected(picture, QPoint(0, 0), all));
 }
 
+TEST_F(PictureCacheTest, AStretchedPictureDrawnAgainAndAgainKeepsOnlyItsStretchedCopy) {
+  // A background under a clock that ticks: drawn from the stretched copy, while the whole picture
+  // it was made from is given back.
+  const PictureRef picture = TestPicture(400, 300);
+  QImage canvas(200, 150, QImage::Format_RGB32);
+  const auto draw = [&] {
+    QPainter p(&canvas);
+    DrawPictureIn(p, QRect(0, 0, 200, 150), picture, QRegion(10, 130, 80, 12));
+  };
+  draw();
+  ASSERT_TRUE(CacheStateOf(picture).whole);
+  bool stretchedAllAlong = true;
+  QTimer ticks;
+  QObject::connect(&ticks, &QTimer::timeout, [&] {
+    draw();
+    stretchedAllAlong = stretchedAllAlong && CacheStateOf(picture).stretched;
+  });
+  ticks.start(100);
+  EXPECT_TRUE(
+      RunUntil([&] { return !CacheStateOf(picture).whole; }, qtview::kWholePictureKeepMs + 5000));
+  ticks.stop();
+  EXPECT_TRUE(stretchedAllAlong);
+  EXPECT_TRUE(CacheStateOf(picture).stretched);
+  ReleaseIdlePictures(0);
+  EXPECT_FALSE(CacheStateOf(picture).stretched);
+}
+
 TEST_F(PictureCacheTest, BytesThatDoNotDecodeDrawNothing) {
   PictureRef good = TestPicture(20, 20);
   std::vector<uint8_t> bytes(good->bytes->begin(), good->bytes->begin() + 40);
@@ -192,6 +220,73 @@ TEST_F(PictureCacheTest, PalettedCursorsAndIconsDecodeWithTheirMasks) {
     ASSERT_TRUE(cursor);
     EXPECT_EQ(cursor->hotSpot(), c.opaque);
   }
+}
+
+// A JPEG picture: its left half black, its right half white.
+PictureRef HalvesPicture(int w, int h, QImage::Format format) {
+  QImage image(w, h, format);
+  image.fill(Qt::white);
+  QPainter(&image).fillRect(0, 0, w / 2, h, Qt::black);
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPG");
+  return desktop::RecognisePicture("halves.jpg", std::vector<uint8_t>(jpeg.begin(), jpeg.end()));
+}
+
+TEST_F(PictureCacheTest, AVeryLargePictureIsDecodedScaledDownAndStillDrawsWhole) {
+  const PictureRef picture = HalvesPicture(6000, 3000, QImage::Format_Grayscale8);
+  ASSERT_TRUE(picture);
+  QImage canvas(300, 150, QImage::Format_RGB32);
+  canvas.fill(qRgb(128, 0, 0));
+  {
+    QPainter p(&canvas);
+    DrawPictureIn(p, QRect(0, 0, 300, 150), picture, QRegion(0, 0, 300, 150));
+  }
+  const QSize decoded = CacheStateOf(picture).decoded;
+  EXPECT_LE(int64_t{decoded.width()} * decoded.height(), qtview::kMaxDecodedPixels);
+  EXPECT_NEAR(static_cast<double>(decoded.width()) / decoded.height(), 2.0, 0.01);
+  EXPECT_LT(qGray(canvas.pixel(60, 75)), 40);
+  EXPECT_GT(qGray(canvas.pixel(240, 75)), 215);
+
+  // At its own size it draws its own size, scaled up from what was decoded: a window's area
+  // across the middle is half black, half white.
+  QImage part(200, 100, QImage::Format_RGB32);
+  part.fill(qRgb(128, 0, 0));
+  {
+    QPainter p(&part);
+    DrawPicture(p, QPoint(-2900, -1000), picture, QRegion(0, 0, 200, 100));
+  }
+  EXPECT_LT(qGray(part.pixel(50, 50)), 40);
+  EXPECT_GT(qGray(part.pixel(150, 50)), 215);
+  EXPECT_EQ(CacheStateOf(picture).parts, 0);
+}
+
+TEST_F(PictureCacheTest, DecodedPicturesTogetherStayWithinTheBudget) {
+  // Three pictures at the largest size decoded whole, each its own bytes: together past the
+  // budget, so the ones drawn before are given back; each draws again when drawn.
+  const PictureRef first = HalvesPicture(4096, 4096, QImage::Format_RGB32);
+  ASSERT_TRUE(first);
+  std::vector<PictureRef> pictures;
+  for (int k = 0; k < 3; ++k)
+    pictures.push_back(desktop::RecognisePicture("copy.jpg", *first->bytes));
+  QImage canvas(64, 64, QImage::Format_RGB32);
+  QPainter p(&canvas);
+  for (const PictureRef& picture : pictures) {
+    DrawPictureIn(p, QRect(0, 0, 64, 64), picture, QRegion(0, 0, 64, 64));
+    EXPECT_TRUE(CacheStateOf(picture).whole);
+    EXPECT_LE(qtview::DecodedBytes(), qtview::kDecodedBudgetBytes);
+  }
+  EXPECT_FALSE(CacheStateOf(pictures[0]).whole);
+  EXPECT_FALSE(CacheStateOf(pictures[0]).stretched);
+  EXPECT_TRUE(CacheStateOf(pictures[2]).whole);
+  DrawPictureIn(p, QRect(0, 0, 64, 64), pictures[0], QRegion(0, 0, 64, 64));
+  EXPECT_TRUE(CacheStateOf(pictures[0]).whole);
+  EXPECT_LE(qtview::DecodedBytes(), qtview::kDecodedBudgetBytes);
+  p.end();
+  EXPECT_LT(qGray(canvas.pixel(10, 32)), 40);
+  EXPECT_GT(qGray(canvas.pixel(54, 32)), 215);
+  ReleaseIdlePictures(0);
 }
 
 // The window at rest: a label over the window's picture changes once a second, and the
