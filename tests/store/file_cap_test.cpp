@@ -36,6 +36,7 @@ struct CapCase {
   std::optional<StoreList> list;  // none for menu.dll
   int item;                       // an item that the start does not write and the file holds
 };
+void PrintTo(const CapCase& c, std::ostream* os) { *os << c.file; }
 
 class OneFilePastTheCap : public FileCap, public ::testing::WithParamInterface<CapCase> {};
 
