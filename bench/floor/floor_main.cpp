@@ -1,16 +1,27 @@
-// The floor of the idle comparison: the least a Qt 6 Widgets program of the main window's kind
-// costs while it sits on the desktop. One borderless window of the main window's size (721 by 481
-// pixels), the same style and fonts as the programs' view, and a label that shows the time, set
-// once a second. Nothing else runs.
+// The floor of the idle comparison: the least a Qt 6 Widgets program of the main program's kind
+// costs while it sits on the desktop, in the same style and fonts as the programs' view.
+//
+//   (no argument)  one borderless window of the main window's size (721 by 481 pixels) with a
+//                  label that shows the time, set once a second;
+//   --mini         the mini window's kind: a borderless elliptic window of 242 by 145 pixels,
+//                  always on top, with the clock label, set once a second;
+//   --hover        the main window's kind with a grid of seven days by five periods where the
+//                  grid cells of the main window lie; the cell under the pointer writes a line
+//                  into a status label, as a hint does.
+// Nothing else runs.
 #include <QApplication>
 #include <QDateTime>
 #include <QFont>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -29,6 +40,51 @@ QString ClockText() {
   return QDateTime::currentDateTime().toString(QString::fromUtf8("yyyy年M月d日 hh:mm:ss"));
 }
 
+// The grid cells of the main window, in its window's pixels: seven days 64 pixels apart from
+// x 232, five periods 40 pixels apart from y 152, each cell 65 by 17 pixels (bench/idle_report.sh
+// moves the pointer over their centres in both programs).
+constexpr int kGridLeft = 232, kGridTop = 152, kDayStep = 64, kPeriodStep = 40;
+constexpr int kCellWidth = 65, kCellHeight = 17;
+
+class HoverWindow : public QWidget {
+ public:
+  HoverWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
+    setMouseTracking(true);
+    status_.setGeometry(0, 462, 448, 18);
+    for (int day = 0; day < 7; ++day) {
+      for (int period = 0; period < 5; ++period) {
+        auto* cell = new QLabel(this);
+        cell->setGeometry(kGridLeft + day * kDayStep, kGridTop + period * kPeriodStep, kCellWidth,
+                          kCellHeight);
+        cell->setAlignment(Qt::AlignCenter);
+        cell->setAttribute(Qt::WA_TransparentForMouseEvents);
+      }
+    }
+  }
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* e) override {
+    const QPoint p = e->position().toPoint() - QPoint(kGridLeft, kGridTop);
+    const int day = p.x() / kDayStep, period = p.y() / kPeriodStep;
+    const bool inGrid = p.x() >= 0 && p.y() >= 0 && day < 7 && period < 5 &&
+                        p.x() - day * kDayStep < kCellWidth &&
+                        p.y() - period * kPeriodStep < kCellHeight;
+    const QString text = inGrid ? QString::fromUtf8("^_^单击可修改星期%1第%2节的课程")
+                                      .arg(day + 1)
+                                      .arg(period * 2 + 1)
+                                : QString::fromUtf8("^_^右击可打开菜单");
+    if (status_.text() != text) status_.setText(text);
+  }
+
+ private:
+  QLabel status_{this};
+};
+
+void Centre(QWidget& window) {
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    window.move(screen->geometry().center() - window.rect().center());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,21 +93,31 @@ int main(int argc, char** argv) {
   QFont::insertSubstitutions(QString::fromUtf8("宋体"), kSongFamilies);
   if (QStyle* style = QStyleFactory::create("Windows")) QApplication::setStyle(style);
   QApplication::setFont(DefaultFont());
+  const bool mini = argc > 1 && std::strcmp(argv[1], "--mini") == 0;
+  const bool hover = argc > 1 && std::strcmp(argv[1], "--hover") == 0;
 
-  QWidget window(nullptr, Qt::FramelessWindowHint);
-  window.setWindowTitle("Orvenda floor");
-  window.setFixedSize(721, 481);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    window.move(screen->geometry().center() - window.rect().center());
-
-  QLabel clock(&window);
-  clock.setGeometry(16, 448, 320, 20);
+  std::unique_ptr<QWidget> window =
+      hover ? std::make_unique<HoverWindow>()
+            : std::make_unique<QWidget>(
+                  nullptr, mini ? Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint
+                                : Qt::FramelessWindowHint);
+  window->setWindowTitle("Orvenda floor");
+  QLabel clock(window.get());
+  if (mini) {
+    window->setFixedSize(242, 145);
+    window->setMask(QRegion(0, 0, 240, 140, QRegion::Ellipse));
+    clock.setGeometry(40, 110, 180, 16);
+  } else {
+    window->setFixedSize(721, 481);
+    hover ? clock.setGeometry(450, 462, 270, 18) : clock.setGeometry(16, 448, 320, 20);
+  }
+  Centre(*window);
   clock.setText(ClockText());
 
   QTimer tick;
   QObject::connect(&tick, &QTimer::timeout, &clock, [&clock] { clock.setText(ClockText()); });
   tick.start(1000);
 
-  window.show();
+  window->show();
   return QApplication::exec();
 }
