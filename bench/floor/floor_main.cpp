@@ -25,14 +25,17 @@
 
 namespace {
 
-// The families the view puts behind 宋体, its default font, at 9 points on a 96-dpi screen.
-const QStringList kSongFamilies = {"WenQuanYi Zen Hei Sharp", "WenQuanYi Zen Hei",
-                                   "Noto Sans CJK SC", "Droid Sans Fallback"};
+// The families the view puts behind 宋体, its default font, at 9 points on a 96-dpi screen,
+// drawn from the Song face's bitmaps as the view draws it.
+const QStringList kSongFamilies = {"AR PL UMing CN",          "AR PL SungtiL GB",
+                                   "WenQuanYi Zen Hei Sharp", "WenQuanYi Zen Hei",
+                                   "Noto Sans CJK SC",        "Droid Sans Fallback"};
 
 QFont DefaultFont() {
   QFont font;
   font.setFamilies(QStringList{QString::fromUtf8("宋体")} + kSongFamilies);
   font.setPixelSize(12);
+  font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
 
