@@ -184,6 +184,30 @@ TEST_F(ViewTest, WindowFollowsTheMouseWhenMovedFromAControl) {
   EXPECT_EQ(program->trace, Trace{"Label1.MouseDown 1 150,75"});
 }
 
+TEST_F(ViewTest, APressThatAsksForAMoveStaysWithTheProgramUntilThePointerTravels) {
+  ShowA();
+  program->A.moveOnPress = true;
+  const QPoint start = view->pos();
+  const QPoint at(20, 15);
+  // A double click without travel: the window stays and the second press is a double click.
+  Mouse(view, QEvent::MouseButtonPress, at);
+  Mouse(view, QEvent::MouseButtonRelease, at);
+  Mouse(view, QEvent::MouseButtonPress, at);
+  Mouse(view, QEvent::MouseButtonDblClick, at);
+  Mouse(view, QEvent::MouseButtonRelease, at);
+  // A travel shorter than the desktop's drag distance moves nothing either.
+  const QPoint near = at + QPoint(1, 1);
+  ASSERT_LT(QPoint(1, 1).manhattanLength(), QApplication::startDragDistance());
+  Mouse(view, QEvent::MouseButtonPress, at);
+  Mouse(view, QEvent::MouseMove, near);
+  Mouse(view, QEvent::MouseButtonRelease, near);
+  Settle();
+  EXPECT_EQ(view->pos(), start);
+  EXPECT_EQ(program->trace,
+            (Trace{"Label1.MouseDown 1 150,75", "Label1.MouseDown 1 150,75", "Label1.DblClick",
+                   "Label1.MouseUp", "Label1.MouseDown 1 150,75"}));
+}
+
 TEST_F(ViewTest, SoundWithoutADeviceIsSilent) {
   desk->sound().Play(std::string(ORV_PROGRAM_FOLDER) + "\\Start.wav");
   desk->sound().Play(std::string(ORV_PROGRAM_FOLDER) + "\\missing.wav");

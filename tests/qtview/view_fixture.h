@@ -116,6 +116,7 @@ class TestForm : public Form {
       if (moveOnPress) StartMove();
     };
     Label1.MouseUp = [this](int, int, float, float) { Note("Label1.MouseUp"); };
+    Label1.DblClick = [this] { Note("Label1.DblClick"); };
   }
   void Note(const std::string& s) { t.push_back(s); }
 
