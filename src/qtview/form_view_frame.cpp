@@ -142,8 +142,8 @@ void FormView::ApplyFrameHints() {
     decorations |= kMaximiseButton;
   }
   const uint32_t hints[5] = {kGivesFunctions | kGivesDecorations, functions, decorations, 0, 0};
-  xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(winId()), atom, atom,
-                      32, 5, hints);
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(winId()), atom, atom, 32,
+                      5, hints);
   xcb_flush(c);
 #endif
 }

@@ -196,9 +196,7 @@ class WindowManagerDesktop {
     return {x, y, static_cast<int>(width), static_cast<int>(height)};
   }
   // The frame the window manager draws around it: left, right, top, bottom.
-  std::vector<long> FrameExtents(Window w) {
-    return Longs(w, "_NET_FRAME_EXTENTS", XA_CARDINAL);
-  }
+  std::vector<long> FrameExtents(Window w) { return Longs(w, "_NET_FRAME_EXTENTS", XA_CARDINAL); }
   std::optional<MotifHints> Motif(Window w) {
     const auto v = Longs(w, "_MOTIF_WM_HINTS", Intern("_MOTIF_WM_HINTS"));
     if (v.size() < 3) return std::nullopt;

@@ -36,9 +36,9 @@ class WindowManagerRun : public ProgramFolderRun {
   RealProgram& Start(const std::string& exe = "Orvenda.exe") {
     programs.push_back(std::make_unique<RealProgram>(
         folder.File("\\" + exe),
-        ProgramEnvironment(Runtime(), "2026-09-07 08:00:00",
-                           {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + desktop->DisplayName(),
-                            "ORVENDA_UNATTENDED"}),
+        ProgramEnvironment(
+            Runtime(), "2026-09-07 08:00:00",
+            {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + desktop->DisplayName(), "ORVENDA_UNATTENDED"}),
         NumberedFile(Runtime(), exe + ".err"), std::vector<std::string>{}, 10s));
     return *programs.back();
   }
@@ -214,8 +214,7 @@ TEST_P(FramedWindowRun, HasTheClientAreaOfItsDesignAndOffersOnlyItsButtons) {
     desktop->AskToMinimise(w);
     ASSERT_TRUE(watch.WaitForChange()) << "the window manager did not minimise it";
   }
-  EXPECT_TRUE(Eventually([&] { return desktop->State(w) == NormalState; }))
-      << "left minimised";
+  EXPECT_TRUE(Eventually([&] { return desktop->State(w) == NormalState; })) << "left minimised";
   EXPECT_TRUE(Eventually([&] {
     const Window main = desktop->Find(kMain);
     return design.opened == FramedWindow::Opened::AtStartWithAPassword || main != 0;
@@ -258,8 +257,8 @@ TEST_F(WindowManagerRun, AfterTheWrongPasswordMessageTheLoginHasTheKeyboardAgain
   // The re-login item is enabled within a second of the read-only start.
   ASSERT_TRUE(Eventually(
       [&] {
-        const Window menu = desktop->Find("ZorMenu1") ? desktop->Find("ZorMenu1")
-                                                      : OpenMainMenu(main);
+        const Window menu =
+            desktop->Find("ZorMenu1") ? desktop->Find("ZorMenu1") : OpenMainMenu(main);
         ClickMenuRow(menu, 8);
         return Eventually([&] { return (login = desktop->Find(kLogin)) != 0; }, 1s);
       },
