@@ -184,6 +184,20 @@ TEST_F(ViewTest, WindowFollowsTheMouseWhenMovedFromAControl) {
   EXPECT_EQ(program->trace, Trace{"Label1.MouseDown 1 150,75"});
 }
 
+TEST_F(ViewTest, AWindowMovedByThePersonGoesBackWhereTheProgramPutsIt) {
+  ShowA();
+  TestForm& a = program->A;
+  const QPoint start = view->pos();
+  const float left = a.Peek().left, top = a.Peek().top;
+  view->move(start + QPoint(40, 30));  // as the window manager moves it
+  Settle();
+  EXPECT_EQ(a.Peek().left, left + 40 * 15);
+  EXPECT_EQ(a.Peek().top, top + 30 * 15);
+  program->Dispatch("A.Move", [&] { a.Move(left, top); });
+  Settle();
+  EXPECT_EQ(view->pos(), start);
+}
+
 TEST_F(ViewTest, APressThatAsksForAMoveStaysWithTheProgramUntilThePointerTravels) {
   ShowA();
   program->A.moveOnPress = true;
