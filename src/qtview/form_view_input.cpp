@@ -361,10 +361,15 @@ void FormView::resizeEvent(QResizeEvent* e) {
   for (const QRect& r : recentGeometry_)
     if (r.size() == s) return;
   appliedGeometry_.setSize(s);
-  Guarded([&] {
-    form_->InputResized(forms::PixelsToTwips(s.width()) + form_->FrameWidth(),
-                        forms::PixelsToTwips(s.height()) + form_->FrameHeight());
-  });
+  const forms::Twips width = forms::PixelsToTwips(s.width()) + form_->FrameWidth();
+  const forms::Twips height = forms::PixelsToTwips(s.height()) + form_->FrameHeight();
+  Guarded([&] { form_->InputResized(width, height); });
+  // The size on screen is the one applied now: a program that gives the window its size back
+  // (a window held at a fixed size) resizes it again.
+  if (!Gone()) {
+    applied_.width = width;
+    applied_.height = height;
+  }
 }
 
 void FormView::changeEvent(QEvent* e) {

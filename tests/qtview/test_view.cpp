@@ -198,6 +198,21 @@ TEST_F(ViewTest, AWindowMovedByThePersonGoesBackWhereTheProgramPutsIt) {
   EXPECT_EQ(view->pos(), start);
 }
 
+TEST_F(ViewTest, AWindowHeldAtItsSizeTakesItBackWhenThePersonResizesIt) {
+  TestForm& a = program->A;
+  a.borderStyle = BorderStyle::Sizable;
+  a.onResize = [&a] {
+    a.Width(6000);
+    a.Height(4500);
+  };
+  ShowA();
+  const QSize size = view->size();
+  view->resize(size + QSize(50, 40));  // as the window manager resizes it
+  Settle();
+  EXPECT_EQ(view->size(), size);
+  EXPECT_EQ(a.Peek().width, 6000);
+}
+
 TEST_F(ViewTest, APressThatAsksForAMoveStaysWithTheProgramUntilThePointerTravels) {
   ShowA();
   program->A.moveOnPress = true;
