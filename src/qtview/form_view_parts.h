@@ -25,7 +25,7 @@ bool WindowSystemStacks();
 // The frame a window's design names: a border, a title bar, and the buttons on it.
 struct FrameDesign {
   bool framed = false;    // a border of the system around the client area
-  bool titleBar = false;  // empty caption and no control box: the border only
+  bool titleBar = false;  // none with an empty caption and no control box: the border only
   bool tool = false;      // the small title bar of a tool window
   bool sizable = false;
   bool closeBox = false;
