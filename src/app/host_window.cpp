@@ -19,8 +19,8 @@ std::vector<std::string> WeekOfDayItems() {
 
 HostWindow::HostWindow(App& app) : Window(app, "Form7") {
   SoundPlayer.play = [&app](const std::string& file) { app.desk().sound().Play(file); };
-  CurrentWeekTimer.Tick = [this] { Timer1_Timer(); };
-  TodayHighlightTimer.Tick = [this] { Timer2_Timer(); };
+  CurrentWeekTimer.Tick = [this] { CurrentWeekTick(); };
+  TodayHighlightTimer.Tick = [this] { TodayHighlightTick(); };
 }
 
 void HostWindow::Design() {
@@ -32,7 +32,7 @@ void HostWindow::Design() {
 }
 
 // Countdown tooltips, then the current week.
-void HostWindow::Timer1_Timer() {
+void HostWindow::CurrentWeekTick() {
   MainWindow& main = app().MainWindow();
   for (int c = 1; c <= 3; ++c)
     for (int k = 0; k < 3; ++k)
@@ -42,7 +42,7 @@ void HostWindow::Timer1_Timer() {
   ComputeCurrentWeek(app());
 }
 
-void HostWindow::Timer2_Timer() {
+void HostWindow::TodayHighlightTick() {
   if (const auto d = TodayWeekdayIndex(app())) HighlightToday(app(), *d);
 }
 

@@ -21,8 +21,8 @@ class HostWindow : public Window {
   void Design() override;
 
  private:
-  void Timer1_Timer();
-  void Timer2_Timer();
+  void CurrentWeekTick();
+  void TodayHighlightTick();
 };
 
 }  // namespace orvenda::ui

@@ -49,21 +49,21 @@ using editor::kWeekdays;
 using editor::WeekIndex;
 
 CourseEditor::CourseEditor(App& app) : Window(app, "Form10") {
-  WeekdaySelector.Click = [this] { Combo1_Click(); };
-  TermWeeksSelector.Click = [this] { Combo2_Click(); };
-  CurrentWeekSelector.Click = [this] { Combo3_Click(); };
-  PeriodSelector.Click = [this] { Combo4_Click(); };
-  ParitySelector.Click = [this] { Combo5_Click(); };
-  StartWeekSelector.Click = [this] { Combo6_Click(); };
-  EndWeekSelector.Click = [this] { Combo7_Click(); };
-  ApplyButton.Click = [this] { Command2_Click(); };
-  AdvancedButton.Click = [this] { Command6_Click(); };
-  AdvancedOkButton.Click = [this] { Command7_Click(); };
-  HelpLink.Click = [this] { Label22_Click(); };
-  CopySubjectsLink.Click = [this] { Label30_Click(); };
-  ClearSubjectsLink.Click = [this] { Label31_Click(); };
-  ClearTimesLink.Click = [this] { Label32_Click(); };
-  HelpLink.MouseMove = [this](int b, int s, float x, float y) { Label22_MouseMove(b, s, x, y); };
+  WeekdaySelector.Click = [this] { WeekdayChosen(); };
+  TermWeeksSelector.Click = [this] { TermWeeksChosen(); };
+  CurrentWeekSelector.Click = [this] { CurrentWeekChosen(); };
+  PeriodSelector.Click = [this] { PeriodChosen(); };
+  ParitySelector.Click = [this] { ParityChosen(); };
+  StartWeekSelector.Click = [this] { StartWeekChosen(); };
+  EndWeekSelector.Click = [this] { EndWeekChosen(); };
+  ApplyButton.Click = [this] { ApplyPressed(); };
+  AdvancedButton.Click = [this] { AdvancedPressed(); };
+  AdvancedOkButton.Click = [this] { AdvancedOkPressed(); };
+  HelpLink.Click = [this] { HelpLinkClicked(); };
+  CopySubjectsLink.Click = [this] { CopySubjectsClicked(); };
+  ClearSubjectsLink.Click = [this] { ClearSubjectsClicked(); };
+  ClearTimesLink.Click = [this] { ClearTimesClicked(); };
+  HelpLink.MouseMove = [this](int b, int s, float x, float y) { PointerOverHelpLink(b, s, x, y); };
   CopySubjectsLink.MouseMove = [this](int, int, float, float) {
     LinkHot(CopySubjectsLink, "^_^您可以单击此处复制当前单周科目到双周");
   };
@@ -96,30 +96,28 @@ CourseEditor::CourseEditor(App& app) : Window(app, "Form10") {
     }
     TimetableNameBox.Text(flat);
   };
-  HideOutOfWeekCoursesCheck.Click = [this] { Check1_Click(); };
-  CourseReminderOffCheck.Click = [this] { Check2_Click(); };
-  StartWithSessionCheck.Click = [this] { Check4_Click(); };
-  CloseButton.Click = [this] { Command1_Click(); };
-  FillNameAndWeekRangesButton.Click = [this] { Command3_Click(); };
-  FillGridAllCoursesButton.Click = [this] { Command4_Click(); };
-  FillGridThisWeekButton.Click = [this] { Command5_Click(); };
+  HideOutOfWeekCoursesCheck.Click = [this] { HideOutOfWeekCoursesToggled(); };
+  CourseReminderOffCheck.Click = [this] { CourseReminderOffToggled(); };
+  StartWithSessionCheck.Click = [this] { StartWithSessionToggled(); };
+  CloseButton.Click = [this] { ClosePressed(); };
+  FillNameAndWeekRangesButton.Click = [this] { FillNameAndWeekRangesPressed(); };
+  FillGridAllCoursesButton.Click = [this] { FillGridAllCoursesPressed(); };
+  FillGridThisWeekButton.Click = [this] { FillGridThisWeekPressed(); };
   HideOutOfWeekCoursesCheck.MouseMove = [this](int b, int s, float x, float y) {
-    Check1_MouseMove(b, s, x, y);
+    PointerOverHideOutOfWeekCourses(b, s, x, y);
   };
   CourseReminderOffCheck.MouseMove = [this](int b, int s, float x, float y) {
-    Check2_MouseMove(b, s, x, y);
+    PointerOverCourseReminderOff(b, s, x, y);
   };
-  CloseButton.MouseMove = [this](int b, int s, float x, float y) {
-    Command1_MouseMove(b, s, x, y);
-  };
-  ApplyButton.MouseMove = [this](int b, int s, float x, float y) {
-    Command2_MouseMove(b, s, x, y);
-  };
+  CloseButton.MouseMove = [this](int b, int s, float x, float y) { PointerOverClose(b, s, x, y); };
+  ApplyButton.MouseMove = [this](int b, int s, float x, float y) { PointerOverApply(b, s, x, y); };
   PeriodTimeArea.MouseMove = [this](int b, int s, float x, float y) {
-    Frame1_MouseMove(b, s, x, y);
+    PointerOverPeriodTimes(b, s, x, y);
   };
-  SubjectArea.MouseMove = [this](int b, int s, float x, float y) { Frame2_MouseMove(b, s, x, y); };
-  NoteLine.MouseMove = [this](int b, int s, float x, float y) { Label7_MouseMove(b, s, x, y); };
+  SubjectArea.MouseMove = [this](int b, int s, float x, float y) {
+    PointerOverSubjects(b, s, x, y);
+  };
+  NoteLine.MouseMove = [this](int b, int s, float x, float y) { PointerOverNoteLine(b, s, x, y); };
 }
 
 // The load sets the week lists, the boxes and the options from the store; it shows nothing.
@@ -159,7 +157,7 @@ void CourseEditor::EditorTooltips() {
 // Weeks of term: end weeks after the new last week are brought back to it, start weeks after
 // their end week to week 1; the three week lists are refilled with 1 to N and the current week
 // and the edited cell's weeks are selected again.
-void CourseEditor::Combo2_Click() {
+void CourseEditor::TermWeeksChosen() {
   App& a = app();
   MainWindow& main = a.MainWindow();
   SettingsStore& store = a.Store();
@@ -208,7 +206,7 @@ void CourseEditor::Combo2_Click() {
 
 // Current week: shown and stored, and the term anchored on today so that today lies in the
 // chosen week: day (week - 1) * 7 + today's weekday of the term.
-void CourseEditor::Combo3_Click() {
+void CourseEditor::CurrentWeekChosen() {
   App& a = app();
   SettingsStore& store = a.Store();
   StatusHint(a, "^_^您修改了本周在本学期中的位置");
@@ -230,7 +228,7 @@ void CourseEditor::Combo3_Click() {
 
 // Hide the courses outside their weeks: ticked stores "0" and shows this week's courses,
 // cleared stores "1" and shows every course of the week's parity.
-void CourseEditor::Check1_Click() {
+void CourseEditor::HideOutOfWeekCoursesToggled() {
   SettingsStore& store = app().Store();
   if (HideOutOfWeekCoursesCheck.Value() == 1) {
     store.SetFlag(flag::ShowAllCourses, "0");
@@ -242,7 +240,7 @@ void CourseEditor::Check1_Click() {
 }
 
 // Course reminder off: takes effect at the next routing.
-void CourseEditor::Check2_Click() {
+void CourseEditor::CourseReminderOffToggled() {
   app().Store().SetFlag(flag::CourseReminderOn, CourseReminderOffCheck.Value() == 1 ? "0" : "1");
 }
 
@@ -251,7 +249,7 @@ void CourseEditor::Check2_Click() {
 // and the box go back to what they were and a box says why. At load (the stored flag says on,
 // the box was clear) the flag stays on and the box clear: the choice is kept, and the next load
 // tries the entry again.
-void CourseEditor::Check4_Click() {
+void CourseEditor::StartWithSessionToggled() {
   if (RestoringStartWithSession) return;
   App& a = app();
   SettingsStore& store = a.Store();
@@ -274,7 +272,7 @@ void CourseEditor::Check4_Click() {
 }
 
 // Close only hides the editor: its selections and boxes stay for the next opening.
-void CourseEditor::Command1_Click() {
+void CourseEditor::ClosePressed() {
   App& a = app();
   PlaySound(a, "\\Start.wav");
   a.MainWindow().Show();
@@ -282,25 +280,25 @@ void CourseEditor::Command1_Click() {
   Hide();
 }
 
-void CourseEditor::Command3_Click() { FillNameAndWeekRanges(app()); }
-void CourseEditor::Command4_Click() { FillGridAllCourses(app()); }
-void CourseEditor::Command5_Click() { FillGridThisWeek(app()); }
+void CourseEditor::FillNameAndWeekRangesPressed() { FillNameAndWeekRanges(app()); }
+void CourseEditor::FillGridAllCoursesPressed() { FillGridAllCourses(app()); }
+void CourseEditor::FillGridThisWeekPressed() { FillGridThisWeek(app()); }
 
 // ---------------------------------------------------------------- hints and area resets
 
-void CourseEditor::Check1_MouseMove(int, int, float, float) {
+void CourseEditor::PointerOverHideOutOfWeekCourses(int, int, float, float) {
   StatusHint(app(), "^_^单击将不在主窗口显示未到上课周和已过上课周的课程科目");
 }
 
-void CourseEditor::Check2_MouseMove(int, int, float, float) {
+void CourseEditor::PointerOverCourseReminderOff(int, int, float, float) {
   StatusHint(app(), "^_^单击关闭课程提醒");
 }
 
-void CourseEditor::Command1_MouseMove(int, int, float, float) {
+void CourseEditor::PointerOverClose(int, int, float, float) {
   StatusHint(app(), "^_^单击关闭本窗口");
 }
 
-void CourseEditor::Command2_MouseMove(int, int, float, float) {
+void CourseEditor::PointerOverApply(int, int, float, float) {
   StatusHint(app(), "^_^单击确定您对 " + WeekdayCaption.Caption() + " 课程的修改");
 }
 
@@ -313,17 +311,17 @@ void CourseEditor::Form_MouseMove(int, int, float, float) {
   }
 }
 
-void CourseEditor::Frame1_MouseMove(int, int, float, float) {
+void CourseEditor::PointerOverPeriodTimes(int, int, float, float) {
   common::LinkIdleLook(ClearTimesLink, common::kLinkBlack);
 }
 
-void CourseEditor::Frame2_MouseMove(int, int, float, float) {
+void CourseEditor::PointerOverSubjects(int, int, float, float) {
   for (Label* link : {&CopySubjectsLink, &ClearSubjectsLink}) {
     common::LinkIdleLook(*link, common::kLinkBlack);
   }
 }
 
-void CourseEditor::Label7_MouseMove(int, int, float, float) {
+void CourseEditor::PointerOverNoteLine(int, int, float, float) {
   common::LinkIdleLook(HelpLink, common::kLinkBlue);
 }
 

@@ -31,7 +31,7 @@ std::string editor::StoredBoxText(std::string_view typed) {
 
 // Apply: the period times and the chosen weekday's ten subjects are stored, trimmed, and the
 // grid shows this week's courses. The weeks and the options are stored when they are chosen.
-void CourseEditor::Command2_Click() {
+void CourseEditor::ApplyPressed() {
   App& a = app();
   SettingsStore& store = a.Store();
   MainWindow& main = a.MainWindow();
@@ -52,7 +52,7 @@ void CourseEditor::Command2_Click() {
 
 // The advanced button switches between the week-settings panel and the advanced panel; opening
 // the advanced panel shows the current week and offers the weeks of the term.
-void CourseEditor::Command6_Click() {
+void CourseEditor::AdvancedPressed() {
   if (BasicPanelShown) {
     WeekSettingsPanel.Visible(false);
     AdvancedPanel.Visible(true);
@@ -75,7 +75,7 @@ void CourseEditor::Command6_Click() {
 
 // The advanced OK: the start or end week of the odd-week, even-week or both courses of all 35
 // cells becomes the chosen week, at once.
-void CourseEditor::Command7_Click() {
+void CourseEditor::AdvancedOkPressed() {
   SettingsStore& store = app().Store();
   const std::string parity = common::Trim(BulkParitySelector.Text());
   const std::string edge = common::Trim(BulkEdgeSelector.Text());
@@ -95,7 +95,7 @@ void CourseEditor::Command7_Click() {
 }
 
 // The help link: back to idle, the click sound, Tindrel started; the hourglass meanwhile.
-void CourseEditor::Label22_Click() {
+void CourseEditor::HelpLinkClicked() {
   HelpLink.MousePointer(forms::MousePointer::Hourglass);
   common::LinkIdleLook(HelpLink, common::kLinkBlue);
   PlaySound(app(), "\\Start.wav");
@@ -103,7 +103,7 @@ void CourseEditor::Label22_Click() {
   HelpLink.MousePointer(forms::MousePointer::Custom);
 }
 
-void CourseEditor::Label22_MouseMove(int, int, float, float) {
+void CourseEditor::PointerOverHelpLink(int, int, float, float) {
   LinkHot(HelpLink, "^_^您可以单击此处查看帮助选项");
 }
 
@@ -113,17 +113,17 @@ void CourseEditor::LinkHot(Label& link, const std::string& hint) {
 }
 
 // Copy: each odd-week subject box's text, as it stands, into the even-week box of its period.
-void CourseEditor::Label30_Click() {
+void CourseEditor::CopySubjectsClicked() {
   for (int p = 0; p < kPeriodCount; ++p)
     SubjectBox(Parity::Even, p).Text(SubjectBox(Parity::Odd, p).Text());
 }
 
-void CourseEditor::Label31_Click() {
+void CourseEditor::ClearSubjectsClicked() {
   for (Parity parity : {Parity::Odd, Parity::Even})
     for (int p = 0; p < kPeriodCount; ++p) SubjectBox(parity, p).Text("");
 }
 
-void CourseEditor::Label32_Click() {
+void CourseEditor::ClearTimesClicked() {
   for (int p = 0; p < kPeriodCount; ++p) PeriodTimeBox(p).Text("");
 }
 

@@ -43,7 +43,7 @@ class Hourglass {
 
 // Weekday: the day's period times and subjects are loaded and the day's first cell, 1--2 odd
 // weeks, becomes the one being edited.
-void CourseEditor::Combo1_Click() {
+void CourseEditor::WeekdayChosen() {
   SettingsStore& store = app().Store();
   StatusHint(app(), "^_^请您在这里选择周数");
   for (int p = 0; p < kPeriodCount; ++p) {
@@ -69,8 +69,8 @@ void CourseEditor::Combo1_Click() {
   WeekdayCaption.Caption(kWeekdays[*d]);
 }
 
-void CourseEditor::Combo4_Click() { SelectEditorCell("^_^您正在选择科目所在节数"); }
-void CourseEditor::Combo5_Click() { SelectEditorCell("^_^您正在选择单双周"); }
+void CourseEditor::PeriodChosen() { SelectEditorCell("^_^您正在选择科目所在节数"); }
+void CourseEditor::ParityChosen() { SelectEditorCell("^_^您正在选择单双周"); }
 
 void CourseEditor::SelectEditorCell(const std::string& hint) {
   SettingsStore& store = app().Store();
@@ -131,8 +131,8 @@ void StoreChosenWeek(CourseEditor& f, App& app, Edge edge) {
 
 }  // namespace
 
-void CourseEditor::Combo6_Click() { StoreChosenWeek(*this, app(), Edge::Start); }
-void CourseEditor::Combo7_Click() { StoreChosenWeek(*this, app(), Edge::End); }
+void CourseEditor::StartWeekChosen() { StoreChosenWeek(*this, app(), Edge::Start); }
+void CourseEditor::EndWeekChosen() { StoreChosenWeek(*this, app(), Edge::End); }
 
 void CourseEditor::SelectCellFromSubjectBox(Parity parity, int period) {
   SettingsStore& store = app().Store();

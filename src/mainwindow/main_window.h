@@ -136,15 +136,15 @@ class MainWindow : public Window {
   // looks.
   void BindHandlers();
   // --- handlers of the frame, the tick and the hovers (see form1_handlers.cpp) ---
-  void Timer1_Timer();
+  void SecondTick();
   // Image4 and Label90: the title strip and the title.
   void TitleStrip_MouseDown(int button);
-  void Image1_MouseDown(int button, int shift, float x, float y);
+  void BackgroundPressed(int button, int shift, float x, float y);
   // Label52 and Label91: the close and minimise labels.
   void FrameLabel_MouseMove(forms::Label& label, const char* hint);
   void FrameLabel_MouseDown(forms::Label& label);
   void FrameLabel_MouseUp(forms::Label& label);
-  void Label91_Click();
+  void MinimiseClicked();
   // Label1 to Label40 (k = 0 to 39).
   void GridLabel_MouseMove(int k);
   // Label41 and Label42.

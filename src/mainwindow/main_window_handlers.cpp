@@ -20,7 +20,7 @@ constexpr const char* kCaptionHints[] = {"^_^ 上午", "^_^ 下午", "^_^ 晚上
 }  // namespace
 
 void MainWindow::BindHandlers() {
-  TickTimer.Tick = [this] { Timer1_Timer(); };
+  TickTimer.Tick = [this] { SecondTick(); };
   BindDueChecks(*this);
 
   // The title strip and the title: a left press drags the window.
@@ -42,7 +42,7 @@ void MainWindow::BindHandlers() {
   // The background: the idle look, the main menu on a right press, a click hides it.
   MainBackground.MouseMove = [this](int, int, float, float) { ResetMainWindowLook(app()); };
   MainBackground.MouseDown = [this](int button, int shift, float x, float y) {
-    Image1_MouseDown(button, shift, x, y);
+    BackgroundPressed(button, shift, x, y);
   };
   MainBackground.Click = [this] { HideMainMenu(app()); };
 
@@ -58,7 +58,7 @@ void MainWindow::BindHandlers() {
   };
   MinimiseLabel.MouseDown = [this](int, int, float, float) { FrameLabel_MouseDown(MinimiseLabel); };
   MinimiseLabel.MouseUp = [this](int, int, float, float) { FrameLabel_MouseUp(MinimiseLabel); };
-  MinimiseLabel.Click = [this] { Label91_Click(); };
+  MinimiseLabel.Click = [this] { MinimiseClicked(); };
 
   // The grid: hover hints and highlights, the pressed look of the labels that act as buttons.
   for (int k = 0; k < 40; ++k) {
@@ -100,7 +100,7 @@ void MainWindow::TitleStrip_MouseDown(int button) {
 
 // The main menu opens with its top-left corner at the window's edges plus the pointer's position
 // on the background; it is shown first and then moved, and never kept within the screen.
-void MainWindow::Image1_MouseDown(int button, int /*shift*/, float x, float y) {
+void MainWindow::BackgroundPressed(int button, int /*shift*/, float x, float y) {
   MousePointer(forms::MousePointer::Hourglass);
   if (button == vbRightButton) {
     MainMenu& menu = app().MainMenu();
@@ -130,7 +130,7 @@ void MainWindow::FrameLabel_MouseUp(forms::Label& label) {
 }
 
 // Minimised first, so the sound is heard while the window goes to the taskbar.
-void MainWindow::Label91_Click() {
+void MainWindow::MinimiseClicked() {
   WindowState(forms::WindowState::Minimized);
   PlaySound(app(), "\\CAMERA.wav");
 }

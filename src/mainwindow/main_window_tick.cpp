@@ -13,7 +13,7 @@ namespace {
 constexpr forms::Color kToday = 0xFF;
 }  // namespace
 
-void MainWindow::Timer1_Timer() {
+void MainWindow::SecondTick() {
   App& a = app();
   // The grid by the stored option, rendered at once by the course editor's hidden buttons.
   RefreshGrid(a);

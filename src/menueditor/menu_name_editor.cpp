@@ -32,14 +32,14 @@ std::string PromptFor(const PictureCollection& c, const std::string& pictureName
 }  // namespace
 
 MenuNameEditor::MenuNameEditor(App& app) : Form(app, "Form1"), app_(&app) {
-  CollectionChoice.Click = [this] { Combo3_Click(); };
-  PictureList.Click = [this] { List1_Click(); };
-  CollectionName.Click = [this] { Text1_Click(); };
-  PictureName.Click = [this] { Text2_Click(); };
-  CollectionName.KeyPress = [this](int& k) { Text1_KeyPress(k); };
-  PictureName.KeyPress = [this](int& k) { Text2_KeyPress(k); };
-  OkButton.Click = [this] { Command1_Click(); };
-  CancelButton.Click = [this] { Command2_Click(); };
+  CollectionChoice.Click = [this] { CollectionChosen(); };
+  PictureList.Click = [this] { PictureChosen(); };
+  CollectionName.Click = [this] { CollectionNameClicked(); };
+  PictureName.Click = [this] { PictureNameClicked(); };
+  CollectionName.KeyPress = [this](int& k) { CollectionNameTyped(k); };
+  PictureName.KeyPress = [this](int& k) { PictureNameTyped(k); };
+  OkButton.Click = [this] { OkPressed(); };
+  CancelButton.Click = [this] { CancelPressed(); };
 }
 
 desktop::Desktop& MenuNameEditor::desk() const { return app_->desk(); }
@@ -102,7 +102,7 @@ void MenuNameEditor::Form_Resize() { common::KeepFixedSize(*this, fixedSize_); }
 
 // A collection: its pictures listed (none chosen), its name and its first picture's name in the
 // boxes, and its first picture previewed when the file is there and is a picture.
-void MenuNameEditor::Combo3_Click() {
+void MenuNameEditor::CollectionChosen() {
   PictureList.Clear();
   const PictureCollection* c = FindCollection(CollectionChoice.Text());
   if (!c) return;
@@ -119,7 +119,7 @@ void MenuNameEditor::Combo3_Click() {
 
 // A picture: previewed (a missing file or one that is no picture keeps the former preview), its
 // name in the box and in the prompt, its file named.
-void MenuNameEditor::List1_Click() {
+void MenuNameEditor::PictureChosen() {
   const PictureCollection* c = FindCollection(CollectionChoice.Text());
   if (!c) return;
   const int i = PictureList.ListIndex();
@@ -134,17 +134,17 @@ void MenuNameEditor::List1_Click() {
 // ---------------------------------------------------------------- renaming
 
 // A click selects from the caret to the end of the name.
-void MenuNameEditor::Text1_Click() {
+void MenuNameEditor::CollectionNameClicked() {
   CollectionName.SelLength(static_cast<int>(common::Len(CollectionName.Text())));
 }
 
-void MenuNameEditor::Text2_Click() {
+void MenuNameEditor::PictureNameClicked() {
   PictureName.SelLength(static_cast<int>(common::Len(PictureName.Text())));
 }
 
 // Enter stores the collection's name exactly as typed, blanks included. The key itself goes on
 // to the box.
-void MenuNameEditor::Text1_KeyPress(int& keyAscii) {
+void MenuNameEditor::CollectionNameTyped(int& keyAscii) {
   if (keyAscii != vbKeyReturn) return;
   const std::string name = OneLine(CollectionName.Text());
   if (common::Trim(name).empty()) {
@@ -159,7 +159,7 @@ void MenuNameEditor::Text1_KeyPress(int& keyAscii) {
 // Enter stores the picture's name trimmed, then writes the collection's picture lines back from
 // the list, all of them trimmed. Right after a collection is chosen no entry is chosen yet: the
 // name then goes to the first picture, the one the prompt and the box show.
-void MenuNameEditor::Text2_KeyPress(int& keyAscii) {
+void MenuNameEditor::PictureNameTyped(int& keyAscii) {
   if (keyAscii != vbKeyReturn) return;
   const std::string name = OneLine(PictureName.Text());
   if (common::Trim(name).empty()) {
@@ -179,7 +179,7 @@ void MenuNameEditor::Text2_KeyPress(int& keyAscii) {
 
 // OK writes the working copy whole (a failed write leaves the former file and keeps the window
 // open), tells the user to restart the main program, and closes.
-void MenuNameEditor::Command1_Click() {
+void MenuNameEditor::OkPressed() {
   try {
     desktop::WriteLineList(desktop::NativePath(program().FolderText() + "\\" + kMenuFile),
                            MenuLines.Items());
@@ -191,6 +191,6 @@ void MenuNameEditor::Command1_Click() {
   Unload();
 }
 
-void MenuNameEditor::Command2_Click() { Unload(); }
+void MenuNameEditor::CancelPressed() { Unload(); }
 
 }  // namespace orvenda::velmora

@@ -42,14 +42,14 @@ class MenuNameEditor : public forms::Form {
 
  private:
   desktop::Desktop& desk() const;
-  void Combo3_Click();
-  void List1_Click();
-  void Text1_Click();
-  void Text2_Click();
-  void Text1_KeyPress(int& keyAscii);
-  void Text2_KeyPress(int& keyAscii);
-  void Command1_Click();
-  void Command2_Click();
+  void CollectionChosen();
+  void PictureChosen();
+  void CollectionNameClicked();
+  void PictureNameClicked();
+  void CollectionNameTyped(int& keyAscii);
+  void PictureNameTyped(int& keyAscii);
+  void OkPressed();
+  void CancelPressed();
 
   App* app_;
   common::FixedSize fixedSize_{.width = 5655, .height = 4275};

@@ -13,7 +13,7 @@ constexpr const char* kIconPicture = "\\icons\\Orvenda.ico";
 }  // namespace
 
 AboutBox::AboutBox(App& app) : Window(app, "Form9") {
-  CloseButton.Click = [this] { Command1_Click(); };
+  CloseButton.Click = [this] { ClosePressed(); };
   CloseButton.MouseMove = [this](int, int, float, float) {
     StatusHint(this->app(), "^_^单击关闭本窗口");
   };
@@ -59,7 +59,7 @@ void AboutBox::Form_Load() {
 
 void AboutBox::Form_MouseMove(int, int, float, float) { StatusHint(app(), kAreaHint); }
 
-void AboutBox::Command1_Click() {
+void AboutBox::ClosePressed() {
   PlaySound(app(), "\\Start.wav");
   Unload();
 }

@@ -33,7 +33,7 @@ class AboutBox : public Window {
   void Form_MouseMove(int button, int shift, float x, float y) override;
 
  private:
-  void Command1_Click();
+  void ClosePressed();
 };
 
 }  // namespace orvenda::ui

@@ -29,9 +29,9 @@ MainMenu::MainMenu(App& app)
              &UninstallItem,
              &ExitItem,
              &MiniModeItem} {
-  ReloginStateTimer.Tick = [this] { Timer1_Timer(); };
-  MiniRefreshTimer.Tick = [this] { Timer2_Timer(); };
-  NormalRefreshTimer.Tick = [this] { Timer3_Timer(); };
+  ReloginStateTimer.Tick = [this] { ReloginStateTick(); };
+  MiniRefreshTimer.Tick = [this] { MiniRefreshTick(); };
+  NormalRefreshTimer.Tick = [this] { NormalRefreshTick(); };
   BindItems();
 }
 
@@ -66,7 +66,7 @@ void MainMenu::Form_Load() {
 
 // The re-login item is enabled exactly when a password protects changes and the program runs
 // read-only; both flags are compared as stored, and other combinations leave it as it is.
-void MainMenu::Timer1_Timer() {
+void MainMenu::ReloginStateTick() {
   SettingsStore& store = app().Store();
   const std::string menuPassword = store.Flag(flag::MenuPasswordSet);
   const std::string modifyMode = store.Flag(flag::ModifyMode);
@@ -79,12 +79,12 @@ void MainMenu::Timer1_Timer() {
 }
 
 // Mini mode entered from the menu: this week's courses only, whatever the stored option.
-void MainMenu::Timer2_Timer() {
+void MainMenu::MiniRefreshTick() {
   NormalRefreshTimer.Enabled(false);
   app().CourseEditor().FillGridThisWeekButton.Value(true);
 }
 
-void MainMenu::Timer3_Timer() {
+void MainMenu::NormalRefreshTick() {
   MiniRefreshTimer.Enabled(false);
   RefreshGrid(app());
 }

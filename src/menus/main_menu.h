@@ -43,25 +43,27 @@ class MainMenu : public Window {
   // --- hovers ---
   // A plain item: its hint, it alone highlighted, every submenu hidden.
   void HoverPlainMenuItem(forms::Label& item, const char* hint);
-  void Label1_MouseMove();  // the window-background item opens the picture-collection menu
-  void Label6_MouseMove();  // the password item opens the password submenu
-  void Image1_MouseMove();  // the menu's background
+  // The window-background item opens the picture-collection menu, the password item the
+  // password submenu.
+  void PointerOverWindowBackgroundItem();
+  void PointerOverPasswordItem();
+  void PointerOverSkin();
   // --- clicks ---
-  void Label2_Click();  // countdown
-  void Label3_Click();  // time reminder
+  void CountdownItemClicked();
+  void TimeReminderItemClicked();
   void ShowReminderSettings(bool countdowns, forms::Label& item);
-  void Label4_Click();   // menu options
-  void Label5_Click();   // course properties
-  void Label7_Click();   // re-login
-  void Label8_Click();   // about
-  void Label9_Click();   // help
-  void Label10_Click();  // uninstall
-  void Label11_Click();  // exit
-  void Label12_Click();  // mini mode
+  void MenuOptionsItemClicked();
+  void CoursePropertiesItemClicked();
+  void ReloginItemClicked();
+  void AboutItemClicked();
+  void HelpItemClicked();
+  void UninstallItemClicked();
+  void ExitItemClicked();
+  void MiniModeItemClicked();
   // --- timers ---
-  void Timer1_Timer();
-  void Timer2_Timer();
-  void Timer3_Timer();
+  void ReloginStateTick();
+  void MiniRefreshTick();
+  void NormalRefreshTick();
   std::array<forms::Label*, 12> items_;
 };
 

@@ -70,20 +70,22 @@ void MainMenu::BindItems() {
       HoverPlainMenuItem(*item, hint);
     };
   }
-  WindowBackgroundItem.MouseMove = [this](int, int, float, float) { Label1_MouseMove(); };
-  PasswordItem.MouseMove = [this](int, int, float, float) { Label6_MouseMove(); };
-  SkinImage.MouseMove = [this](int, int, float, float) { Image1_MouseMove(); };
+  WindowBackgroundItem.MouseMove = [this](int, int, float, float) {
+    PointerOverWindowBackgroundItem();
+  };
+  PasswordItem.MouseMove = [this](int, int, float, float) { PointerOverPasswordItem(); };
+  SkinImage.MouseMove = [this](int, int, float, float) { PointerOverSkin(); };
 
-  CountdownItem.Click = [this] { Label2_Click(); };
-  TimeReminderItem.Click = [this] { Label3_Click(); };
-  MenuOptionsItem.Click = [this] { Label4_Click(); };
-  CoursePropertiesItem.Click = [this] { Label5_Click(); };
-  ReloginItem.Click = [this] { Label7_Click(); };
-  AboutItem.Click = [this] { Label8_Click(); };
-  HelpItem.Click = [this] { Label9_Click(); };
-  UninstallItem.Click = [this] { Label10_Click(); };
-  ExitItem.Click = [this] { Label11_Click(); };
-  MiniModeItem.Click = [this] { Label12_Click(); };
+  CountdownItem.Click = [this] { CountdownItemClicked(); };
+  TimeReminderItem.Click = [this] { TimeReminderItemClicked(); };
+  MenuOptionsItem.Click = [this] { MenuOptionsItemClicked(); };
+  CoursePropertiesItem.Click = [this] { CoursePropertiesItemClicked(); };
+  ReloginItem.Click = [this] { ReloginItemClicked(); };
+  AboutItem.Click = [this] { AboutItemClicked(); };
+  HelpItem.Click = [this] { HelpItemClicked(); };
+  UninstallItem.Click = [this] { UninstallItemClicked(); };
+  ExitItem.Click = [this] { ExitItemClicked(); };
+  MiniModeItem.Click = [this] { MiniModeItemClicked(); };
 }
 
 // --- hovers ---
@@ -94,7 +96,7 @@ void MainMenu::HoverPlainMenuItem(Label& item, const char* hint) {
   HideSubmenus(app());
 }
 
-void MainMenu::Label1_MouseMove() {
+void MainMenu::PointerOverWindowBackgroundItem() {
   App& a = app();
   StatusHint(a, "^_^您可以在这里选择背景图");
   for (Label* l : items_) l == &WindowBackgroundItem ? HighlightMenuItem(*l) : ResetMenuItem(*l);
@@ -108,7 +110,7 @@ void MainMenu::Label1_MouseMove() {
   PlaceSubmenu(a.PictureCollectionMenu(), *this, WindowBackgroundItem);
 }
 
-void MainMenu::Label6_MouseMove() {
+void MainMenu::PointerOverPasswordItem() {
   App& a = app();
   StatusHint(a, "^_^您可以在这里设定或修改密码");
   for (Label* l : items_) l == &PasswordItem ? HighlightMenuItem(*l) : ResetMenuItem(*l);
@@ -121,7 +123,7 @@ void MainMenu::Label6_MouseMove() {
   PlaceSubmenu(a.PasswordMenu(), *this, PasswordItem);
 }
 
-void MainMenu::Image1_MouseMove() {
+void MainMenu::PointerOverSkin() {
   HideSubmenus(app());
   ResetAllMenuItems(app());
   MarkCurrentBackground(app());
@@ -129,8 +131,8 @@ void MainMenu::Image1_MouseMove() {
 
 // --- clicks ---
 
-void MainMenu::Label2_Click() { ShowReminderSettings(true, CountdownItem); }
-void MainMenu::Label3_Click() { ShowReminderSettings(false, TimeReminderItem); }
+void MainMenu::CountdownItemClicked() { ShowReminderSettings(true, CountdownItem); }
+void MainMenu::TimeReminderItemClicked() { ShowReminderSettings(false, TimeReminderItem); }
 
 // The settings window with one of its halves, over the disabled main window.
 void MainMenu::ShowReminderSettings(bool countdowns, Label& item) {
@@ -149,7 +151,7 @@ void MainMenu::ShowReminderSettings(bool countdowns, Label& item) {
 
 // The menu-name editor starts only in modify mode and while the store allows it; in read-only
 // mode the user is offered the administrator login instead.
-void MainMenu::Label4_Click() {
+void MainMenu::MenuOptionsItemClicked() {
   App& a = app();
   HideMainMenu(a);
   if (a.Store().Flag(flag::ModifyMode) != "0") {
@@ -166,7 +168,7 @@ void MainMenu::Label4_Click() {
   a.MainWindow().MousePointer(MousePointer::Default);
 }
 
-void MainMenu::Label5_Click() {
+void MainMenu::CoursePropertiesItemClicked() {
   App& a = app();
   a.MainWindow().MousePointer(MousePointer::Hourglass);
   HideMainMenu(a);
@@ -174,7 +176,7 @@ void MainMenu::Label5_Click() {
   OpenCourseEditorOnFirstCell(a);
 }
 
-void MainMenu::Label7_Click() {
+void MainMenu::ReloginItemClicked() {
   App& a = app();
   ShowAdminLogin(a);
   a.MainWindow().Enabled(false);
@@ -182,18 +184,18 @@ void MainMenu::Label7_Click() {
   ResetMenuItem(ReloginItem);
 }
 
-void MainMenu::Label8_Click() {
+void MainMenu::AboutItemClicked() {
   app().AboutBox().Show();
   HideMainMenu(app());
   ResetMenuItem(AboutItem);
 }
 
-void MainMenu::Label9_Click() {
+void MainMenu::HelpItemClicked() {
   HideMainMenu(app());
   StartHelpProgram(app());
 }
 
-void MainMenu::Label10_Click() {
+void MainMenu::UninstallItemClicked() {
   App& a = app();
   ResetMenuItem(UninstallItem);
   HideAllMenus(a);
@@ -204,13 +206,13 @@ void MainMenu::Label10_Click() {
     StartUninstaller(a);
 }
 
-void MainMenu::Label11_Click() {
+void MainMenu::ExitItemClicked() {
   ResetMenuItem(ExitItem);
   ExitProgram(app());
 }
 
 // From here on the grid is rendered by the mini refresh until mini mode is left.
-void MainMenu::Label12_Click() {
+void MainMenu::MiniModeItemClicked() {
   App& a = app();
   NormalRefreshTimer.Enabled(false);
   MiniRefreshTimer.Enabled(true);

@@ -18,8 +18,8 @@ constexpr Twips kItemWidth = 1235;
 PictureCollectionMenu::PictureCollectionMenu(App& app)
     : Window(app, "Form12"),
       items_{&CollectionItems[0], &CollectionItems[1], &CollectionItems[2], &CollectionItems[3]} {
-  SkinImage.MouseMove = [this](int b, int s, float x, float y) { Image1_MouseMove(b, s, x, y); };
-  ClearPictureItemsButton.Click = [this] { Command1_Click(); };
+  SkinImage.MouseMove = [this](int b, int s, float x, float y) { PointerOverSkin(b, s, x, y); };
+  ClearPictureItemsButton.Click = [this] { ClearPictureItemsPressed(); };
   for (int c = 0; c < kCollectionCount; ++c)
     CollectionItem(c).MouseMove = [this, c](int, int, float, float) { HoverCollectionItem(c); };
 }
@@ -40,13 +40,13 @@ void PictureCollectionMenu::Form_Load() { LayOutMenuItems(items_, kItemWidth); }
 
 // The current background marked with no collection open, then the picture items' hover looks
 // cleared.
-void PictureCollectionMenu::Image1_MouseMove(int, int, float, float) {
+void PictureCollectionMenu::PointerOverSkin(int, int, float, float) {
   MarkCurrentBackground(app());
   ClearPictureItemsButton.Value(true);
 }
 
 // Every picture item loses its hover look and keeps its text colour (its mark).
-void PictureCollectionMenu::Command1_Click() {
+void PictureCollectionMenu::ClearPictureItemsPressed() {
   for (int c = 0; c < kCollectionCount; ++c)
     for (forms::Label* item : PictureSubmenu(app(), c).Items()) {
       item->BackStyle(0);

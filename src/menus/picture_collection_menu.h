@@ -26,8 +26,8 @@ class PictureCollectionMenu : public Window {
   void Form_Load() override;
 
  private:
-  void Image1_MouseMove(int button, int shift, float x, float y);
-  void Command1_Click();
+  void PointerOverSkin(int button, int shift, float x, float y);
+  void ClearPictureItemsPressed();
   // The pointer on collection item c: the hint names the collection, the item is highlighted
   // and the others idle, its picture submenu opens beside it and the others close, and the
   // current background is marked with the collection open.

@@ -91,7 +91,7 @@ void ChooseBackgroundPicture(App& app, MenuPicture picture) {
 
 PictureMenu::PictureMenu(App& app, int collection)
     : Window(app, kDesigns[collection].name), collection_(collection) {
-  SkinImage.MouseMove = [this](int b, int s, float x, float y) { Image1_MouseMove(b, s, x, y); };
+  SkinImage.MouseMove = [this](int b, int s, float x, float y) { PointerOverSkin(b, s, x, y); };
 }
 
 void PictureMenu::Bind(std::span<forms::Label> items) {
@@ -117,7 +117,7 @@ void PictureMenu::Form_Load() { LayOutMenuItems(items_, kDesigns[collection_].lo
 
 // The current picture marked again once the pointer has left the items, with this window's
 // collection open.
-void PictureMenu::Image1_MouseMove(int, int, float, float) {
+void PictureMenu::PointerOverSkin(int, int, float, float) {
   MarkCurrentBackground(app(), CollectionOpen(collection_));
 }
 

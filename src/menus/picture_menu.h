@@ -37,7 +37,7 @@ class PictureMenu : public Window {
   void Form_Load() override;
 
  private:
-  void Image1_MouseMove(int button, int shift, float x, float y);
+  void PointerOverSkin(int button, int shift, float x, float y);
   int collection_;
   std::vector<forms::Label*> items_;
 };

@@ -44,14 +44,14 @@ void ContinueStartup(App& app, bool ok) {
 }  // namespace
 
 AdminLogin::AdminLogin(App& app) : Window(app, "Form5") {
-  LoginOkButton.Click = [this] { Command1_Click(); };
-  LoginCancelButton.Click = [this] { Command2_Click(); };
-  LoginExitButton.Click = [this] { Command3_Click(); };
-  UninstallOkButton.Click = [this] { Command4_Click(); };
-  UninstallCancelButton.Click = [this] { Command5_Click(); };
-  ForgotPasswordLink.Click = [this] { Label4_Click(); };
+  LoginOkButton.Click = [this] { LoginOkPressed(); };
+  LoginCancelButton.Click = [this] { LoginCancelPressed(); };
+  LoginExitButton.Click = [this] { LoginExitPressed(); };
+  UninstallOkButton.Click = [this] { UninstallOkPressed(); };
+  UninstallCancelButton.Click = [this] { UninstallCancelPressed(); };
+  ForgotPasswordLink.Click = [this] { ForgotPasswordClicked(); };
   ForgotPasswordLink.MouseMove = [this](int b, int s, float x, float y) {
-    Label4_MouseMove(b, s, x, y);
+    PointerOverForgotPassword(b, s, x, y);
   };
   ForgotPasswordLink.MouseDown = [this](int, int, float, float) {
     ShowPressed(ForgotPasswordLink);
@@ -121,7 +121,7 @@ void AdminLogin::UninstallGateLayout() {
 }
 
 // OK: the password typed and the stored one are compared trimmed, exactly.
-void AdminLogin::Command1_Click() {
+void AdminLogin::LoginOkPressed() {
   App& a = app();
   MousePointer(MousePointer::Hourglass);
   PlaySound(a, "\\Start.wav");
@@ -140,7 +140,7 @@ void AdminLogin::Command1_Click() {
 }
 
 // Cancel: read-only mode; the password box is not looked at.
-void AdminLogin::Command2_Click() {
+void AdminLogin::LoginCancelPressed() {
   App& a = app();
   MousePointer(MousePointer::Hourglass);
   PlaySound(a, "\\Start.wav");
@@ -156,14 +156,14 @@ void AdminLogin::Form_MouseMove(int, int, float, float) {
   ForgotPasswordLink.FontUnderline(false);
 }
 
-void AdminLogin::Label4_MouseMove(int, int, float, float) {
+void AdminLogin::PointerOverForgotPassword(int, int, float, float) {
   StatusHint(app(), "^_^单击查询密码");
   ForgotPasswordLink.ForeColor(0xFF);
   ForgotPasswordLink.FontUnderline(true);
 }
 
 // The forgot-password link: this window goes, the password dialog asks the hint question.
-void AdminLogin::Label4_Click() {
+void AdminLogin::ForgotPasswordClicked() {
   App& a = app();
   PlaySound(a, "\\Start.wav");
   PasswordChange& dialog = a.PasswordChange();
@@ -181,13 +181,13 @@ void AdminLogin::ExitFromLogin() {
 }
 
 // Exit: the program ends, the store saved by the main window's closing.
-void AdminLogin::Command3_Click() {
+void AdminLogin::LoginExitPressed() {
   PlaySound(app(), "\\Start.wav");
   ExitFromLogin();
 }
 
 // The uninstall layout's OK: the typed password, trimmed, against the stored one as stored.
-void AdminLogin::Command4_Click() {
+void AdminLogin::UninstallOkPressed() {
   App& a = app();
   MousePointer(MousePointer::Hourglass);
   PlaySound(a, "\\Start.wav");
@@ -210,7 +210,7 @@ void AdminLogin::Command4_Click() {
 }
 
 // The uninstall layout's Cancel.
-void AdminLogin::Command5_Click() {
+void AdminLogin::UninstallCancelPressed() {
   App& a = app();
   PlaySound(a, "\\Start.wav");
   a.Store().SetFlag(flag::UninstallGateFlag, "0");

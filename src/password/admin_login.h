@@ -36,13 +36,13 @@ class AdminLogin : public Window {
   void Form_MouseMove(int button, int shift, float x, float y) override;
 
  private:
-  void Command1_Click();
-  void Command2_Click();
-  void Command3_Click();
-  void Command4_Click();
-  void Command5_Click();
-  void Label4_Click();
-  void Label4_MouseMove(int button, int shift, float x, float y);
+  void LoginOkPressed();
+  void LoginCancelPressed();
+  void LoginExitPressed();
+  void UninstallOkPressed();
+  void UninstallCancelPressed();
+  void ForgotPasswordClicked();
+  void PointerOverForgotPassword(int button, int shift, float x, float y);
   // Closes this window first, then the others, the main window last (which saves the store),
   // and ends the program.
   [[noreturn]] void ExitFromLogin();

@@ -13,10 +13,10 @@ namespace orvenda::ui {
 using namespace forms;
 
 PasswordChange::PasswordChange(App& app) : Window(app, "Form6") {
-  ChangeOkButton.Click = [this] { Command1_Click(); };
-  ChangeCancelButton.Click = [this] { Command2_Click(); };
-  RecoveryOkButton.Click = [this] { Command3_Click(); };
-  RecoveryCancelButton.Click = [this] { Command4_Click(); };
+  ChangeOkButton.Click = [this] { ChangeOkPressed(); };
+  ChangeCancelButton.Click = [this] { ChangeCancelPressed(); };
+  RecoveryOkButton.Click = [this] { RecoveryOkPressed(); };
+  RecoveryCancelButton.Click = [this] { RecoveryCancelPressed(); };
   HintOnMouseMove(CancelProtectionCheck, app, "^_^您真的想取消密码吗？");
   HintOnMouseMove(ChangeOkButton, app, "^_^单击确认密码输入");
   HintOnMouseMove(ChangeCancelButton, app, "^_^单击取消密码输入");
@@ -101,7 +101,7 @@ void PasswordChange::Form_Unload(int&) { app().MainWindow().Enabled(true); }
 
 // OK of the change layout: cancels protection when the check box is ticked, else changes the
 // password after checking the old one.
-void PasswordChange::Command1_Click() {
+void PasswordChange::ChangeOkPressed() {
   App& a = app();
   SettingsStore& store = a.Store();
   PlaySound(a, "\\Start.wav");
@@ -136,7 +136,7 @@ void PasswordChange::Command1_Click() {
 }
 
 // Cancel of the change layout: nothing is stored.
-void PasswordChange::Command2_Click() {
+void PasswordChange::ChangeCancelPressed() {
   App& a = app();
   PlaySound(a, "\\Start.wav");
   a.MainWindow().Enabled(true);
@@ -154,7 +154,7 @@ void PasswordChange::BackToLogin() {
 
 // OK of the recovery layout: the right answer shows the password, then the login comes back
 // over the disabled main window.
-void PasswordChange::Command3_Click() {
+void PasswordChange::RecoveryOkPressed() {
   App& a = app();
   SettingsStore& store = a.Store();
   PlaySound(a, "\\Start.wav");
@@ -177,7 +177,7 @@ void PasswordChange::Command3_Click() {
 }
 
 // Cancel of the recovery layout: the login comes back, the main window left enabled.
-void PasswordChange::Command4_Click() {
+void PasswordChange::RecoveryCancelPressed() {
   PlaySound(app(), "\\Start.wav");
   BackToLogin();
 }

@@ -40,10 +40,10 @@ class PasswordChange : public Window {
   void Form_MouseMove(int button, int shift, float x, float y) override;
 
  private:
-  void Command1_Click();
-  void Command2_Click();
-  void Command3_Click();
-  void Command4_Click();
+  void ChangeOkPressed();
+  void ChangeCancelPressed();
+  void RecoveryOkPressed();
+  void RecoveryCancelPressed();
   // The login window comes back in its login layout, created anew, and this dialog goes.
   void BackToLogin();
 };

@@ -21,13 +21,13 @@ constexpr Twips kItemWidth = 1575;
 
 PasswordMenu::PasswordMenu(App& app) : Window(app, "Form17") {
   AddPasswordItem.MouseMove = [this](int b, int s, float x, float y) {
-    Label1_MouseMove(b, s, x, y);
+    PointerOverAddPassword(b, s, x, y);
   };
   ChangePasswordItem.MouseMove = [this](int b, int s, float x, float y) {
-    Label2_MouseMove(b, s, x, y);
+    PointerOverChangePassword(b, s, x, y);
   };
-  AddPasswordItem.Click = [this] { Label1_Click(); };
-  ChangePasswordItem.Click = [this] { Label2_Click(); };
+  AddPasswordItem.Click = [this] { AddPasswordClicked(); };
+  ChangePasswordItem.Click = [this] { ChangePasswordClicked(); };
 }
 
 void PasswordMenu::Design() {
@@ -61,16 +61,16 @@ void PasswordMenu::HoverItem(const char* hint, bool addItem) {
   a.LandscapeMenu().Hide();
 }
 
-void PasswordMenu::Label1_MouseMove(int, int, float, float) {
+void PasswordMenu::PointerOverAddPassword(int, int, float, float) {
   HoverItem("^_^请您点击此处进行密码设置", true);
 }
 
-void PasswordMenu::Label2_MouseMove(int, int, float, float) {
+void PasswordMenu::PointerOverChangePassword(int, int, float, float) {
   HoverItem("^_^请您点击此处进行修改密码", false);
 }
 
 // The add item: the set-up dialog over the disabled main window, every menu hidden.
-void PasswordMenu::Label1_Click() {
+void PasswordMenu::AddPasswordClicked() {
   App& a = app();
   a.PasswordSetup().Show();
   a.MainWindow().Enabled(false);
@@ -78,7 +78,7 @@ void PasswordMenu::Label1_Click() {
 }
 
 // The change item: the password dialog in its change layout over the disabled main window.
-void PasswordMenu::Label2_Click() {
+void PasswordMenu::ChangePasswordClicked() {
   App& a = app();
   HideAllMenus(a);
   PasswordChange& dialog = a.PasswordChange();

@@ -19,10 +19,10 @@ class PasswordMenu : public Window {
   void Form_Load() override;
 
  private:
-  void Label1_MouseMove(int button, int shift, float x, float y);
-  void Label2_MouseMove(int button, int shift, float x, float y);
-  void Label1_Click();
-  void Label2_Click();
+  void PointerOverAddPassword(int button, int shift, float x, float y);
+  void PointerOverChangePassword(int button, int shift, float x, float y);
+  void AddPasswordClicked();
+  void ChangePasswordClicked();
   // The hover of one item: its hint, it highlighted and the other idle, then the picture
   // submenus hidden.
   void HoverItem(const char* hint, bool addItem);

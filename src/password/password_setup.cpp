@@ -12,8 +12,8 @@ namespace orvenda::ui {
 using namespace forms;
 
 PasswordSetup::PasswordSetup(App& app) : Window(app, "Form4") {
-  OkButton.Click = [this] { Command1_Click(); };
-  CancelButton.Click = [this] { Command2_Click(); };
+  OkButton.Click = [this] { OkPressed(); };
+  CancelButton.Click = [this] { CancelPressed(); };
   HintOnMouseMove(OkButton, app, "^_^单击确定密码设置");
   HintOnMouseMove(CancelButton, app, "^_^单击取消密码设置");
   HintOnMouseMove(PasswordBox, app, "^_^请您在这里输入密码");
@@ -68,7 +68,7 @@ void PasswordSetup::Form_QueryUnload(int& cancel, int unloadMode) {
 
 // OK: the boxes are checked in order and the first that fails says so; all passing, the
 // password and the answer are stored sealed, the question as typed (trimmed).
-void PasswordSetup::Command1_Click() {
+void PasswordSetup::OkPressed() {
   App& a = app();
   PlaySound(a, "\\Start.wav");
   const std::string password = common::Trim(PasswordBox.Text());
@@ -104,7 +104,7 @@ void PasswordSetup::Command1_Click() {
 }
 
 // Cancel: only the menu's password flag is written.
-void PasswordSetup::Command2_Click() {
+void PasswordSetup::CancelPressed() {
   App& a = app();
   PlaySound(a, "\\Start.wav");
   a.Store().SetFlag(flag::MenuPasswordSet, "0");

@@ -27,8 +27,8 @@ class PasswordSetup : public Window {
   void Form_MouseMove(int button, int shift, float x, float y) override;
 
  private:
-  void Command1_Click();
-  void Command2_Click();
+  void OkPressed();
+  void CancelPressed();
   bool unloadingItself_ = false;
 };
 

@@ -17,8 +17,8 @@ constexpr int kBeepHz = 1760, kBeepMs = 200;
 
 AlarmWindow::AlarmWindow(App& app) : Window(app, "Form20") {
   for (int k = 0; k < kAlarmCount; ++k) AckButton(k).Click = [this, k] { Acknowledge(k); };
-  ClockBeepTimer.Tick = [this] { Timer1_Timer(); };
-  SecondBeepTimer.Tick = [this] { Timer2_Timer(); };
+  ClockBeepTimer.Tick = [this] { ClockBeepTick(); };
+  SecondBeepTimer.Tick = [this] { SecondBeepTick(); };
 }
 
 void AlarmWindow::Design() {
@@ -62,13 +62,13 @@ void AlarmWindow::BeepIfOn() {
   if (app().Store().Flag(flag::AlarmBeep) == "1") desk().sound().Beep(kBeepHz, kBeepMs);
 }
 
-void AlarmWindow::Timer1_Timer() {
+void AlarmWindow::ClockBeepTick() {
   const std::string line = DateLine();
   if (AlarmDateLine.Caption() != line) AlarmDateLine.Caption(line);
   BeepIfOn();
 }
 
-void AlarmWindow::Timer2_Timer() { BeepIfOn(); }
+void AlarmWindow::SecondBeepTick() { BeepIfOn(); }
 
 // The visible button disarms its own alarm until the settings are confirmed again or the next
 // start, closes the window and gives the mini window back.

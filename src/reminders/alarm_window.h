@@ -42,8 +42,8 @@ class AlarmWindow : public Window {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  void Timer1_Timer();
-  void Timer2_Timer();
+  void ClockBeepTick();
+  void SecondBeepTick();
   void Acknowledge(int k);
   void SuspendMiniWindow();
   void RestoreMiniWindow();

@@ -18,8 +18,8 @@ constexpr const char* kPeriodNames[] = {"1--2节：", "3--4节：", "5--6节："
 }  // namespace
 
 CourseReminder::CourseReminder(App& app) : Window(app, "Form3") {
-  DateLineTimer.Tick = [this] { Timer1_Timer(); };
-  OkButton.Click = [this] { Command1_Click(); };
+  DateLineTimer.Tick = [this] { DateLineTick(); };
+  OkButton.Click = [this] { OkPressed(); };
 }
 
 void CourseReminder::Design() {
@@ -53,7 +53,7 @@ void CourseReminder::Form_Load() {
 }
 
 // The date line, set only when its text changes.
-void CourseReminder::Timer1_Timer() {
+void CourseReminder::DateLineTick() {
   const desktop::DateTime now = desk().clock().Now();
   const std::string line =
       "现在是：" + desktop::DefaultDateTime(now) + " " + desktop::LongWeekdayName(now.date);
@@ -61,7 +61,7 @@ void CourseReminder::Timer1_Timer() {
 }
 
 // OK: the window closes and the main window comes back through ArmMainWindow.
-void CourseReminder::Command1_Click() {
+void CourseReminder::OkPressed() {
   App& a = app();
   MousePointer(MousePointer::Hourglass);
   Unload();

@@ -44,8 +44,8 @@ class CourseReminder : public Window {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  void Timer1_Timer();
-  void Command1_Click();
+  void DateLineTick();
+  void OkPressed();
   bool unloadingItself_ = false;
 };
 

@@ -88,8 +88,8 @@ void ReminderSettings::BindHandlers() {
   CancelButton.MouseMove = [this](int, int, float, float) {
     StatusHint(app(), "^_^单击取消您对本区设置的修改");
   };
-  OkButton.Click = [this] { Command1_Click(); };
-  CancelButton.Click = [this] { Command2_Click(); };
+  OkButton.Click = [this] { OkPressed(); };
+  CancelButton.Click = [this] { CancelPressed(); };
   HelpLink.MouseMove = [this](int, int, float, float) {
     StatusHint(app(), "^_^您可以单击此处查看帮助选项");
     HelpLink.ForeColor(kLinkHot);
@@ -204,7 +204,7 @@ void ReminderSettings::Form_Unload(int&) { app().MainWindow().Enabled(true); }
 
 // OK: every section is examined in turn, whichever half is shown; a refused section shows its
 // message and changes nothing of its own, and the next one follows. The window always closes.
-void ReminderSettings::Command1_Click() {
+void ReminderSettings::OkPressed() {
   App& a = app();
   PlaySound(a, "\\Start.wav");
   RearmAlarms(a);
@@ -214,7 +214,7 @@ void ReminderSettings::Command1_Click() {
   a.MainWindow().Enabled(true);
 }
 
-void ReminderSettings::Command2_Click() {
+void ReminderSettings::CancelPressed() {
   App& a = app();
   PlaySound(a, "\\Start.wav");
   Unload();

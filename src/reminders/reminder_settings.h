@@ -130,8 +130,8 @@ class ReminderSettings : public Window {
   void SelectStoredUnit(int c);
   void HelpLinkIdle();
   void HelpLink_Click();
-  void Command1_Click();
-  void Command2_Click();
+  void OkPressed();
+  void CancelPressed();
   // The sections of a confirmation.
   void ConfirmCountdown(int c);
   void ConfirmTimeReminder(int r);
