@@ -14,6 +14,7 @@ else
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-arphic-uming fonts-wqy-zenhei fonts-wqy-microhei
     xvfb xauth xdotool
+    libxcb1-dev libx11-dev libxtst-dev openbox
   )
 fi
 missing=()

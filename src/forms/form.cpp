@@ -113,9 +113,9 @@ void Form::DesignWindow(const FormProps& p) {
   Take(look_.width, p.width);
   Take(look_.height, p.height);
   Take(look_.borderStyle, p.borderStyle);
+  Take(look_.controlBox, p.controlBox);  // before the frame is known: it may have no title bar
   if (p.clientWidth) look_.width = *p.clientWidth + FrameWidth();
   if (p.clientHeight) look_.height = *p.clientHeight + FrameHeight();
-  Take(look_.controlBox, p.controlBox);
   Take(look_.minButton, p.minButton);
   Take(look_.maxButton, p.maxButton);
   Take(look_.showInTaskbar, p.showInTaskbar);
@@ -274,12 +274,15 @@ Twips Form::FrameWidth() const {
   }
 }
 
+// The frames the designs assume, in pixels: a border of 4 at each side of a sizable window and of
+// 3 at each side of a fixed one; above the client area a title bar of 26 on a sizable window, of
+// 19 on a fixed one and of 16 on a tool window. A window without a title bar has its border only.
 Twips Form::FrameHeight() const {
+  if (look_.borderStyle == BorderStyle::None) return 0;
+  if (!HasTitleBar()) return FrameWidth();
   switch (look_.borderStyle) {
-    case BorderStyle::None:
-      return 0;
     case BorderStyle::Sizable:
-      return 27 * kTwipsPerPixel;
+      return 34 * kTwipsPerPixel;
     case BorderStyle::FixedToolWindow:
       return 22 * kTwipsPerPixel;
     case BorderStyle::SizableToolWindow:
@@ -287,6 +290,10 @@ Twips Form::FrameHeight() const {
     default:
       return 25 * kTwipsPerPixel;
   }
+}
+
+bool Form::HasTitleBar() const {
+  return look_.borderStyle != BorderStyle::None && (look_.controlBox || !look_.caption.empty());
 }
 
 Twips Form::ScaleWidth() const {

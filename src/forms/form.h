@@ -161,9 +161,13 @@ class Form {
   };
   // Raw read that does not touch the window.
   const Look& Peek() const { return look_; }
-  // Width and height of the frame around the client area, in twips, by border style.
+  // Width and height of the frame around the client area, in twips: the frame the designs assume
+  // for the border style, a title bar included where the window has one.
   Twips FrameWidth() const;
   Twips FrameHeight() const;
+  // A framed window shows a title bar unless its caption is empty and it has no control box; then
+  // it shows only its border.
+  bool HasTitleBar() const;
 
  protected:
   // The design table: the window's own values, then one row per control.

@@ -50,6 +50,8 @@ class Program {
 
   // The program ends when this window is unloaded, whatever other windows are still loaded.
   void EndWithWindow(Form& main) { main_ = &main; }
+  // That window, the program's main window; nullptr when the program names none.
+  Form* MainWindow() const { return main_; }
 
   // Ends the program at once: no further handler runs.
   [[noreturn]] void End();

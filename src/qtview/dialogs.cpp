@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 
 #include "desktop/programfolder.h"
+#include "qtview/form_view.h"
 #include "qtview/look.h"
 
 namespace orvenda::qtview {
@@ -110,6 +113,31 @@ QMessageBox::Icon IconOf(desktop::BoxIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// The window the user works in when a box opens: the box is shown over it and hands the focus
+// back to it when it closes, so that typing goes on where it was (not to a window that happened
+// to be below, which may be disabled).
+class FocusReturn {
+ public:
+  explicit FocusReturn(QWidget& box) : raiser_(QApplication::activeWindow()) {
+    if (!raiser_ || raiser_ == &box) return;
+    box.winId();
+    if (QWindow* window = box.windowHandle()) window->setTransientParent(raiser_->windowHandle());
+  }
+  FocusReturn(const FocusReturn&) = delete;
+  FocusReturn& operator=(const FocusReturn&) = delete;
+  ~FocusReturn() {
+    if (!raiser_ || !raiser_->isVisible() || raiser_->isMinimized()) return;
+    if (auto* view = dynamic_cast<FormView*>(raiser_.data());
+        view && (view->Detached() || !view->form().IsLoaded()))
+      return;
+    raiser_->raise();
+    raiser_->activateWindow();
+  }
+
+ private:
+  QPointer<QWidget> raiser_;
+};
+
 }  // namespace
 
 int QtMessageBoxes::Show(const std::string& text, int style, const std::string& title) {
@@ -134,7 +162,10 @@ int QtMessageBoxes::Show(const std::string& text, int style, const std::string& 
     if (b == decoded.defaultButton) box.setDefaultButton(button);
     if (b == decoded.escapeButton) box.setEscapeButton(button);
   }
-  box.exec();
+  {
+    const FocusReturn focus(box);
+    box.exec();
+  }
   UnwindIfEnded(program_());
   // Closed otherwise than by a button: it counts as its escape button.
   const auto it = answers.find(box.clickedButton());

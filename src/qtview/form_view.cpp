@@ -64,6 +64,7 @@ void FormView::Detach() {
   detached_ = true;
   if (manualMove_) releaseMouse();
   manualMove_ = false;
+  movePress_.reset();
   hide();
 }
 

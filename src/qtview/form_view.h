@@ -76,10 +76,17 @@ class FormView : public QWidget, private AdapterHost {
   QWidget* SurfaceOf(const forms::Control& c) const;
 
   // Starts moving the window with the mouse: the window system's move, or, where it has none,
-  // the window follows the mouse until the button is released.
+  // the window follows the mouse until the button is released. Asked for while a press is being
+  // handled, the move starts only once the pointer has travelled the desktop's drag distance with
+  // the button held: a click or a double click without travel stays with the program.
   void StartMove();
   // Puts the window above the others without activating it.
   void Raise();
+  // The window this one is shown over and kept above (its transient parent), from its next
+  // showing on; nullptr for none. A window that follows its owner into the taskbar comes back with
+  // it.
+  void SetOwner(FormView* owner);
+  FormView* Owner() const { return owner_; }
 
   // Told when the user activates the window.
   std::function<void(FormView&)> onActivated;
@@ -142,6 +149,15 @@ class FormView : public QWidget, private AdapterHost {
   QWidget* ContainerWidget(const forms::Control& c);
   void ApplyGeometry(const QRect& want);
   void ApplyFocusPolicies();
+  // Shows the window over its owner, with the frame its design names (form_view_frame.cpp).
+  void ShowFramed();
+  // Asks the window manager for exactly the frame the design names: its title bar or its border
+  // only, its buttons and what the window lets a person do (X11 only).
+  void ApplyFrameHints();
+  // Minimised or maximised by the window manager although the design has no button for it: the
+  // window is put back, unless it went to the taskbar with its owner.
+  bool RefusedState(forms::WindowState s);
+  bool FollowsOwnerDown() const;
 
   // Input (form_view_input.cpp).
   bool ChildEvent(Item& item, QWidget* w, QEvent* e);
@@ -153,6 +169,13 @@ class FormView : public QWidget, private AdapterHost {
                     Qt::KeyboardModifiers mods, QPointF inForm);
   void TypeChars(const QString& chars);
   void PressLook(Item& item, QWidget* w, QMouseEvent* e);
+  // A press that asked for a move: true when the event belongs to the move (the pointer travels
+  // with the button held), which starts once the travel passes the drag distance.
+  bool MovePending(QMouseEvent* e);
+  void BeginMove(QPoint press);
+  // X11: the window manager moves the window as from the press, so that it keeps to the pointer
+  // over the travel made before the move started (form_view_frame.cpp).
+  bool WindowManagerMove(QPoint press);
 
   // Pointers and tooltips over the surfaces (form_view.cpp).
   void UpdateSurfaceCursor(QWidget* surface, QPoint inForm);
@@ -185,6 +208,8 @@ class FormView : public QWidget, private AdapterHost {
   bool manualMove_ = false;
   QPoint moveOffset_;
   std::optional<QPoint> lastPress_;  // global position of the press being handled
+  std::optional<QPoint> movePress_;  // the press that asked for a move not yet started
+  QPointer<FormView> owner_;
 
   int paintCount_ = 0;
   QRegion lastPaintRegion_;

@@ -2,6 +2,7 @@
 // through the event filter (routed by their adapter's InputRoute), the close box, and the
 // window moved, resized or minimised by the user.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QInputMethodEvent>
@@ -70,6 +71,7 @@ void FormView::MouseToModel(QEvent::Type type, Qt::MouseButton button, Qt::Mouse
 
 void FormView::mousePressEvent(QMouseEvent* e) {
   if (manualMove_ || Gone()) return;
+  MovePending(e);
   lastPress_ = e->globalPosition().toPoint();
   MouseToModel(e->type(), e->button(), e->buttons(), e->modifiers(), e->position());
   lastPress_.reset();
@@ -77,6 +79,7 @@ void FormView::mousePressEvent(QMouseEvent* e) {
 
 void FormView::mouseDoubleClickEvent(QMouseEvent* e) {
   if (manualMove_ || Gone()) return;
+  MovePending(e);
   MouseToModel(e->type(), e->button(), e->buttons(), e->modifiers(), e->position());
 }
 
@@ -85,7 +88,7 @@ void FormView::mouseMoveEvent(QMouseEvent* e) {
     move(e->globalPosition().toPoint() - moveOffset_);
     return;
   }
-  if (Gone()) return;
+  if (Gone() || MovePending(e)) return;
   UpdateSurfaceCursor(this, e->position().toPoint());
   MouseToModel(e->type(), e->button(), e->buttons(), e->modifiers(), e->position());
 }
@@ -97,16 +100,43 @@ void FormView::mouseReleaseEvent(QMouseEvent* e) {
     return;
   }
   if (Gone()) return;
+  MovePending(e);
   MouseToModel(e->type(), e->button(), e->buttons(), e->modifiers(), e->position());
 }
 
 void FormView::StartMove() {
   if (mode_ == Mode::Offscreen || !isVisible() || Gone()) return;
+  if (lastPress_) {
+    movePress_ = lastPress_;  // the travel of the pointer starts it
+    return;
+  }
+  BeginMove(QCursor::pos());
+}
+
+void FormView::BeginMove(QPoint press) {
+  movePress_.reset();
+  if (WindowManagerMove(press)) return;
   if (QWindow* window = windowHandle(); window && window->startSystemMove()) return;
   // No move by the window system: the window follows the mouse until the button is let go.
   manualMove_ = true;
-  moveOffset_ = lastPress_.value_or(QCursor::pos()) - pos();
+  moveOffset_ = press - pos();
   grabMouse();
+}
+
+// Until the pointer has travelled the drag distance with the button held, the press that asked for
+// the move is only pending: the moves belong to it and reach no handler, while a release or
+// another press ends it and goes to the program as a click would.
+bool FormView::MovePending(QMouseEvent* e) {
+  if (!movePress_) return false;
+  if (e->type() != QEvent::MouseMove || !(e->buttons() & Qt::LeftButton)) {
+    movePress_.reset();
+    return false;
+  }
+  const QPoint now = e->globalPosition().toPoint();
+  if ((now - *movePress_).manhattanLength() < QApplication::startDragDistance()) return true;
+  BeginMove(*movePress_);
+  if (manualMove_) move(now - moveOffset_);
+  return true;
 }
 
 void FormView::keyPressEvent(QKeyEvent* e) {
@@ -232,6 +262,7 @@ bool FormView::ChildMouse(Item& item, QWidget* w, QMouseEvent* e) {
       move(e->globalPosition().toPoint() - moveOffset_);
       return true;
     }
+    if (MovePending(e)) return true;
     if (item.adapter->IsSurface()) UpdateSurfaceCursor(w, inForm.toPoint());
     if (route != InputRoute::Model) static_cast<QObject*>(w)->event(e);
     if (!self || Gone()) return true;
@@ -246,6 +277,7 @@ bool FormView::ChildMouse(Item& item, QWidget* w, QMouseEvent* e) {
     }
     return true;
   }
+  MovePending(e);
   if (route == InputRoute::Native) return false;  // the widget takes it; a choice is reported
   if (route == InputRoute::Editor) {
     static_cast<QObject*>(w)->event(e);  // the caret is placed first
@@ -313,6 +345,12 @@ void FormView::moveEvent(QMoveEvent* e) {
     if (r.topLeft() == p) return;
   appliedGeometry_.moveTopLeft(p);
   Guarded([&] { form_->InputMovedTo(forms::PixelsToTwips(p.x()), forms::PixelsToTwips(p.y())); });
+  // The place the model now holds is the one on screen: the program putting the window back where
+  // it was before is a move again.
+  if (!Gone()) {
+    applied_.left = form_->Peek().left;
+    applied_.top = form_->Peek().top;
+  }
 }
 
 void FormView::resizeEvent(QResizeEvent* e) {
@@ -323,10 +361,15 @@ void FormView::resizeEvent(QResizeEvent* e) {
   for (const QRect& r : recentGeometry_)
     if (r.size() == s) return;
   appliedGeometry_.setSize(s);
-  Guarded([&] {
-    form_->InputResized(forms::PixelsToTwips(s.width()) + form_->FrameWidth(),
-                        forms::PixelsToTwips(s.height()) + form_->FrameHeight());
-  });
+  const forms::Twips width = forms::PixelsToTwips(s.width()) + form_->FrameWidth();
+  const forms::Twips height = forms::PixelsToTwips(s.height()) + form_->FrameHeight();
+  Guarded([&] { form_->InputResized(width, height); });
+  // The size on screen is the one applied now: a program that gives the window its size back
+  // (a window held at a fixed size) resizes it again.
+  if (!Gone()) {
+    applied_.width = width;
+    applied_.height = height;
+  }
 }
 
 void FormView::changeEvent(QEvent* e) {
@@ -336,7 +379,8 @@ void FormView::changeEvent(QEvent* e) {
   const forms::WindowState s = isMinimized()   ? forms::WindowState::Minimized
                                : isMaximized() ? forms::WindowState::Maximized
                                                : forms::WindowState::Normal;
-  if (s != form_->Peek().windowState) Guarded([&] { form_->InputWindowState(s); });
+  if (s != form_->Peek().windowState && !RefusedState(s))
+    Guarded([&] { form_->InputWindowState(s); });
 }
 
 }  // namespace orvenda::qtview

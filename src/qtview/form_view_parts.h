@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
+
+#include "forms/form.h"
 
 namespace orvenda::qtview {
 
@@ -18,5 +21,20 @@ QString ToolTipMarkup(const QString& text);
 
 // Whether windows can be raised and activated (the offscreen platform cannot).
 bool WindowSystemStacks();
+
+// The frame a window's design names: a border, a title bar, and the buttons on it.
+struct FrameDesign {
+  bool framed = false;    // a border of the system around the client area
+  bool titleBar = false;  // none with an empty caption and no control box: the border only
+  bool tool = false;      // the small title bar of a tool window
+  bool sizable = false;
+  bool closeBox = false;
+  bool minButton = false;
+  bool maxButton = false;
+};
+FrameDesign FrameOf(const forms::Form& form);
+
+// The Qt window flags of that frame; a pop-up takes no focus.
+Qt::WindowFlags WindowFlagsFor(const forms::Form& form, bool popUp);
 
 }  // namespace orvenda::qtview

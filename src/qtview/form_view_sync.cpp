@@ -16,10 +16,6 @@ namespace orvenda::qtview {
 
 namespace {
 
-bool Sizable(forms::BorderStyle b) {
-  return b == forms::BorderStyle::Sizable || b == forms::BorderStyle::SizableToolWindow;
-}
-
 // A pop-up: a borderless window without a taskbar entry and without any control that takes the
 // focus (the menus). It is shown and raised without taking the focus from the window the user
 // works in.
@@ -41,28 +37,6 @@ bool IsPopUp(const forms::Form& form) {
     }
   }
   return true;
-}
-
-Qt::WindowFlags FlagsFor(const forms::Form::Look& l, bool popUp) {
-  using BS = forms::BorderStyle;
-  const bool toolStyle =
-      l.borderStyle == BS::FixedToolWindow || l.borderStyle == BS::SizableToolWindow;
-  // A window without a taskbar entry is a tool window to the window system.
-  Qt::WindowFlags f = (toolStyle || !l.showInTaskbar) ? Qt::Tool : Qt::Window;
-  if (l.borderStyle == BS::None) {
-    f |= Qt::FramelessWindowHint;
-  } else {
-    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (l.controlBox) {
-      f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-      const bool dialogLike = toolStyle || l.borderStyle == BS::FixedDialog;
-      if (!dialogLike && l.minButton) f |= Qt::WindowMinimizeButtonHint;
-      if (!dialogLike && l.maxButton) f |= Qt::WindowMaximizeButtonHint;
-    }
-  }
-  if (l.topMost) f |= Qt::WindowStaysOnTopHint;
-  if (popUp) f |= Qt::WindowDoesNotAcceptFocus;
-  return f;
 }
 
 bool SameLook(const forms::Form::Look& a, const forms::Form::Look& b) {
@@ -107,12 +81,13 @@ bool FormView::SyncWindowLook() {
   if (mode_ == Mode::OnScreen) {
     const bool popUp = IsPopUp(*form_);
     setAttribute(Qt::WA_ShowWithoutActivating, popUp);
-    const Qt::WindowFlags flags = FlagsFor(look, popUp);
+    const Qt::WindowFlags flags = WindowFlagsFor(*form_, popUp);
     if (first || flags != windowFlags()) {
       if (windowHandle() && isVisible()) {
         // Changed in place, keeping the window where it is.
         overrideWindowFlags(flags);
         windowHandle()->setFlags(flags);
+        ApplyFrameHints();
       } else {
         setWindowFlags(flags);
       }
@@ -153,7 +128,7 @@ void FormView::ApplyGeometry(const QRect& want) {
   appliedGeometry_ = want;
   recentGeometry_.push_back(want);
   while (recentGeometry_.size() > 8) recentGeometry_.pop_front();
-  if (mode_ == Mode::Offscreen || !Sizable(form_->Peek().borderStyle)) {
+  if (mode_ == Mode::Offscreen || !FrameOf(*form_).sizable) {
     setFixedSize(want.size());
   } else {
     setMinimumSize(0, 0);
@@ -179,7 +154,7 @@ bool FormView::SyncVisibility() {
                                                           : Qt::WindowNoState;
   if (!isVisible()) {
     setWindowState(want);
-    show();
+    ShowFramed();
     if (want != Qt::WindowMinimized) BringForward(this, IsPopUp(*form_));
     return true;
   }
@@ -187,6 +162,8 @@ bool FormView::SyncVisibility() {
   if (have != Qt::WindowStates(want)) {
     if (want == Qt::WindowMinimized) {
       showMinimized();
+    } else if (have == Qt::WindowMinimized && want == Qt::WindowNoState && FollowsOwnerDown()) {
+      // In the taskbar with its owner: it comes back with it.
     } else {
       want == Qt::WindowMaximized ? showMaximized() : showNormal();
       BringForward(this, IsPopUp(*form_));

@@ -260,6 +260,22 @@ FormView* QtDesktop::MakeView(forms::Form& form) {
   return view;
 }
 
+// The main window owns the windows shown over it: the menus and the dialogs without a taskbar
+// entry of their own, which stay above it and go to the taskbar with it. A window shown while the
+// main window is hidden (mini mode, the start) and one kept above all others have no owner.
+FormView* QtDesktop::OwnerFor(const forms::Form& form) const {
+  const forms::Form* main = program_ ? program_->MainWindow() : nullptr;
+  if (!main || main == &form || !main->IsLoaded()) return nullptr;
+  const auto& look = form.Peek();
+  if (look.showInTaskbar || look.topMost) return nullptr;
+  const auto& mainLook = main->Peek();
+  FormView* owner = ViewOf(*main);
+  if (!owner || !mainLook.visible || mainLook.windowState == forms::WindowState::Minimized ||
+      !owner->isVisible())
+    return nullptr;
+  return owner;
+}
+
 void QtDesktop::FormCreated(forms::Form& form) {
   if (!program_) program_ = &form.program();
 }
@@ -305,6 +321,7 @@ void QtDesktop::SyncNow() {
       view = MakeView(*form);
     }
     const bool wasVisible = view->isVisible();
+    if (!wasVisible) view->SetOwner(OwnerFor(*form));
     view->Sync();
     if (!wasVisible && view->isVisible()) lastActive_ = form;  // Show ran its Activate
   }

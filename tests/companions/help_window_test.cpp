@@ -46,6 +46,9 @@ TEST_F(HelpWindowTest, OpensOnTheFirstTopicWithEveryTopicIdle) {
   EXPECT_TRUE(Highlighted().empty());
   EXPECT_EQ(h.Width(), 6270);
   EXPECT_EQ(h.Height(), 6285);
+  // Inside the frame of its design, the client area of its design.
+  EXPECT_EQ(h.ScaleWidth(), 6150);
+  EXPECT_EQ(h.ScaleHeight(), 5775);
 }
 
 struct TopicCase {

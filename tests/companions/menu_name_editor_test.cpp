@@ -433,6 +433,9 @@ TEST_F(MenuNameEditorTest, TheWindowKeepsItsFixedSizeUnlessMinimised) {
   velmora::MenuNameEditor& e = Open();
   EXPECT_EQ(e.Width(), 5655);
   EXPECT_EQ(e.Height(), 4275);
+  // Inside the frame of its design, the client area of its design.
+  EXPECT_EQ(e.ScaleWidth(), 5535);
+  EXPECT_EQ(e.ScaleHeight(), 3765);
   e.InputResized(8000, 6000);
   EXPECT_EQ(e.Width(), 5655);
   EXPECT_EQ(e.Height(), 4275);

@@ -23,6 +23,34 @@ TEST_F(FormsTest, SizeAndStateChangesRunResize) {
   EXPECT_EQ(app.A.ScaleWidth(), 9000 - app.A.FrameWidth());
 }
 
+// A fixed dialog whose design gives its client area and no caption and no control box.
+class Untitled : public Form {
+ public:
+  explicit Untitled(Program& p) : Form(p, "U") {}
+
+ protected:
+  void Design() override {
+    DesignWindow({.caption = "",
+                  .clientWidth = 6840,
+                  .clientHeight = 4050,
+                  .borderStyle = BorderStyle::FixedDialog,
+                  .controlBox = false});
+  }
+};
+
+TEST_F(FormsTest, AWindowWithoutCaptionOrControlBoxHasItsBorderButNoTitleBar) {
+  Untitled w(app);
+  w.Load();
+  EXPECT_FALSE(w.HasTitleBar());
+  EXPECT_EQ(w.Width(), 6840 + 2 * 3 * 15);
+  EXPECT_EQ(w.Height(), 4050 + 2 * 3 * 15);
+  // A caption brings a title bar, within the same outer size.
+  w.Caption("U");
+  EXPECT_TRUE(w.HasTitleBar());
+  EXPECT_EQ(w.ScaleWidth(), 6840);
+  EXPECT_LT(w.ScaleHeight(), 4050);
+}
+
 TEST_F(FormsTest, TopMostAndTheRegionAreRememberedAndApplied) {
   app.A.TopMost(true);
   app.A.SetRegion(EllipseRegion{0, 0, 120, 80});

@@ -301,6 +301,9 @@ TEST_F(MiniSettings, KeepsItsSizeUnlessMinimised) {
   S().InputResized(9000, 5000);
   EXPECT_EQ(S().Width(), 7815);
   EXPECT_EQ(S().Height(), 4110);
+  // Inside the frame of its design, the client area of its design.
+  EXPECT_EQ(S().ScaleWidth(), 7695);
+  EXPECT_EQ(S().ScaleHeight(), 3600);
   S().InputWindowState(forms::WindowState::Minimized);
   EXPECT_EQ(S().WindowState(), forms::WindowState::Minimized);
   EXPECT_EQ(S().Width(), 7815);

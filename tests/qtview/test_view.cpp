@@ -184,6 +184,59 @@ TEST_F(ViewTest, WindowFollowsTheMouseWhenMovedFromAControl) {
   EXPECT_EQ(program->trace, Trace{"Label1.MouseDown 1 150,75"});
 }
 
+TEST_F(ViewTest, AWindowMovedByThePersonGoesBackWhereTheProgramPutsIt) {
+  ShowA();
+  TestForm& a = program->A;
+  const QPoint start = view->pos();
+  const float left = a.Peek().left, top = a.Peek().top;
+  view->move(start + QPoint(40, 30));  // as the window manager moves it
+  Settle();
+  EXPECT_EQ(a.Peek().left, left + 40 * 15);
+  EXPECT_EQ(a.Peek().top, top + 30 * 15);
+  program->Dispatch("A.Move", [&] { a.Move(left, top); });
+  Settle();
+  EXPECT_EQ(view->pos(), start);
+}
+
+TEST_F(ViewTest, AWindowHeldAtItsSizeTakesItBackWhenThePersonResizesIt) {
+  TestForm& a = program->A;
+  a.borderStyle = BorderStyle::Sizable;
+  a.onResize = [&a] {
+    a.Width(6000);
+    a.Height(4500);
+  };
+  ShowA();
+  const QSize size = view->size();
+  view->resize(size + QSize(50, 40));  // as the window manager resizes it
+  Settle();
+  EXPECT_EQ(view->size(), size);
+  EXPECT_EQ(a.Peek().width, 6000);
+}
+
+TEST_F(ViewTest, APressThatAsksForAMoveStaysWithTheProgramUntilThePointerTravels) {
+  ShowA();
+  program->A.moveOnPress = true;
+  const QPoint start = view->pos();
+  const QPoint at(20, 15);
+  // A double click without travel: the window stays and the second press is a double click.
+  Mouse(view, QEvent::MouseButtonPress, at);
+  Mouse(view, QEvent::MouseButtonRelease, at);
+  Mouse(view, QEvent::MouseButtonPress, at);
+  Mouse(view, QEvent::MouseButtonDblClick, at);
+  Mouse(view, QEvent::MouseButtonRelease, at);
+  // A travel shorter than the desktop's drag distance moves nothing either.
+  const QPoint near = at + QPoint(1, 1);
+  ASSERT_LT(QPoint(1, 1).manhattanLength(), QApplication::startDragDistance());
+  Mouse(view, QEvent::MouseButtonPress, at);
+  Mouse(view, QEvent::MouseMove, near);
+  Mouse(view, QEvent::MouseButtonRelease, near);
+  Settle();
+  EXPECT_EQ(view->pos(), start);
+  EXPECT_EQ(program->trace,
+            (Trace{"Label1.MouseDown 1 150,75", "Label1.MouseDown 1 150,75", "Label1.DblClick",
+                   "Label1.MouseUp", "Label1.MouseDown 1 150,75"}));
+}
+
 TEST_F(ViewTest, SoundWithoutADeviceIsSilent) {
   desk->sound().Play(std::string(ORV_PROGRAM_FOLDER) + "\\Start.wav");
   desk->sound().Play(std::string(ORV_PROGRAM_FOLDER) + "\\missing.wav");

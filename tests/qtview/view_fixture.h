@@ -116,6 +116,7 @@ class TestForm : public Form {
       if (moveOnPress) StartMove();
     };
     Label1.MouseUp = [this](int, int, float, float) { Note("Label1.MouseUp"); };
+    Label1.DblClick = [this] { Note("Label1.DblClick"); };
   }
   void Note(const std::string& s) { t.push_back(s); }
 
@@ -132,9 +133,10 @@ class TestForm : public Form {
   int cancelClose = 0;
   std::vector<int> unloadModes;
   bool controlBox = true;
+  forms::BorderStyle borderStyle = forms::BorderStyle::FixedSingle;
   bool moveOnPress = false;
   int resizes = 0;
-  std::function<void()> onToolTipShowing;
+  std::function<void()> onToolTipShowing, onResize;
 
  protected:
   void Design() override {
@@ -143,7 +145,7 @@ class TestForm : public Form {
                   .top = 1500,
                   .width = 6000,
                   .height = 4500,
-                  .borderStyle = BorderStyle::FixedSingle,
+                  .borderStyle = borderStyle,
                   .controlBox = controlBox,
                   .backColor = RGB(255, 255, 255)});
     Place(Label1, {.left = 150,
@@ -195,7 +197,10 @@ class TestForm : public Form {
                      .tabIndex = 4});
     Place(Timer1, {.enabled = false, .interval = 20});
   }
-  void Form_Resize() override { ++resizes; }
+  void Form_Resize() override {
+    ++resizes;
+    if (onResize) onResize();
+  }
   void Form_ToolTipShowing() override {
     Note("ToolTipShowing");
     if (onToolTipShowing) onToolTipShowing();

@@ -1,0 +1,356 @@
+// A real desktop for the end-to-end runs: an X server (Xvfb, on a display it picks itself) with a
+// real window manager (openbox, on this file's own settings, so nothing of the user's applies),
+// what the window manager says about the windows on it, and a person's mouse and keys through
+// XTest. Everything waits by polling with generous limits; nothing sleeps a fixed time to let
+// something happen.
+#pragma once
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "real_program.h"
+
+namespace orvenda::test {
+
+using namespace std::chrono_literals;
+
+// Polls `done` every 20 ms until it holds or `limit` has passed; returns whether it held.
+inline bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (true) {
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+}
+
+// The window manager's settings: one desktop, new windows take the focus, a press in a window
+// focuses and raises it (openbox's own defaults), the title bar drags, its buttons act.
+inline constexpr const char* kOpenboxSettings = R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy></placement>
+  <theme><name>Clearlooks</name><titleLayout>NLIMC</titleLayout><keepBorder>yes</keepBorder></theme>
+  <desktops><number>1</number></desktops>
+  <keyboard></keyboard>
+  <mouse>
+    <dragThreshold>1</dragThreshold>
+    <doubleClickTime>500</doubleClickTime>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
+    </context>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+    <context name="Iconify">
+      <mousebind button="Left" action="Click"><action name="Iconify"/></mousebind>
+    </context>
+    <context name="Close">
+      <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
+    </context>
+  </mouse>
+</openbox_config>
+)";
+
+struct Rect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+// The Motif hints a window carries: what it lets a person do and what its frame shows.
+struct MotifHints {
+  unsigned long flags = 0, functions = 0, decorations = 0;
+  static constexpr unsigned long kFunctions = 1, kDecorations = 2;
+  static constexpr unsigned long kMinimiseFunction = 8, kMinimiseButton = 32;
+};
+
+class WindowManagerDesktop {
+ public:
+  // Starts the X server and the window manager with their files in `folder`; Ready() tells
+  // whether both came up, Problem() why not.
+  explicit WindowManagerDesktop(const std::filesystem::path& folder) : folder_(folder) {
+    int fds[2];
+    if (::pipe(fds) != 0) {
+      problem_ = "no pipe";
+      return;
+    }
+    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);  // the server keeps only the writing end
+    server_ = std::make_unique<RealProgram>(
+        "/usr/bin/Xvfb", std::vector<std::string>{}, folder / "xvfb.log",
+        std::vector<std::string>{"-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                 "1024x768x24", "-nolisten", "tcp", "-noreset"},
+        10s);
+    ::close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    while (::poll(&p, 1, 30000) > 0) {
+      char c = 0;
+      if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number += c;
+    }
+    ::close(fds[0]);
+    if (number.empty()) {
+      problem_ = "Xvfb did not start: " + ReadAll(folder / "xvfb.log");
+      return;
+    }
+    display_ = ":" + number;
+    x_ = XOpenDisplay(display_.c_str());
+    if (!x_) {
+      problem_ = "cannot open " + display_;
+      return;
+    }
+    // Windows come and go while they are looked at: an error about one that went is no failure.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(x_, &event, &error, &major, &minor)) {
+      problem_ = "no XTest";
+      return;
+    }
+    WriteAll(folder / "openbox.xml", kOpenboxSettings);
+    std::filesystem::create_directories(folder / "wm-home");
+    windowManager_ = std::make_unique<RealProgram>(
+        "/usr/bin/openbox",
+        std::vector<std::string>{"DISPLAY=" + display_, "HOME=" + (folder / "wm-home").string(),
+                                 "XDG_CONFIG_HOME=" + (folder / "wm-home").string(),
+                                 "XDG_CACHE_HOME=" + (folder / "wm-home").string(),
+                                 "PATH=/usr/bin:/bin"},
+        folder / "openbox.log",
+        std::vector<std::string>{"--config-file", (folder / "openbox.xml").string()}, 10s);
+    if (!Eventually([&] { return WindowManagerName() == "Openbox"; }, 30s))
+      problem_ = "openbox did not start: " + ReadAll(folder / "openbox.log");
+  }
+  WindowManagerDesktop(const WindowManagerDesktop&) = delete;
+  WindowManagerDesktop& operator=(const WindowManagerDesktop&) = delete;
+  ~WindowManagerDesktop() {
+    if (x_) XCloseDisplay(x_);
+    windowManager_.reset();
+    server_.reset();
+  }
+
+  bool Ready() const { return problem_.empty(); }
+  const std::string& Problem() const { return problem_; }
+  const std::string& DisplayName() const { return display_; }
+
+  // ------------------------------------------------------------------ what the windows are
+
+  // The windows the window manager manages, bottom to top.
+  std::vector<Window> Stacking() { return Windows(Root(), "_NET_CLIENT_LIST_STACKING"); }
+  std::string Title(Window w) {
+    std::string title = Text(w, "_NET_WM_NAME", Intern("UTF8_STRING"));
+    return title.empty() ? Text(w, "WM_NAME", XA_STRING) : title;
+  }
+  // The managed window with this title that is not minimised; 0 while there is none.
+  Window Find(const std::string& title, Window except = 0) {
+    for (Window w : Stacking())
+      if (w != except && Title(w) == title && State(w) == NormalState) return w;
+    return 0;
+  }
+  // The first managed window of a process that is not minimised; 0 while there is none.
+  Window FirstOf(pid_t pid) {
+    for (Window w : Stacking()) {
+      const auto owner = Longs(w, "_NET_WM_PID", XA_CARDINAL);
+      if (!owner.empty() && owner[0] == pid && State(w) == NormalState) return w;
+    }
+    return 0;
+  }
+  // Waits for it; 0 when it does not come.
+  Window WaitFor(const std::string& title, Window except = 0) {
+    Window found = 0;
+    Eventually([&] { return (found = Find(title, except)) != 0; }, 30s);
+    return found;
+  }
+  bool WaitGone(const std::string& title) {
+    return Eventually([&] { return Find(title) == 0; }, 30s);
+  }
+  // WM_STATE: NormalState, IconicState, or WithdrawnState when the window manager has let it go.
+  long State(Window w) {
+    const auto values = Longs(w, "WM_STATE", Intern("WM_STATE"));
+    return values.empty() ? WithdrawnState : values[0];
+  }
+  // The client area on the screen.
+  Rect ClientRect(Window w) {
+    Window root = 0, child = 0;
+    int x = 0, y = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    if (!XGetGeometry(x_, w, &root, &x, &y, &width, &height, &border, &depth)) return {};
+    XTranslateCoordinates(x_, w, root, 0, 0, &x, &y, &child);
+    return {x, y, static_cast<int>(width), static_cast<int>(height)};
+  }
+  // The frame the window manager draws around it: left, right, top, bottom.
+  std::vector<long> FrameExtents(Window w) { return Longs(w, "_NET_FRAME_EXTENTS", XA_CARDINAL); }
+  std::optional<MotifHints> Motif(Window w) {
+    const auto v = Longs(w, "_MOTIF_WM_HINTS", Intern("_MOTIF_WM_HINTS"));
+    if (v.size() < 3) return std::nullopt;
+    return MotifHints{static_cast<unsigned long>(v[0]), static_cast<unsigned long>(v[1]),
+                      static_cast<unsigned long>(v[2])};
+  }
+  Window Active() {
+    const auto w = Windows(Root(), "_NET_ACTIVE_WINDOW");
+    return w.empty() ? 0 : w[0];
+  }
+  // Whether `upper` lies above `lower` in the window manager's stacking order.
+  bool IsAbove(Window upper, Window lower) {
+    const auto order = Stacking();
+    const auto u = std::find(order.begin(), order.end(), upper);
+    const auto l = std::find(order.begin(), order.end(), lower);
+    return u != order.end() && l != order.end() && u > l;
+  }
+
+  // ------------------------------------------------------------------ what a person does
+
+  void MoveTo(int x, int y) {
+    XTestFakeMotionEvent(x_, -1, x, y, CurrentTime);
+    XSync(x_, False);
+  }
+  void Press(unsigned int button = Button1) {
+    XTestFakeButtonEvent(x_, button, True, CurrentTime);
+    XSync(x_, False);
+  }
+  void Release(unsigned int button = Button1) {
+    XTestFakeButtonEvent(x_, button, False, CurrentTime);
+    XSync(x_, False);
+  }
+  void Click(int x, int y, unsigned int button = Button1) {
+    MoveTo(x, y);
+    Press(button);
+    Release(button);
+  }
+  // Two clicks at a person's pace: a tenth of a second apart, well within any double-click time,
+  // and time enough for the program to act on the first press before the second comes.
+  void DoubleClick(int x, int y) {
+    Click(x, y);
+    std::this_thread::sleep_for(120ms);
+    Click(x, y);
+  }
+  void Key(KeySym key) {
+    const KeyCode code = XKeysymToKeycode(x_, key);
+    XTestFakeKeyEvent(x_, code, True, CurrentTime);
+    XTestFakeKeyEvent(x_, code, False, CurrentTime);
+    XSync(x_, False);
+  }
+  // Letters and digits.
+  void Type(const std::string& text) {
+    for (char c : text) Key(static_cast<KeySym>(c));
+  }
+  // Waits until the window manager has handled everything sent to it so far: it answers a request
+  // for the frame of a window of this desktop's own, which comes after them.
+  void Settle() {
+    if (!probe_) probe_ = XCreateSimpleWindow(x_, Root(), 0, 0, 1, 1, 0, 0, 0);
+    XDeleteProperty(x_, probe_, Intern("_NET_FRAME_EXTENTS"));
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = probe_;
+    e.xclient.message_type = Intern("_NET_REQUEST_FRAME_EXTENTS");
+    e.xclient.format = 32;
+    XSendEvent(x_, Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(x_, False);
+    Eventually([&] { return FrameExtents(probe_).size() == 4; }, 30s);
+  }
+  // Asks the window manager to minimise the window, as its minimise button or a taskbar does.
+  void AskToMinimise(Window w) {
+    XIconifyWindow(x_, w, DefaultScreen(x_));
+    XSync(x_, False);
+  }
+  // Waits until the window manager has changed WM_STATE on the window (watching from before the
+  // request that changes it), or the limit has passed.
+  class StateWatch {
+   public:
+    StateWatch(WindowManagerDesktop& desktop, Window w) : d_(desktop), w_(w) {
+      XSelectInput(d_.x_, w_, PropertyChangeMask | StructureNotifyMask);
+      XSync(d_.x_, False);
+    }
+    StateWatch(const StateWatch&) = delete;
+    StateWatch& operator=(const StateWatch&) = delete;
+    ~StateWatch() { XSelectInput(d_.x_, w_, NoEventMask); }
+    bool WaitForChange() {
+      const ::Atom state = d_.Intern("WM_STATE");
+      return Eventually(
+          [&] {
+            XEvent e;
+            while (XCheckWindowEvent(d_.x_, w_, PropertyChangeMask | StructureNotifyMask, &e))
+              if (e.type == PropertyNotify && e.xproperty.atom == state) return true;
+            return false;
+          },
+          30s);
+    }
+
+   private:
+    WindowManagerDesktop& d_;
+    Window w_;
+  };
+
+ private:
+  Window Root() { return DefaultRootWindow(x_); }
+  ::Atom Intern(const char* name) { return XInternAtom(x_, name, False); }
+
+  std::vector<long> Longs(Window w, const char* property, ::Atom type) {
+    ::Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> out;
+    if (XGetWindowProperty(x_, w, Intern(property), 0, 1024, False, type, &actual, &format, &count,
+                           &after, &data) == Success &&
+        data && format == 32) {
+      const auto* values = reinterpret_cast<const long*>(data);
+      out.assign(values, values + count);
+    }
+    if (data) XFree(data);
+    return out;
+  }
+  std::vector<Window> Windows(Window w, const char* property) {
+    std::vector<Window> out;
+    for (long v : Longs(w, property, XA_WINDOW)) out.push_back(static_cast<Window>(v));
+    return out;
+  }
+  std::string Text(Window w, const char* property, ::Atom type) {
+    ::Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string out;
+    if (XGetWindowProperty(x_, w, Intern(property), 0, 1024, False, type, &actual, &format, &count,
+                           &after, &data) == Success &&
+        data && format == 8)
+      out.assign(reinterpret_cast<const char*>(data), count);
+    if (data) XFree(data);
+    return out;
+  }
+  // The name the window manager gives itself on its check window.
+  std::string WindowManagerName() {
+    const auto check = Windows(Root(), "_NET_SUPPORTING_WM_CHECK");
+    if (check.empty()) return {};
+    const auto self = Windows(check[0], "_NET_SUPPORTING_WM_CHECK");
+    if (self.empty() || self[0] != check[0]) return {};
+    return Text(check[0], "_NET_WM_NAME", Intern("UTF8_STRING"));
+  }
+
+  std::filesystem::path folder_;
+  std::unique_ptr<RealProgram> server_;
+  std::unique_ptr<RealProgram> windowManager_;
+  std::string display_;
+  Display* x_ = nullptr;
+  Window probe_ = 0;
+  std::string problem_;
+};
+
+}  // namespace orvenda::test

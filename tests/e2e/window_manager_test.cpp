@@ -1,0 +1,310 @@
+// The real programs on a real desktop: an X server with the openbox window manager, driven with the
+// mouse and keys as a person would. What only a window manager shows: moves it carries out, the
+// frames it draws, minimising, focus and stacking.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "program_folder_fixture.h"
+#include "real_program.h"
+#include "window_manager_desktop.h"
+
+namespace orvenda::test {
+namespace {
+
+constexpr const char* kMain = "Orvenda v1.23";
+constexpr const char* kMini = "迷你模式";
+constexpr const char* kLogin = "Orvenda--管理员登录";
+
+// Design sizes are in twips, 15 to the pixel.
+constexpr int Px(int twips) { return twips / 15; }
+
+class WindowManagerRun : public ProgramFolderRun {
+ protected:
+  void SetUp() override {
+    ProgramFolderRun::SetUp();
+    if (IsSkipped()) return;
+    for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/openbox"})
+      if (!std::filesystem::exists(tool)) GTEST_SKIP() << "no " << tool;
+    desktop = std::make_unique<WindowManagerDesktop>(Runtime());
+    ASSERT_TRUE(desktop->Ready()) << desktop->Problem();
+  }
+
+  // Starts a program of the folder on this desktop; its message boxes are real ones.
+  RealProgram& Start(const std::string& exe = "Orvenda.exe") {
+    programs.push_back(std::make_unique<RealProgram>(
+        folder.File("\\" + exe),
+        ProgramEnvironment(
+            Runtime(), "2026-09-07 08:00:00",
+            {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + desktop->DisplayName(), "ORVENDA_UNATTENDED"}),
+        NumberedFile(Runtime(), exe + ".err"), std::vector<std::string>{}, 10s));
+    return *programs.back();
+  }
+  std::string Errors() const {
+    std::string all;
+    for (const auto& p : programs) all += p->Errors();
+    return all;
+  }
+
+  // Mini mode at the top-left corner in the built-in colours, nothing else at start.
+  void StartInMiniMode() {
+    SetItem("critical.bin", 26, "1");
+    SetItem("12text.dll", 49, "左上角");
+    Start();
+  }
+
+  // A point of a window's client area on the screen.
+  std::pair<int, int> At(Window w, int x, int y) {
+    const Rect r = desktop->ClientRect(w);
+    return {r.x + x, r.y + y};
+  }
+  void ClickIn(Window w, int x, int y, unsigned int button = Button1) {
+    const auto [sx, sy] = At(w, x, y);
+    desktop->Click(sx, sy, button);
+  }
+
+  // The main menu, opened with the right button on the main window's background.
+  Window OpenMainMenu(Window main) {
+    ClickIn(main, 60, 100, Button3);
+    return desktop->WaitFor("ZorMenu1");
+  }
+  // Its items are 24 pixels apart, the first 8 pixels from the top, 60 from the left.
+  void ClickMenuRow(Window menu, int row) { ClickIn(menu, 60, 16 + 24 * (row - 1)); }
+
+  std::unique_ptr<WindowManagerDesktop> desktop;
+  std::vector<std::unique_ptr<RealProgram>> programs;  // go before the desktop they run on
+};
+
+// ---------------------------------------------------------------- the mini window
+
+// A point of the mini window's background: inside its ellipse, clear of its labels and buttons.
+constexpr int kMiniBackgroundX = 205, kMiniBackgroundY = 36;
+
+TEST_F(WindowManagerRun, ADoubleClickOnTheMiniWindowsBackgroundLeavesMiniMode) {
+  StartInMiniMode();
+  const Window mini = desktop->WaitFor(kMini);
+  ASSERT_NE(mini, 0u) << Errors();
+
+  const auto [x, y] = At(mini, kMiniBackgroundX, kMiniBackgroundY);
+  desktop->DoubleClick(x, y);
+
+  EXPECT_NE(desktop->WaitFor(kMain), 0u) << Errors();
+  EXPECT_TRUE(desktop->WaitGone(kMini));
+}
+
+TEST_F(WindowManagerRun, TheMiniWindowDraggedAwayReturnsToItsCorner) {
+  StartInMiniMode();
+  const Window mini = desktop->WaitFor(kMini);
+  ASSERT_NE(mini, 0u) << Errors();
+  const Rect corner = desktop->ClientRect(mini);
+  ASSERT_EQ(corner.x, 0);
+  ASSERT_EQ(corner.y, 0);
+
+  // Pressed on the background and dragged: the window manager moves the window with the pointer.
+  const auto [x, y] = At(mini, kMiniBackgroundX, kMiniBackgroundY);
+  desktop->MoveTo(x, y);
+  desktop->Press();
+  bool moved = false;
+  for (int step = 1; step <= 60 && !moved; ++step) {
+    desktop->MoveTo(x + 5 * step, y + 4 * step);
+    moved = Eventually([&] { return desktop->ClientRect(mini).x > 0; }, 200ms);
+  }
+  desktop->MoveTo(x + 320, y + 260);
+  Eventually([&] { return desktop->ClientRect(mini).x >= 300; }, 5s);
+  desktop->Release();
+  ASSERT_TRUE(moved) << "the window manager did not move the mini window";
+
+  // The window goes back to its corner at the next tick of its clock.
+  EXPECT_TRUE(Eventually([&] { return desktop->ClientRect(mini) == corner; }, 10s))
+      << "still at " << desktop->ClientRect(mini).x << "," << desktop->ClientRect(mini).y;
+}
+
+// ---------------------------------------------------------------- frames
+
+TEST_F(WindowManagerRun, TheSplashHasItsBorderButNoTitleBar) {
+  const pid_t program = Start().Pid();
+  // The splash is the program's first window, for a second and a half.
+  Window splash = 0;
+  ASSERT_TRUE(Eventually([&] { return (splash = desktop->FirstOf(program)) != 0; }, 30s))
+      << Errors();
+  std::vector<long> extents;
+  ASSERT_TRUE(Eventually([&] { return (extents = desktop->FrameExtents(splash)).size() == 4; }));
+  const Rect client = desktop->ClientRect(splash);
+
+  // A border of the same width all round: no title bar above.
+  EXPECT_EQ(extents[2], extents[0]) << "a title bar of " << extents[2] - extents[0] << " pixels";
+  EXPECT_EQ(extents[3], extents[0]);
+  // The design's 6930 × 4140 twips less its border of 3 pixels on each side.
+  EXPECT_EQ(client.width, Px(6930) - 6);
+  EXPECT_EQ(client.height, Px(4140) - 6);
+}
+
+// A window with a frame of the system, how to open it, the client area of its design in twips,
+// and whether its design has a minimise button.
+struct FramedWindow {
+  const char* name;
+  const char* title;
+  enum class Opened { AtStartWithAPassword, FromTheMainMenu, FromTheMiniWindow } opened;
+  int menuRow;
+  int clientWidth, clientHeight;
+  bool minButton;
+};
+
+void PrintTo(const FramedWindow& w, std::ostream* out) { *out << w.name; }
+
+class FramedWindowRun : public WindowManagerRun,
+                        public ::testing::WithParamInterface<FramedWindow> {};
+
+TEST_P(FramedWindowRun, HasTheClientAreaOfItsDesignAndOffersOnlyItsButtons) {
+  const FramedWindow& design = GetParam();
+  Window w = 0;
+  switch (design.opened) {
+    case FramedWindow::Opened::AtStartWithAPassword:
+      SetItem("critical.bin", 7, "1");
+      SetItem("12text.dll", 15, "abc");
+      Start();
+      break;
+    case FramedWindow::Opened::FromTheMainMenu: {
+      Start();
+      const Window main = desktop->WaitFor(kMain);
+      ASSERT_NE(main, 0u) << Errors();
+      const Window menu = OpenMainMenu(main);
+      ASSERT_NE(menu, 0u) << Errors();
+      ClickMenuRow(menu, design.menuRow);
+      break;
+    }
+    case FramedWindow::Opened::FromTheMiniWindow: {
+      StartInMiniMode();
+      const Window mini = desktop->WaitFor(kMini);
+      ASSERT_NE(mini, 0u) << Errors();
+      // Its settings button shows once the welcome has gone.
+      Eventually(
+          [&] {
+            ClickIn(mini, 24, 72);
+            return Eventually([&] { return desktop->Find(design.title) != 0; }, 1s);
+          },
+          30s);
+      break;
+    }
+  }
+  w = desktop->WaitFor(design.title);
+  ASSERT_NE(w, 0u) << Errors();
+
+  // The client area is the design's, whatever frame the window manager draws around it.
+  const Rect client = desktop->ClientRect(w);
+  EXPECT_EQ(client.width, Px(design.clientWidth));
+  EXPECT_EQ(client.height, Px(design.clientHeight));
+
+  const auto motif = desktop->Motif(w);
+  ASSERT_TRUE(motif.has_value());
+  const bool minimiseAsked =
+      (motif->flags & MotifHints::kFunctions) && (motif->functions & MotifHints::kMinimiseFunction);
+  const bool minimiseShown = (motif->flags & MotifHints::kDecorations) &&
+                             (motif->decorations & MotifHints::kMinimiseButton);
+  EXPECT_EQ(minimiseAsked, design.minButton);
+  EXPECT_EQ(minimiseShown, design.minButton);
+  if (design.minButton) return;
+
+  // Minimised all the same (a window manager that draws its own buttons): it comes back, and so
+  // does the main window it may have taken along.
+  {
+    WindowManagerDesktop::StateWatch watch(*desktop, w);
+    desktop->AskToMinimise(w);
+    ASSERT_TRUE(watch.WaitForChange()) << "the window manager did not minimise it";
+  }
+  EXPECT_TRUE(Eventually([&] { return desktop->State(w) == NormalState; })) << "left minimised";
+  EXPECT_TRUE(Eventually([&] {
+    const Window main = desktop->Find(kMain);
+    return design.opened == FramedWindow::Opened::AtStartWithAPassword || main != 0;
+  })) << "the main window was left minimised";
+}
+
+using Opened = FramedWindow::Opened;
+const FramedWindow kFramedWindows[] = {
+    {"Login", kLogin, Opened::AtStartWithAPassword, 0, 4680, 3105, false},
+    {"Velmora", "Velmora", Opened::FromTheMainMenu, 2, 5535, 3765, true},
+    {"CountdownSettings", "Orvenda--倒计时设置", Opened::FromTheMainMenu, 3, 7575, 3915, false},
+    {"CourseEditor", "Orvenda--课程属性", Opened::FromTheMainMenu, 5, 7485, 3915, false},
+    {"AboutBox", "关于Orvenda", Opened::FromTheMainMenu, 9, 6735, 4815, false},
+    {"Tindrel", "Orvenda--帮助", Opened::FromTheMainMenu, 10, 6150, 5775, true},
+    {"MiniSettings", "Orvenda1.23--迷你模式--设置配置", Opened::FromTheMiniWindow, 0, 7695, 3600,
+     true},
+};
+
+std::string FramedWindowName(const ::testing::TestParamInfo<FramedWindow>& info) {
+  return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FramedWindowRun, ::testing::ValuesIn(kFramedWindows),
+                         FramedWindowName);
+
+// ---------------------------------------------------------------- focus and stacking
+
+TEST_F(WindowManagerRun, AfterTheWrongPasswordMessageTheLoginHasTheKeyboardAgain) {
+  SetItem("critical.bin", 7, "1");
+  SetItem("critical.bin", 17, "1");
+  SetItem("12text.dll", 15, "abc");
+  Start();
+  // Read-only at start, then the login again from the main menu, over the disabled main window.
+  Window login = desktop->WaitFor(kLogin);
+  ASSERT_NE(login, 0u) << Errors();
+  ClickIn(login, Px(1800) + 20, Px(2280) + 12);  // 取消
+  ASSERT_TRUE(desktop->WaitGone(kLogin));
+  const Window main = desktop->WaitFor(kMain);
+  ASSERT_NE(main, 0u) << Errors();
+  // The re-login item is enabled within a second of the read-only start.
+  ASSERT_TRUE(Eventually(
+      [&] {
+        const Window menu =
+            desktop->Find("ZorMenu1") ? desktop->Find("ZorMenu1") : OpenMainMenu(main);
+        ClickMenuRow(menu, 8);
+        return Eventually([&] { return (login = desktop->Find(kLogin)) != 0; }, 1s);
+      },
+      30s))
+      << Errors();
+  ASSERT_TRUE(Eventually([&] { return desktop->Active() == login; }));
+
+  desktop->Type("abx");
+  desktop->Key(XK_Return);
+  const Window box = desktop->WaitFor(kMain, main);
+  ASSERT_NE(box, 0u) << "no message box\n" << Errors();
+  ASSERT_TRUE(Eventually([&] { return desktop->Active() == box; }));
+  desktop->Key(XK_Return);
+  ASSERT_TRUE(Eventually([&] { return desktop->Find(kMain, main) == 0; }));
+
+  EXPECT_TRUE(Eventually([&] { return desktop->Active() == login; }))
+      << "the keyboard went to window " << desktop->Active();
+  // What is typed now reaches the password box: the right password logs in.
+  for (int i = 0; i < 3; ++i) desktop->Key(XK_BackSpace);
+  desktop->Type("abc");
+  desktop->Key(XK_Return);
+  EXPECT_TRUE(desktop->WaitGone(kLogin));
+}
+
+TEST_F(WindowManagerRun, MenusStayAboveTheMainWindowWhenItIsClicked) {
+  Start();
+  const Window main = desktop->WaitFor(kMain);
+  ASSERT_NE(main, 0u) << Errors();
+  const Window menu = OpenMainMenu(main);
+  ASSERT_NE(menu, 0u) << Errors();
+  // The window-background item opens the picture-collection submenu beside it.
+  const auto [x, y] = At(menu, 60, 16);
+  desktop->MoveTo(x, y);
+  desktop->MoveTo(x + 2, y);
+  const Window submenu = desktop->WaitFor("ZorMenu2");
+  ASSERT_NE(submenu, 0u) << Errors();
+
+  // A click on the main window's status line, which leaves the menus open: the window manager
+  // raises the main window.
+  ClickIn(main, 200, Px(6960) + 8);
+  desktop->Settle();
+
+  EXPECT_TRUE(desktop->IsAbove(menu, main));
+  EXPECT_TRUE(desktop->IsAbove(submenu, main));
+  EXPECT_NE(desktop->Find("ZorMenu1"), 0u);
+}
+
+}  // namespace
+}  // namespace orvenda::test
