@@ -8,6 +8,8 @@
 #include <QStyleFactory>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "qtview/pictures.h"
 
@@ -94,7 +96,9 @@ int PixelSize(const forms::Font& f) {
   return std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0)));
 }
 
-QFont ToQFont(const forms::Font& f) {
+namespace {
+
+QFont MakeFont(const forms::Font& f) {
   QFont q;
   // The design's name, the installed fonts it stands for, then a CJK family so that Chinese
   // text always has glyphs.
@@ -111,6 +115,43 @@ QFont ToQFont(const forms::Font& f) {
   q.setStrikeOut(f.strikethrough);
   if (IsSongName(name) && px >= kSongBitmapMin && px <= kSongBitmapMax)
     q.setStyleStrategy(QFont::NoAntialias);
+  return q;
+}
+
+// The fonts made so far, one per look of the model. A font made anew would look its faces up in
+// the font database again on its first use; a copy of one made before finds them at once. The
+// designs use a handful of looks; past this many (a program that makes looks without end) the
+// fonts are simply made anew.
+constexpr size_t kMaxKeptFonts = 64;
+
+struct KeptFonts {
+  std::vector<std::pair<forms::Font, QFont>> fonts;
+  bool clearAtExit = false;
+};
+
+KeptFonts& Kept() {
+  static KeptFonts kept;
+  return kept;
+}
+
+}  // namespace
+
+QFont ToQFont(const forms::Font& f) {
+  KeptFonts& kept = Kept();
+  for (const auto& [font, q] : kept.fonts)
+    if (font == f) return q;
+  QFont q = MakeFont(f);
+  if (kept.fonts.size() < kMaxKeptFonts && QCoreApplication::instance()) {
+    kept.fonts.emplace_back(f, q);
+    // The fonts go with the application, which holds their faces.
+    if (!kept.clearAtExit) {
+      kept.clearAtExit = true;
+      qAddPostRoutine([] {
+        Kept().fonts.clear();
+        Kept().clearAtExit = false;
+      });
+    }
+  }
   return q;
 }
 

@@ -1,10 +1,16 @@
 #include "qtview/paint.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPen>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "qtview/look.h"
 #include "qtview/pictures.h"
@@ -293,18 +299,8 @@ int BaselineInLine(const QFontMetricsF& fm, int em) {
   return base;
 }
 
-}  // namespace
-
-QRect CaptionLayout::Bounds() const {
-  QRect r;
-  for (size_t i = 0; i < lines.size(); ++i)
-    r = r.united(QRect(lines[i].baseline.x(), top + static_cast<int>(i) * em,
-                       std::max(1, lines[i].width), em));
-  return r;
-}
-
-CaptionLayout LayOutCaption(const QString& text, const forms::Font& font,
-                            forms::Alignment alignment, const QRect& box, bool wrap) {
+CaptionLayout MakeLayout(const QString& text, const forms::Font& font, forms::Alignment alignment,
+                         const QRect& box, bool wrap) {
   CaptionLayout layout;
   layout.font = ToQFont(font);
   layout.em = PixelSize(font);
@@ -326,6 +322,89 @@ CaptionLayout LayOutCaption(const QString& text, const forms::Font& font,
     }
   }
   return layout;
+}
+
+// Captions laid out lately, by everything their layout depends on. A window repaints its
+// unchanged captions again and again (the clock's line once a second paints what lies under it,
+// and the rectangles of the auto-sized labels are asked for on every paint); each is laid out
+// once. Two generations: the layouts used since the last turn and those of the turn before; a
+// layout not used for a whole generation is dropped.
+struct LayoutKey {
+  QString text;
+  forms::Font font;
+  forms::Alignment alignment;
+  QRect box;
+  bool wrap;
+  bool operator==(const LayoutKey&) const = default;
+};
+
+struct LayoutKeyHash {
+  size_t operator()(const LayoutKey& k) const {
+    size_t h = qHash(k.text);
+    const auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(std::hash<std::string>{}(k.font.name));
+    mix(std::hash<double>{}(k.font.size));
+    mix((k.font.bold ? 1u : 0u) | (k.font.italic ? 2u : 0u) | (k.font.underline ? 4u : 0u) |
+        (k.font.strikethrough ? 8u : 0u) | (k.wrap ? 16u : 0u) |
+        (static_cast<unsigned>(k.alignment) << 5));
+    mix(static_cast<size_t>(k.font.charset));
+    mix(qHash(k.box.x()) ^ (qHash(k.box.y()) << 1));
+    mix(qHash(k.box.width()) ^ (qHash(k.box.height()) << 1));
+    return h;
+  }
+};
+
+constexpr size_t kLayoutsPerGeneration = 256;
+
+struct LayoutCache {
+  using Map = std::unordered_map<LayoutKey, CaptionLayout, LayoutKeyHash>;
+  Map recent, older;
+  bool clearAtExit = false;
+};
+
+LayoutCache& Layouts() {
+  static LayoutCache cache;
+  return cache;
+}
+
+}  // namespace
+
+CaptionLayout LayOutCaption(const QString& text, const forms::Font& font,
+                            forms::Alignment alignment, const QRect& box, bool wrap) {
+  if (!QCoreApplication::instance()) return MakeLayout(text, font, alignment, box, wrap);
+  LayoutCache& cache = Layouts();
+  LayoutKey key{text, font, alignment, box, wrap};
+  if (auto it = cache.recent.find(key); it != cache.recent.end()) return it->second;
+  CaptionLayout layout;
+  if (auto it = cache.older.find(key); it != cache.older.end()) {
+    layout = std::move(it->second);
+    cache.older.erase(it);
+  } else {
+    layout = MakeLayout(text, font, alignment, box, wrap);
+  }
+  if (cache.recent.size() >= kLayoutsPerGeneration) {
+    cache.older = std::move(cache.recent);
+    cache.recent.clear();
+  }
+  cache.recent.emplace(std::move(key), layout);
+  // The layouts hold fonts, which go with the application.
+  if (!cache.clearAtExit) {
+    cache.clearAtExit = true;
+    qAddPostRoutine([] {
+      Layouts().recent.clear();
+      Layouts().older.clear();
+      Layouts().clearAtExit = false;
+    });
+  }
+  return layout;
+}
+
+QRect CaptionLayout::Bounds() const {
+  QRect r;
+  for (size_t i = 0; i < lines.size(); ++i)
+    r = r.united(QRect(lines[i].baseline.x(), top + static_cast<int>(i) * em,
+                       std::max(1, lines[i].width), em));
+  return r;
 }
 
 QRect LabelTextBox(const forms::Label& l, const QRect& r) {
