@@ -402,9 +402,7 @@ TEST_F(ViewTest, OneSecondTimersShareAWakeupInStartOrder) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
   };
-  const struct {
-    int gapMs, runMs;
-  } cases[] = {{300, 6500}, {500, 9000}};
+  const struct { int gapMs, runMs; } cases[] = {{300, 6500}, {500, 9000}};
   for (const auto [gapMs, runMs] : cases) {
     ticks.clear();
     // A starts 0.2 s before a whole second of the monotonic clock, B `gapMs` after A.
