@@ -8,8 +8,9 @@
 //                  always on top, with the clock label where the mini window has it, wrapped
 //                  to its width, set once a second;
 //   --hover        the main window's kind with a grid of seven days by five periods where the
-//                  grid cells of the main window lie; the cell under the pointer writes a line
-//                  into a status label, as a hint does.
+//                  grid cells of the main window lie; the cell under the pointer writes the main
+//                  window's hint for it into a status label. (It does not colour the cell under
+//                  the pointer, as the main window does.)
 // Nothing else runs.
 #include <QApplication>
 #include <QDateTime>
@@ -82,10 +83,13 @@ class HoverWindow : public QWidget {
     const bool inGrid = p.x() >= 0 && p.y() >= 0 && day < 7 && period < 5 &&
                         p.x() - day * kDayStep < kCellWidth &&
                         p.y() - period * kPeriodStep < kCellHeight;
-    const QString text =
-        inGrid
-            ? QString::fromUtf8("^_^单击可修改星期%1第%2节的课程").arg(day + 1).arg(period * 2 + 1)
-            : QString::fromUtf8("^_^右击可打开菜单");
+    static const char* const kWeekdays[] = {"星期一", "星期二", "星期三", "星期四",
+                                            "星期五", "星期六", "星期日"};
+    static const char* const kPeriods[] = {"1--2", "3--4", "5--6", "7--8", "9--10"};
+    const QString text = inGrid ? QString::fromUtf8("^_^您可以单击，修改") +
+                                      QString::fromUtf8(kWeekdays[day]) + kPeriods[period] +
+                                      QString::fromUtf8("节课的科目")
+                                : QString::fromUtf8("^_^右击可打开菜单");
     if (status_.text() != text) status_.setText(text);
   }
 
