@@ -72,10 +72,10 @@ class HoverWindow : public QWidget {
     const bool inGrid = p.x() >= 0 && p.y() >= 0 && day < 7 && period < 5 &&
                         p.x() - day * kDayStep < kCellWidth &&
                         p.y() - period * kPeriodStep < kCellHeight;
-    const QString text = inGrid ? QString::fromUtf8("^_^单击可修改星期%1第%2节的课程")
-                                      .arg(day + 1)
-                                      .arg(period * 2 + 1)
-                                : QString::fromUtf8("^_^右击可打开菜单");
+    const QString text =
+        inGrid
+            ? QString::fromUtf8("^_^单击可修改星期%1第%2节的课程").arg(day + 1).arg(period * 2 + 1)
+            : QString::fromUtf8("^_^右击可打开菜单");
     if (status_.text() != text) status_.setText(text);
   }
 
