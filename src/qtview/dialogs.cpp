@@ -181,8 +181,17 @@ std::optional<std::string> QtFileDialog::Open(const std::string& title, const st
   }
   const QString dir = initDir.empty() ? QString() : Q(desktop::NativePath(initDir).string());
   const QString caption = title.empty() ? QString::fromUtf8("打开") : Q(title);
-  const QString chosen =
-      QFileDialog::getOpenFileName(nullptr, caption, dir, NameFilters(filter).join(";;"));
+  QFileDialog dialog(nullptr, caption, dir, NameFilters(filter).join(";;"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  QString chosen;
+  {
+    // Over the window that asks, also one kept above all others, and the focus back to it.
+    const FocusReturn focus(dialog);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+      chosen = dialog.selectedFiles().constFirst();
+  }
   UnwindIfEnded(program_());
   if (chosen.isEmpty()) return std::nullopt;
   return S(chosen);
