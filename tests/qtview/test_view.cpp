@@ -534,6 +534,17 @@ TEST_F(ViewTest, AMessageBoxIsWideEnoughForItsTitle) {
   qputenv("ORVENDA_UNATTENDED", unattended);
 }
 
+// The platform's own dialogs and menus speak the programs' language: the file dialog's buttons
+// and a text box's context menu are Chinese.
+TEST_F(ViewTest, ThePlatformsOwnDialogsAndMenusAreChinese) {
+  const auto text = [](const char* context, const char* english) {
+    return QCoreApplication::translate(context, english).toStdString();
+  };
+  EXPECT_EQ(text("QFileDialog", "&Open"), "打开(&O)");
+  EXPECT_EQ(text("QFileDialog", "File &name:"), "文件名称(&N)：");
+  EXPECT_EQ(text("QLineEdit", "&Copy"), "复制(&C)");
+}
+
 TEST(DialogsTest, FiltersMatchWhateverTheCase) {
   EXPECT_EQ(qtview::NameFilters("图片 (JPG)|*.jpg|动画|*.Gif|全部|*.jpg;*.GIF"),
             (QStringList{"图片 (JPG) (*.jpg *.JPG)", "动画 (*.Gif *.gif *.GIF)",
