@@ -10,7 +10,7 @@ else
     g++ cmake ninja-build pkg-config clang-format clang-tidy
     libsodium-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6
+    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6 qt6-translations-l10n
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-arphic-uming fonts-wqy-zenhei fonts-wqy-microhei
     xvfb xauth xdotool

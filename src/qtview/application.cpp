@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QTranslator>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +87,15 @@ Application::Application(int& argc, char** argv, std::string programName) {
   QApplication::setApplicationName(Q(programName));
   app_ = std::make_unique<QApplication>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  // The platform's own dialogs and menus (the file dialog, a text box's context menu) speak the
+  // programs' language and write dates as the system the programs were made for does; without
+  // Qt's translations installed their words stay English.
+  const QLocale chinese(QLocale::Chinese, QLocale::China);
+  QLocale::setDefault(chinese);
+  auto* platformTexts = new QTranslator(app_.get());
+  if (platformTexts->load(chinese, "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(platformTexts);
   InstallFontSubstitutions();
   InstallClassicLook();
   desktop_ = std::make_unique<QtDesktop>(programName, FolderOfExecutable());

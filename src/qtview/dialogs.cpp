@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -140,6 +143,17 @@ class FocusReturn {
 
 }  // namespace
 
+int TitleRoom(const QString& title) {
+  // The title in the programs' own face, bold, as the system they were made for writes it.
+  QFont font = QApplication::font();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  // A title-bar button is about as wide as the bar is high; the bar holds the window's icon and
+  // up to three buttons beside the title, with a margin at each end.
+  const int button = metrics.height() + 6;
+  return metrics.horizontalAdvance(title) + 6 * button;
+}
+
 int QtMessageBoxes::Show(const std::string& text, int style, const std::string& title) {
   const desktop::BoxStyle decoded = desktop::DecodeStyle(style);
   if (Unattended()) {
@@ -162,6 +176,11 @@ int QtMessageBoxes::Show(const std::string& text, int style, const std::string& 
     if (b == decoded.defaultButton) box.setDefaultButton(button);
     if (b == decoded.escapeButton) box.setEscapeButton(button);
   }
+  // As wide as its title needs: a box as narrow as a short text would have its title cut short
+  // in the title bar ("Orv… 23").
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(TitleRoom(box.windowTitle()), 0), grid->rowCount(), 0, 1,
+                  grid->columnCount());
   {
     const FocusReturn focus(box);
     box.exec();
@@ -181,8 +200,17 @@ std::optional<std::string> QtFileDialog::Open(const std::string& title, const st
   }
   const QString dir = initDir.empty() ? QString() : Q(desktop::NativePath(initDir).string());
   const QString caption = title.empty() ? QString::fromUtf8("打开") : Q(title);
-  const QString chosen =
-      QFileDialog::getOpenFileName(nullptr, caption, dir, NameFilters(filter).join(";;"));
+  QFileDialog dialog(nullptr, caption, dir, NameFilters(filter).join(";;"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  QString chosen;
+  {
+    // Over the window that asks, also one kept above all others, and the focus back to it.
+    const FocusReturn focus(dialog);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+      chosen = dialog.selectedFiles().constFirst();
+  }
   UnwindIfEnded(program_());
   if (chosen.isEmpty()) return std::nullopt;
   return S(chosen);

@@ -8,6 +8,7 @@
 // and answers Cancel.
 #pragma once
 
+#include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -35,6 +36,10 @@ QStringList NameFilters(const std::string& filter);
 // The program whose handler shows the box; when the program ends while the box is open, End
 // unwinds that handler as soon as the box has closed.
 using ProgramOf = std::function<forms::Program*()>;
+
+// The width a message box needs so that the window manager's title bar shows its whole title
+// beside the bar's buttons.
+int TitleRoom(const QString& title);
 
 class QtMessageBoxes : public desktop::MessageBoxes {
  public:

@@ -81,6 +81,8 @@ bool FormView::SyncWindowLook() {
   if (mode_ == Mode::OnScreen) {
     const bool popUp = IsPopUp(*form_);
     setAttribute(Qt::WA_ShowWithoutActivating, popUp);
+    // A pop-up never becomes the active window, and still shows its controls' tooltips.
+    setAttribute(Qt::WA_AlwaysShowToolTips, popUp);
     const Qt::WindowFlags flags = WindowFlagsFor(*form_, popUp);
     if (first || flags != windowFlags()) {
       if (windowHandle() && isVisible()) {

@@ -35,6 +35,38 @@ int BorderInset(const forms::Label& l) {
   return s.appearance == forms::Appearance::Flat ? 1 : 2;
 }
 
+// Where the face puts its underline below the line, a label's inner edge may cut it off (a link
+// that shows its pressed border): the underline then takes the last row inside the edge, as the
+// system's faces put theirs within the line.
+
+// The row of a line's underline as the font draws it: a whole row below the face's underline
+// position, kept within its descent.
+int UnderlineRow(const QFontMetricsF& fm, int baseline) {
+  const qreal offset = fm.underlinePos();
+  qreal adjusted = std::ceil(offset) + 0.5;
+  if (offset <= fm.descent()) adjusted = std::min(adjusted, fm.descent() - 0.5);
+  return baseline + static_cast<int>(std::floor(adjusted));
+}
+
+// Whether the font's underline of a line would lie below `lastRow`.
+bool UnderlineCutOff(const CaptionLayout& layout, int lastRow) {
+  if (!layout.font.underline()) return false;
+  const QFontMetricsF fm(layout.font);
+  for (const CaptionLine& line : layout.lines)
+    if (!line.text.isEmpty() && UnderlineRow(fm, line.baseline.y()) > lastRow) return true;
+  return false;
+}
+
+void DrawUnderlines(QPainter& p, const CaptionLayout& layout, const QColor& pen, int lastRow) {
+  const QFontMetricsF fm(layout.font);
+  const int thickness = std::max(1, static_cast<int>(std::lround(fm.lineWidth())));
+  for (const CaptionLine& line : layout.lines) {
+    if (line.text.isEmpty()) continue;
+    const int y = std::min(UnderlineRow(fm, line.baseline.y()), lastRow - thickness + 1);
+    p.fillRect(QRect(line.baseline.x(), y, line.width, thickness), pen);
+  }
+}
+
 void PaintLabel(QPainter& p, const forms::Label& l, const QRect& r) {
   const auto& c = l.Peek();
   const auto& s = l.PeekLabel();
@@ -49,19 +81,28 @@ void PaintLabel(QPainter& p, const forms::Label& l, const QRect& r) {
     }
   }
   if (s.caption.empty()) return;
-  const CaptionLayout layout = LabelCaption(l, r);
+  CaptionLayout layout = LabelCaption(l, r);
   if (layout.lines.empty()) return;
   p.save();
   // The text is cut at the label's inner edge, except an auto-sized label's.
-  if (!s.autoSize) p.setClipRect(LabelTextBox(l, r), Qt::IntersectClip);
+  const QRect box = LabelTextBox(l, r);
+  if (!s.autoSize) p.setClipRect(box, Qt::IntersectClip);
+  const bool ownUnderline = !s.autoSize && UnderlineCutOff(layout, box.bottom());
+  const auto draw = [&](const QColor& pen) {
+    if (ownUnderline) {
+      layout.font.setUnderline(false);
+      DrawUnderlines(p, layout, pen, box.bottom());
+    }
+    DrawCaption(p, layout, pen);
+  };
   if (l.EffectivelyEnabled()) {
-    DrawCaption(p, layout, ToQColor(c.foreColor));
+    draw(ToQColor(c.foreColor));
   } else {
     // Disabled text is etched: a light copy one pixel down and right under a grey one.
     p.translate(1, 1);
-    DrawCaption(p, layout, ToQColor(sc::ButtonHighlight));
+    draw(ToQColor(sc::ButtonHighlight));
     p.translate(-1, -1);
-    DrawCaption(p, layout, ToQColor(sc::GrayText));
+    draw(ToQColor(sc::GrayText));
   }
   p.restore();
 }

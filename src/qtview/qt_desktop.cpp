@@ -343,14 +343,37 @@ FormView* QtDesktop::ViewOf(const forms::Form& form) const {
 FormView* QtDesktop::MakeView(forms::Form& form) {
   auto* view = new FormView(form);
   view->onActivated = [this](FormView& v) {
-    // The user brought another of the program's windows to the front.
     forms::Form& f = v.form();
+    // A disabled window takes no input, and a click on it gives the window manager no reason to
+    // take the keyboard from the dialog that disabled it: the keyboard goes back to that dialog.
+    if (!f.Peek().enabled) {
+      if (FormView* over = WindowOver(v)) {
+        over->raise();
+        over->activateWindow();
+      }
+      return;
+    }
+    // The user brought another of the program's windows to the front.
     if (&f == lastActive_) return;
     lastActive_ = &f;
     Guarded([&] { f.InputActivated(); });
   };
   views_[&form] = view;
   return view;
+}
+
+// The window that works over a disabled one: the window the user worked in last, else one the
+// disabled window owns; shown, enabled and able to take the keyboard. nullptr when there is none.
+FormView* QtDesktop::WindowOver(const FormView& disabled) const {
+  const auto takesKeys = [&](const FormView* v) {
+    return v && v != &disabled && !v->Detached() && v->isVisible() && !v->isMinimized() &&
+           v->form().Peek().enabled && !(v->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+  };
+  if (lastActive_)
+    if (FormView* last = ViewOf(*lastActive_); takesKeys(last)) return last;
+  for (const auto& [form, view] : views_)
+    if (view->Owner() == &disabled && takesKeys(view)) return view;
+  return nullptr;
 }
 
 // The main window owns the windows shown over it: the menus and the dialogs without a taskbar

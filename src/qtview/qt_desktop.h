@@ -130,6 +130,7 @@ class QtDesktop : public desktop::Desktop {
   void ScheduleSync();
   FormView* MakeView(forms::Form& form);
   FormView* OwnerFor(const forms::Form& form) const;
+  FormView* WindowOver(const FormView& disabled) const;
   uint32_t FindOwnWindow(const std::string& caption) const;
   bool PostOwnClose(uint32_t window);
   void WatchConnection(int fd, bool open);

@@ -207,6 +207,24 @@ class WindowManagerDesktop {
     const auto w = Windows(Root(), "_NET_ACTIVE_WINDOW");
     return w.empty() ? 0 : w[0];
   }
+  // Whether a tooltip is on the screen: a window of the tooltip kind, mapped straight on the root
+  // (the window manager frames no tooltip).
+  bool TooltipShown() {
+    const ::Atom tooltip = Intern("_NET_WM_WINDOW_TYPE_TOOLTIP");
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(x_, Root(), &root, &parent, &children, &count)) return false;
+    bool shown = false;
+    for (unsigned int i = 0; i < count && !shown; ++i) {
+      XWindowAttributes a{};
+      if (!XGetWindowAttributes(x_, children[i], &a) || a.map_state != IsViewable) continue;
+      for (long type : Longs(children[i], "_NET_WM_WINDOW_TYPE", XA_ATOM))
+        if (static_cast<::Atom>(type) == tooltip) shown = true;
+    }
+    if (children) XFree(children);
+    return shown;
+  }
   // Whether `upper` lies above `lower` in the window manager's stacking order.
   bool IsAbove(Window upper, Window lower) {
     const auto order = Stacking();
@@ -245,6 +263,14 @@ class WindowManagerDesktop {
     const KeyCode code = XKeysymToKeycode(x_, key);
     XTestFakeKeyEvent(x_, code, True, CurrentTime);
     XTestFakeKeyEvent(x_, code, False, CurrentTime);
+    XSync(x_, False);
+  }
+  // A key pressed while a modifier is held (Alt with an access key).
+  void Chord(KeySym modifier, KeySym key) {
+    const KeyCode held = XKeysymToKeycode(x_, modifier);
+    XTestFakeKeyEvent(x_, held, True, CurrentTime);
+    Key(key);
+    XTestFakeKeyEvent(x_, held, False, CurrentTime);
     XSync(x_, False);
   }
   // Letters and digits.

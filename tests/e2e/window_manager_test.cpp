@@ -17,6 +17,8 @@ namespace {
 constexpr const char* kMain = "Orvenda v1.23";
 constexpr const char* kMini = "迷你模式";
 constexpr const char* kLogin = "Orvenda--管理员登录";
+constexpr const char* kMiniSettings = "Orvenda1.23--迷你模式--设置配置";
+constexpr const char* kCourseEditor = "Orvenda--课程属性";
 
 // Design sizes are in twips, 15 to the pixel.
 constexpr int Px(int twips) { return twips / 15; }
@@ -63,6 +65,19 @@ class WindowManagerRun : public ProgramFolderRun {
   void ClickIn(Window w, int x, int y, unsigned int button = Button1) {
     const auto [sx, sy] = At(w, x, y);
     desktop->Click(sx, sy, button);
+  }
+
+  // The mini settings, opened with the mini window's settings button, which shows once the
+  // welcome has gone; 0 when it does not come.
+  Window OpenMiniSettings(Window mini) {
+    Window settings = 0;
+    Eventually(
+        [&] {
+          ClickIn(mini, 24, 72);
+          return Eventually([&] { return (settings = desktop->Find(kMiniSettings)) != 0; }, 1s);
+        },
+        30s);
+    return settings;
   }
 
   // The main menu, opened with the right button on the main window's background.
@@ -179,13 +194,7 @@ TEST_P(FramedWindowRun, HasTheClientAreaOfItsDesignAndOffersOnlyItsButtons) {
       StartInMiniMode();
       const Window mini = desktop->WaitFor(kMini);
       ASSERT_NE(mini, 0u) << Errors();
-      // Its settings button shows once the welcome has gone.
-      Eventually(
-          [&] {
-            ClickIn(mini, 24, 72);
-            return Eventually([&] { return desktop->Find(design.title) != 0; }, 1s);
-          },
-          30s);
+      OpenMiniSettings(mini);
       break;
     }
   }
@@ -226,11 +235,10 @@ const FramedWindow kFramedWindows[] = {
     {"Login", kLogin, Opened::AtStartWithAPassword, 0, 4680, 3105, false},
     {"Velmora", "Velmora", Opened::FromTheMainMenu, 2, 5535, 3765, true},
     {"CountdownSettings", "Orvenda--倒计时设置", Opened::FromTheMainMenu, 3, 7575, 3915, false},
-    {"CourseEditor", "Orvenda--课程属性", Opened::FromTheMainMenu, 5, 7485, 3915, false},
+    {"CourseEditor", kCourseEditor, Opened::FromTheMainMenu, 5, 7485, 3915, false},
     {"AboutBox", "关于Orvenda", Opened::FromTheMainMenu, 9, 6735, 4815, false},
     {"Tindrel", "Orvenda--帮助", Opened::FromTheMainMenu, 10, 6150, 5775, true},
-    {"MiniSettings", "Orvenda1.23--迷你模式--设置配置", Opened::FromTheMiniWindow, 0, 7695, 3600,
-     true},
+    {"MiniSettings", kMiniSettings, Opened::FromTheMiniWindow, 0, 7695, 3600, true},
 };
 
 std::string FramedWindowName(const ::testing::TestParamInfo<FramedWindow>& info) {
@@ -304,6 +312,90 @@ TEST_F(WindowManagerRun, MenusStayAboveTheMainWindowWhenItIsClicked) {
   EXPECT_TRUE(desktop->IsAbove(menu, main));
   EXPECT_TRUE(desktop->IsAbove(submenu, main));
   EXPECT_NE(desktop->Find("ZorMenu1"), 0u);
+}
+
+TEST_F(WindowManagerRun, AClickOnTheDisabledMainWindowLeavesTheKeyboardWithTheDialog) {
+  Start();
+  const Window main = desktop->WaitFor(kMain);
+  ASSERT_NE(main, 0u) << Errors();
+  const Window menu = OpenMainMenu(main);
+  ASSERT_NE(menu, 0u) << Errors();
+  ClickMenuRow(menu, 5);  // the course editor, over the disabled main window
+  const Window editor = desktop->WaitFor(kCourseEditor);
+  ASSERT_NE(editor, 0u) << Errors();
+  ASSERT_TRUE(Eventually([&] { return desktop->Active() == editor; }));
+
+  // A click on the main window's background, which the window manager answers by focusing it.
+  ClickIn(main, 60, 100);
+  desktop->Settle();
+  EXPECT_TRUE(Eventually([&] { return desktop->Active() == editor; }))
+      << "the keyboard went to window " << desktop->Active();
+  // What is typed now reaches the editor: its close button's access key closes it.
+  desktop->Chord(XK_Alt_L, XK_e);
+  EXPECT_TRUE(desktop->WaitGone(kCourseEditor));
+}
+
+TEST_F(WindowManagerRun, TheFileDialogOpensAboveTheMiniSettingsAndGivesTheKeyboardBack) {
+  // Own colours with a background picture: the picture button is enabled.
+  SetItem("critical.bin", 25, "0");
+  SetItem("critical.bin", 24, "1");
+  StartInMiniMode();
+  const Window mini = desktop->WaitFor(kMini);
+  ASSERT_NE(mini, 0u) << Errors();
+  const Window settings = OpenMiniSettings(mini);
+  ASSERT_NE(settings, 0u) << Errors();
+
+  // The picture button, in the colour frame, kept above all other windows with its window.
+  ClickIn(settings, Px(240 + 3480) + 12, Px(240 + 2280) + 12);
+  const Window dialog = desktop->WaitFor("打开");
+  ASSERT_NE(dialog, 0u) << Errors();
+  desktop->Settle();
+  EXPECT_TRUE(desktop->IsAbove(dialog, settings));
+  ASSERT_TRUE(Eventually([&] { return desktop->Active() == dialog; }));
+
+  desktop->Key(XK_Escape);
+  ASSERT_TRUE(desktop->WaitGone("打开"));
+  EXPECT_TRUE(Eventually([&] { return desktop->Active() == settings; }))
+      << "the keyboard went to window " << desktop->Active();
+}
+
+// ---------------------------------------------------------------- tooltips
+
+// The windows that never take the focus (the mini window, the menus) show their tooltips all the
+// same: a tooltip comes when the pointer rests on one of their controls.
+TEST_F(WindowManagerRun, TheMiniWindowShowsItsTooltipThoughItNeverTakesTheFocus) {
+  StartInMiniMode();
+  const Window mini = desktop->WaitFor(kMini);
+  ASSERT_NE(mini, 0u) << Errors();
+  // The pointer rests on the background, each time a little further, until the tooltip comes.
+  int step = 0;
+  EXPECT_TRUE(Eventually(
+      [&] {
+        const auto [x, y] = At(mini, kMiniBackgroundX + step % 8, kMiniBackgroundY);
+        ++step;
+        desktop->MoveTo(x, y);
+        return Eventually([&] { return desktop->TooltipShown(); }, 2s);
+      },
+      30s))
+      << Errors();
+}
+
+TEST_F(WindowManagerRun, TheMainMenuShowsTheTooltipOfAnItem) {
+  Start();
+  const Window main = desktop->WaitFor(kMain);
+  ASSERT_NE(main, 0u) << Errors();
+  const Window menu = OpenMainMenu(main);
+  ASSERT_NE(menu, 0u) << Errors();
+  int step = 0;
+  EXPECT_TRUE(Eventually(
+      [&] {
+        const auto [x, y] = At(menu, 40 + step % 8, 16 + 24 * 4);  // the course-properties item
+        ++step;
+        desktop->MoveTo(x, y);
+        return Eventually([&] { return desktop->TooltipShown(); }, 2s);
+      },
+      30s))
+      << Errors();
 }
 
 }  // namespace

@@ -397,6 +397,57 @@ TEST_F(MainProgramCaptions, TextsAlignedWithBlanksLineUp) {
   for (int k = 1; k < 4; ++k) EXPECT_EQ(ArrowColumn(collections.CollectionItem(k)), arrow) << k;
 }
 
+// The widest run of the pen's colour in one row of the label's inner box, in pixels.
+int WidestRowOf(const forms::Label& l, const QColor& pen) {
+  const QRect rect = qtview::ControlRect(l);
+  QImage canvas(rect.size(), QImage::Format_ARGB32);
+  canvas.fill(Qt::white);
+  {
+    QPainter p(&canvas);
+    p.translate(-rect.topLeft());
+    qtview::PaintWindowless(p, l.Parent(), static_cast<const forms::Frame*>(l.Peek().container),
+                            QRegion(rect));
+  }
+  const QRect inner = qtview::LabelTextBox(l, rect).translated(-rect.topLeft());
+  int widest = 0;
+  for (int y = inner.top(); y <= inner.bottom(); ++y) {
+    int run = 0;
+    for (int x = inner.left(); x <= inner.right(); ++x) {
+      run = canvas.pixelColor(x, y) == pen ? run + 1 : 0;
+      widest = std::max(widest, run);
+    }
+  }
+  return widest;
+}
+
+// A link under the pointer is red and underlined, and a button held on it adds its border: the
+// underline stays whole inside the border.
+TEST_F(MainProgramCaptions, AHotLinkKeepsItsUnderlineWhilePressed) {
+  App& a = *app;
+  Do([&] { ShowAdminLogin(a); });
+  Do([&] { ui::ReminderSettings::Open(a, ui::ReminderHalf::Countdowns); });
+  struct Link {
+    forms::Form* window;
+    const char* name;
+  };
+  for (const Link& l : {Link{&a.CourseEditor(), "Label22"}, Link{&a.CourseEditor(), "Label30"},
+                        Link{&a.CourseEditor(), "Label31"}, Link{&a.CourseEditor(), "Label32"},
+                        Link{&a.AdminLogin(), "Label4"}, Link{&a.ReminderSettings(), "Label34"}}) {
+    auto* link = dynamic_cast<forms::Label*>(l.window->FindControl(l.name));
+    ASSERT_NE(link, nullptr) << l.name;
+    const std::string name = link->FullName();
+    Do([&] {
+      link->ForeColor(0xFF);
+      link->FontUnderline(true);
+    });
+    const QFontMetrics fm(qtview::ToQFont(link->Peek().font));
+    const int text = fm.horizontalAdvance(qtview::CaptionText(link->Caption()));
+    EXPECT_GE(WidestRowOf(*link, Qt::red), text - 1) << name << " hot";
+    Do([&] { link->BorderStyle(1); });
+    EXPECT_GE(WidestRowOf(*link, Qt::red), text - 1) << name << " hot and pressed";
+  }
+}
+
 // ---------------------------------------------------------------- the companions
 
 class CompanionCaptions : public test::CompanionTest {

@@ -3,6 +3,8 @@
 // toolkit's rules (timers, message boxes, session end).
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include "view_fixture.h"
 
 namespace orvenda::view_test {
@@ -506,6 +508,45 @@ TEST_F(ViewTest, UnattendedMessageBoxAnswersWithItsDefaultButton) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(desk->fileDialog().Open("选择背景图片", "JPG|*.jpg", "/tmp"), std::nullopt);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "FILEDIALOG|选择背景图片\n");
+}
+
+// A message box with a short text is as wide as the window manager's title bar needs to show
+// its whole title beside the bar's icon and buttons.
+TEST_F(ViewTest, AMessageBoxIsWideEnoughForItsTitle) {
+  const QByteArray unattended = qgetenv("ORVENDA_UNATTENDED");
+  qunsetenv("ORVENDA_UNATTENDED");
+  // The title bar writes the title bold; its icon and three buttons are each about as wide as
+  // the bar is high.
+  QFont titleFont = QApplication::font();
+  titleFont.setBold(true);
+  const QFontMetrics title(titleFont);
+  const int button = title.height() + 6;
+  for (const char* caption : {"Orvenda v1.23", "Orvenda菜单配置程序", "Velmora"}) {
+    int width = 0;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      if (QWidget* box = QApplication::activeModalWidget()) {
+        width = box->width();
+        box->close();
+      }
+    });
+    look.start(10);
+    desk->messageBoxes().Show("请您输入密码！", 48, caption);
+    const QString text = QString::fromUtf8(caption);
+    EXPECT_GE(width, title.horizontalAdvance(text) + 5 * button) << caption;
+  }
+  qputenv("ORVENDA_UNATTENDED", unattended);
+}
+
+// The platform's own dialogs and menus speak the programs' language: the file dialog's buttons
+// and a text box's context menu are Chinese.
+TEST_F(ViewTest, ThePlatformsOwnDialogsAndMenusAreChinese) {
+  const auto text = [](const char* context, const char* english) {
+    return QCoreApplication::translate(context, english).toStdString();
+  };
+  EXPECT_EQ(text("QFileDialog", "&Open"), "打开(&O)");
+  EXPECT_EQ(text("QFileDialog", "File &name:"), "文件名称(&N)：");
+  EXPECT_EQ(text("QLineEdit", "&Copy"), "复制(&C)");
 }
 
 TEST(DialogsTest, FiltersMatchWhateverTheCase) {
