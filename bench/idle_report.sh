@@ -8,7 +8,13 @@
 #   wakeups     context switches per second (voluntary + nonvoluntary, every thread, from
 #               /proc/<pid>/task/*/status)
 #   resident    VmRSS from /proc/<pid>/status at the end of the round
-#   private     Private_Clean + Private_Dirty from /proc/<pid>/smaps_rollup at the end
+#   private     at the end of the round, the resident pages of each program that the other does
+#               not map, by the pages' frame numbers (bench/pages, which needs root): what the
+#               kernel counts private (Private_Clean + Private_Dirty) when the two run alone.
+#               The kernel's own count also leaves out every page that any other process maps,
+#               such as the pages of a font file that another program on the machine draws
+#               from, so on a busy machine it moves with the neighbours; without root the
+#               report falls back to it (smaps_rollup) and says so.
 # Scenarios:
 #   idle   normal mode (no password, no course reminder), nothing touched; the floor is a window
 #          of the main window's size with a one-second clock label
@@ -19,7 +25,8 @@
 #          each has its pointer; measured under Xvfb only.
 # Orvenda runs from a fresh copy of the program folder each round (with the installation's first
 # store files), unattended, with its own runtime and config folders, on a fixed start date
-# (--clock). In idle and mini both programs share one X server; with --display both, the
+# (--clock). The settle time covers the start and what a program gives back a few seconds after
+# it (decoded pictures, font pages), so that a round measures the programs at rest. In idle and mini both programs share one X server; with --display both, the
 # offscreen platform is measured as well.
 #
 # Usage: bench/idle_report.sh [--build DIR] [--seconds N] [--settle N] [--rounds N]
@@ -30,7 +37,7 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$repo/build
 seconds=60
-settle=5
+settle=10
 rounds=3
 display=both
 scenario=all
@@ -61,12 +68,16 @@ done
 folder=$build/Orvenda
 orvenda=$folder/Orvenda.exe
 floor=$build/bench/orvenda_floor
+pages=$build/bench/orvenda_pages
 [[ -x $orvenda ]] || die "no $orvenda: build the programs first (cmake --build $build)"
 if [[ ! -x $floor ]]; then
   echo "idle_report: building the floor program" >&2
   cmake --build "$build" --target orvenda_floor >&2 || die "cannot build the floor program"
 fi
 [[ -x $floor ]] || die "no $floor after building it (is the build configured with Qt?)"
+if [[ ! -x $pages ]]; then
+  cmake --build "$build" --target orvenda_pages >&2 || die "cannot build bench/pages"
+fi
 if [[ $display != offscreen || $scenario =~ ^(hover|all)$ ]]; then
   command -v Xvfb >/dev/null || die "no Xvfb on PATH (install xvfb, or use --display offscreen)"
 fi
@@ -119,7 +130,7 @@ sample() {
              awk '/^(non)?voluntary_ctxt_switches:/ { s += $2 } END { print s + 0 }')
   echo "$cpu $switches"
 }
-# "rss_kB private_kB" of a running process.
+# "rss_kB private_kB" of a running process, private as the kernel counts it.
 memory() {
   local pid=$1 rss private
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status") || return 1
@@ -127,6 +138,10 @@ memory() {
             "/proc/$pid/smaps_rollup") || return 1
   echo "$rss $private"
 }
+# "a_kB b_kB": the pages each of two running processes holds that the other does not map; fails
+# where frame numbers are not shown (not root).
+apart() { "$pages" "$1" "$2" 2>/dev/null; }
+private_note=
 alive() { kill -0 "$1" 2>/dev/null && [[ $(awk '{ sub(/^.*\) /, ""); print $1 }' "/proc/$1/stat" 2>/dev/null) != Z ]]; }
 
 # Normal mode in the copy's store: items 7 (password), 9 (course reminder), 26 (mini mode at
@@ -226,11 +241,17 @@ round() {
     pids+=("${movers[@]}")
     pause 1
   fi
-  local o0 f0 o1 f1 om fm
+  local o0 f0 o1 f1 om fm both
   o0=$(sample "$opid") f0=$(sample "$fpid")
   pause "$seconds"
   o1=$(sample "$opid") f1=$(sample "$fpid")
   om=$(memory "$opid") fm=$(memory "$fpid")
+  if both=$(apart "$opid" "$fpid"); then
+    om="${om% *} ${both% *}"
+    fm="${fm% *} ${both#* }"
+  else
+    private_note="private memory: as the kernel counts it (smaps_rollup), not apart from each other (frame numbers need root)"
+  fi
   alive "$opid" || die "Orvenda.exe ended while measured"
   alive "$fpid" || die "the floor program ended while measured"
   local pid
@@ -271,6 +292,7 @@ report() {
   for i in 1 2 3 4 5 6 7 8; do
     m+=("$(printf '%s\n' "${results[@]}" | awk -v k="$i" '{ print $k }' | median)")
   done
+  [[ -n $private_note ]] && echo "$private_note"
   awk -v m="${m[*]}" 'BEGIN { split(m, v)
     printf "%-30s %10s %10s %9s\n", "", "Orvenda", "floor", "ratio"
     row("CPU (% of one core)", v[1], v[5], "%.3f")

@@ -2,12 +2,15 @@
 // costs while it sits on the desktop, in the same style and fonts as the programs' view.
 //
 //   (no argument)  one borderless window of the main window's size (721 by 481 pixels) with a
-//                  label that shows the time, set once a second;
+//                  label that shows the date and time where the main window's clock line lies,
+//                  in its words, set once a second;
 //   --mini         the mini window's kind: a borderless elliptic window of 242 by 145 pixels,
-//                  always on top, with the clock label, set once a second;
+//                  always on top, with the clock label where the mini window has it, wrapped
+//                  to its width, set once a second;
 //   --hover        the main window's kind with a grid of seven days by five periods where the
-//                  grid cells of the main window lie; the cell under the pointer writes a line
-//                  into a status label, as a hint does.
+//                  grid cells of the main window lie; the cell under the pointer writes the main
+//                  window's hint for it into a status label. (It does not colour the cell under
+//                  the pointer, as the main window does.)
 // Nothing else runs.
 #include <QApplication>
 #include <QDateTime>
@@ -39,8 +42,16 @@ QFont DefaultFont() {
   return font;
 }
 
-QString ClockText() {
-  return QDateTime::currentDateTime().toString(QString::fromUtf8("yyyy年M月d日 hh:mm:ss"));
+// The clock texts of the two windows: "<*>现在是：2026年12月07日 星期一 10:00:00" on the main
+// window, "2026年12月7日 星期一 10:00:00" on the mini window.
+QString ClockText(bool mini) {
+  static const char* const kWeekdays[] = {"星期一", "星期二", "星期三", "星期四",
+                                          "星期五", "星期六", "星期日"};
+  const QDateTime now = QDateTime::currentDateTime();
+  const QString date =
+      now.toString(QString::fromUtf8(mini ? "yyyy年M月d日" : "<*>现在是：yyyy年MM月dd日"));
+  return date + ' ' + QString::fromUtf8(kWeekdays[now.date().dayOfWeek() - 1]) + ' ' +
+         now.toString("hh:mm:ss");
 }
 
 // The grid cells of the main window, in its window's pixels: seven days 64 pixels apart from
@@ -53,7 +64,7 @@ class HoverWindow : public QWidget {
  public:
   HoverWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
     setMouseTracking(true);
-    status_.setGeometry(0, 462, 448, 18);
+    status_.setGeometry(0, 464, 449, 17);
     for (int day = 0; day < 7; ++day) {
       for (int period = 0; period < 5; ++period) {
         auto* cell = new QLabel(this);
@@ -72,10 +83,13 @@ class HoverWindow : public QWidget {
     const bool inGrid = p.x() >= 0 && p.y() >= 0 && day < 7 && period < 5 &&
                         p.x() - day * kDayStep < kCellWidth &&
                         p.y() - period * kPeriodStep < kCellHeight;
-    const QString text =
-        inGrid
-            ? QString::fromUtf8("^_^单击可修改星期%1第%2节的课程").arg(day + 1).arg(period * 2 + 1)
-            : QString::fromUtf8("^_^右击可打开菜单");
+    static const char* const kWeekdays[] = {"星期一", "星期二", "星期三", "星期四",
+                                            "星期五", "星期六", "星期日"};
+    static const char* const kPeriods[] = {"1--2", "3--4", "5--6", "7--8", "9--10"};
+    const QString text = inGrid ? QString::fromUtf8("^_^您可以单击，修改") +
+                                      QString::fromUtf8(kWeekdays[day]) + kPeriods[period] +
+                                      QString::fromUtf8("节课的科目")
+                                : QString::fromUtf8("^_^右击可打开菜单");
     if (status_.text() != text) status_.setText(text);
   }
 
@@ -109,16 +123,19 @@ int main(int argc, char** argv) {
   if (mini) {
     window->setFixedSize(242, 145);
     window->setMask(QRegion(0, 0, 240, 140, QRegion::Ellipse));
-    clock.setGeometry(40, 110, 180, 16);
+    clock.setGeometry(48, 112, 145, 33);
+    clock.setWordWrap(true);
+    clock.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   } else {
     window->setFixedSize(721, 481);
-    hover ? clock.setGeometry(450, 462, 270, 18) : clock.setGeometry(16, 448, 320, 20);
+    clock.setGeometry(448, 464, 273, 17);
   }
   Centre(*window);
-  clock.setText(ClockText());
+  clock.setText(ClockText(mini));
 
   QTimer tick;
-  QObject::connect(&tick, &QTimer::timeout, &clock, [&clock] { clock.setText(ClockText()); });
+  QObject::connect(&tick, &QTimer::timeout, &clock,
+                   [&clock, mini] { clock.setText(ClockText(mini)); });
   tick.start(1000);
 
   window->show();

@@ -1,10 +1,18 @@
 #include "qtview/paint.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPen>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "qtview/look.h"
 #include "qtview/pictures.h"
@@ -218,13 +226,70 @@ QString FrameCaption(const std::string& caption) {
 
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
+// Where the baseline lies in a line one em high: at the face's ascent scaled to the em, moved
+// so that a Chinese character's ink stays within the line where it can.
+int BaselineInLine(const QFontMetricsF& fm, int em) {
+  const double asc = fm.ascent(), desc = fm.descent();
+  int base = asc + desc > 0 ? static_cast<int>(std::lround(em * asc / (asc + desc))) : em;
+  const QRectF ink = fm.boundingRect(QChar(0x56FD));  // 国, a full square character
+  if (ink.isEmpty()) return base;
+  const int inkTop = static_cast<int>(std::floor(ink.top()));
+  const int inkBottom = static_cast<int>(std::ceil(ink.bottom()));
+  if (inkBottom - inkTop > em) return (em - (inkBottom - inkTop)) / 2 - inkTop;
+  if (base + inkTop < 0) base = -inkTop;
+  if (base + inkBottom > em) base = em - inkBottom;
+  return base;
+}
+
+struct QStringHash {
+  size_t operator()(const QString& s) const { return qHash(s); }
+};
+
+// What a font's texts measure, remembered: a caption laid out again after a small change (the
+// clock's line, once a second) measures again only the words that changed. The advances are
+// kept in two generations: those measured since the last turn and those of the turn before.
+class FontMeasures {
+ public:
+  FontMeasures(const QFont& font, int em) : metrics_(font), em_(em) {}
+
+  double Advance(const QString& s) {
+    if (s.isEmpty()) return 0;
+    if (auto it = recent_.find(s); it != recent_.end()) return it->second;
+    double advance;
+    if (auto it = older_.find(s); it != older_.end()) {
+      advance = it->second;
+      older_.erase(it);
+    } else {
+      advance = metrics_.horizontalAdvance(s);
+    }
+    if (recent_.size() >= kPerGeneration) {
+      older_ = std::move(recent_);
+      recent_.clear();
+    }
+    recent_.emplace(s, advance);
+    return advance;
+  }
+
+  int Baseline() {
+    if (!baseline_) baseline_ = BaselineInLine(metrics_, em_);
+    return *baseline_;
+  }
+
+ private:
+  static constexpr size_t kPerGeneration = 256;
+  QFontMetricsF metrics_;
+  int em_;
+  std::optional<int> baseline_;
+  std::unordered_map<QString, double, QStringHash> recent_, older_;
+};
+
 // Breaks one paragraph into lines no wider than `width`: at blanks first, the blanks at a break
 // dropped; a word is broken inside only when it is wider than a whole line, at the places the
 // line-breaking rules allow (between Chinese characters, not before a closing mark), and a piece
 // still too wide between its characters.
 class Wrapper {
  public:
-  Wrapper(const QFontMetricsF& fm, double width) : fm_(fm), width_(width) {}
+  Wrapper(FontMeasures& measures, double width) : measures_(measures), width_(width) {}
 
   std::vector<QString> Wrap(const QString& paragraph) {
     lines_.clear();
@@ -265,7 +330,7 @@ class Wrapper {
   }
 
  private:
-  double Advance(const QString& s) const { return s.isEmpty() ? 0 : fm_.horizontalAdvance(s); }
+  double Advance(const QString& s) const { return measures_.Advance(s); }
   bool HasWord() const {
     return std::any_of(line_.begin(), line_.end(), [](QChar c) { return !IsBlank(c); });
   }
@@ -312,53 +377,27 @@ class Wrapper {
     return out;
   }
 
-  const QFontMetricsF& fm_;
+  FontMeasures& measures_;
   const double width_;
   std::vector<QString> lines_;
   QString line_;
   double lineW_ = 0;
 };
 
-// Where the baseline lies in a line one em high: at the face's ascent scaled to the em, moved
-// so that a Chinese character's ink stays within the line where it can.
-int BaselineInLine(const QFontMetricsF& fm, int em) {
-  const double asc = fm.ascent(), desc = fm.descent();
-  int base = asc + desc > 0 ? static_cast<int>(std::lround(em * asc / (asc + desc))) : em;
-  const QRectF ink = fm.boundingRect(QChar(0x56FD));  // 国, a full square character
-  if (ink.isEmpty()) return base;
-  const int inkTop = static_cast<int>(std::floor(ink.top()));
-  const int inkBottom = static_cast<int>(std::ceil(ink.bottom()));
-  if (inkBottom - inkTop > em) return (em - (inkBottom - inkTop)) / 2 - inkTop;
-  if (base + inkTop < 0) base = -inkTop;
-  if (base + inkBottom > em) base = em - inkBottom;
-  return base;
-}
-
-}  // namespace
-
-QRect CaptionLayout::Bounds() const {
-  QRect r;
-  for (size_t i = 0; i < lines.size(); ++i)
-    r = r.united(QRect(lines[i].baseline.x(), top + static_cast<int>(i) * em,
-                       std::max(1, lines[i].width), em));
-  return r;
-}
-
-CaptionLayout LayOutCaption(const QString& text, const forms::Font& font,
-                            forms::Alignment alignment, const QRect& box, bool wrap) {
+CaptionLayout MakeLayout(const QString& text, const forms::Font& font, FontMeasures& measures,
+                         forms::Alignment alignment, const QRect& box, bool wrap) {
   CaptionLayout layout;
   layout.font = ToQFont(font);
   layout.em = PixelSize(font);
   layout.top = box.top();
-  const QFontMetricsF fm(layout.font);
-  const int base = BaselineInLine(fm, layout.em);
-  Wrapper wrapper(fm, std::max(1, box.width()));
+  const int base = measures.Baseline();
+  Wrapper wrapper(measures, std::max(1, box.width()));
   int y = box.top();
   for (const QString& paragraph : text.split(u'\n')) {
     const std::vector<QString> lines =
         wrap ? wrapper.Wrap(paragraph) : std::vector<QString>{paragraph};
     for (const QString& line : lines) {
-      const int w = line.isEmpty() ? 0 : static_cast<int>(std::ceil(fm.horizontalAdvance(line)));
+      const int w = static_cast<int>(std::ceil(measures.Advance(line)));
       int x = box.left();
       if (alignment == forms::Alignment::Right) x = box.left() + box.width() - w;
       if (alignment == forms::Alignment::Center) x = box.left() + (box.width() - w) / 2;
@@ -367,6 +406,110 @@ CaptionLayout LayOutCaption(const QString& text, const forms::Font& font,
     }
   }
   return layout;
+}
+
+// Captions laid out lately, by everything their layout depends on. A window repaints its
+// unchanged captions again and again (the clock's line once a second paints what lies under it,
+// and the rectangles of the auto-sized labels are asked for on every paint); each is laid out
+// once. Two generations: the layouts used since the last turn and those of the turn before; a
+// layout not used for a whole generation is dropped.
+struct LayoutKey {
+  QString text;
+  forms::Font font;
+  forms::Alignment alignment;
+  QRect box;
+  bool wrap;
+  bool operator==(const LayoutKey&) const = default;
+};
+
+struct LayoutKeyHash {
+  size_t operator()(const LayoutKey& k) const {
+    size_t h = qHash(k.text);
+    const auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(std::hash<std::string>{}(k.font.name));
+    mix(std::hash<double>{}(k.font.size));
+    mix((k.font.bold ? 1u : 0u) | (k.font.italic ? 2u : 0u) | (k.font.underline ? 4u : 0u) |
+        (k.font.strikethrough ? 8u : 0u) | (k.wrap ? 16u : 0u) |
+        (static_cast<unsigned>(k.alignment) << 5));
+    mix(static_cast<size_t>(k.font.charset));
+    mix(qHash(k.box.x()) ^ (qHash(k.box.y()) << 1));
+    mix(qHash(k.box.width()) ^ (qHash(k.box.height()) << 1));
+    return h;
+  }
+};
+
+constexpr size_t kLayoutsPerGeneration = 256;
+
+// The designs use a handful of fonts; past this many (a program that makes fonts without end) a
+// font's measures are taken anew for each layout.
+constexpr size_t kMaxMeasuredFonts = 64;
+
+struct LayoutCache {
+  using Map = std::unordered_map<LayoutKey, CaptionLayout, LayoutKeyHash>;
+  Map recent, older;
+  std::vector<std::pair<forms::Font, std::unique_ptr<FontMeasures>>> fonts;
+  bool clearAtExit = false;
+};
+
+LayoutCache& Layouts() {
+  static LayoutCache cache;
+  return cache;
+}
+
+// The measures of a font, kept while the application runs.
+FontMeasures* MeasuresOf(LayoutCache& cache, const forms::Font& font) {
+  for (auto& [f, measures] : cache.fonts)
+    if (f == font) return measures.get();
+  if (cache.fonts.size() >= kMaxMeasuredFonts) return nullptr;
+  cache.fonts.emplace_back(font, std::make_unique<FontMeasures>(ToQFont(font), PixelSize(font)));
+  return cache.fonts.back().second.get();
+}
+
+}  // namespace
+
+CaptionLayout LayOutCaption(const QString& text, const forms::Font& font,
+                            forms::Alignment alignment, const QRect& box, bool wrap) {
+  if (!QCoreApplication::instance()) {
+    FontMeasures measures(ToQFont(font), PixelSize(font));
+    return MakeLayout(text, font, measures, alignment, box, wrap);
+  }
+  LayoutCache& cache = Layouts();
+  LayoutKey key{text, font, alignment, box, wrap};
+  if (auto it = cache.recent.find(key); it != cache.recent.end()) return it->second;
+  CaptionLayout layout;
+  if (auto it = cache.older.find(key); it != cache.older.end()) {
+    layout = std::move(it->second);
+    cache.older.erase(it);
+  } else if (FontMeasures* measures = MeasuresOf(cache, font)) {
+    layout = MakeLayout(text, font, *measures, alignment, box, wrap);
+  } else {
+    FontMeasures once(ToQFont(font), PixelSize(font));
+    layout = MakeLayout(text, font, once, alignment, box, wrap);
+  }
+  if (cache.recent.size() >= kLayoutsPerGeneration) {
+    cache.older = std::move(cache.recent);
+    cache.recent.clear();
+  }
+  cache.recent.emplace(std::move(key), layout);
+  // The layouts and measures hold fonts, which go with the application.
+  if (!cache.clearAtExit) {
+    cache.clearAtExit = true;
+    qAddPostRoutine([] {
+      Layouts().recent.clear();
+      Layouts().older.clear();
+      Layouts().fonts.clear();
+      Layouts().clearAtExit = false;
+    });
+  }
+  return layout;
+}
+
+QRect CaptionLayout::Bounds() const {
+  QRect r;
+  for (size_t i = 0; i < lines.size(); ++i)
+    r = r.united(QRect(lines[i].baseline.x(), top + static_cast<int>(i) * em,
+                       std::max(1, lines[i].width), em));
+  return r;
 }
 
 QRect LabelTextBox(const forms::Label& l, const QRect& r) {

@@ -4,8 +4,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "desktop/linelist.h"
 #include "desktop/pictures.h"
@@ -75,6 +78,9 @@ QtDesktop::QtDesktop(std::string programName, std::string folderText,
       processes_(name_),
       autostart_(name_),
       sound_(std::move(soundFolder)) {
+  beat_.setSingleShot(true);
+  beat_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&beat_, &QTimer::timeout, &context_, [this] { BeatTick(); });
   // The folder is taken as it is, whatever it holds; a write cut short earlier is cleaned up.
   desktop::UseProgramFolder(folder_);
   desktop::PrepareFileWrites(desktop::NativePath(folder_));
@@ -102,7 +108,9 @@ QtDesktop::QtDesktop(std::string programName, std::string folderText,
 
 QtDesktop::~QtDesktop() {
   ended_ = true;
-  for (auto& [timer, entry] : timers_) entry.qt->stop();
+  beat_.stop();
+  for (auto& [timer, entry] : timers_)
+    if (entry.qt) entry.qt->stop();
   // The program is gone by now: the views are deleted without touching it.
   for (auto& [form, view] : views_) delete view;
   views_.clear();
@@ -159,29 +167,114 @@ bool QtDesktop::PostOwnClose(uint32_t window) {
 
 // ---------------------------------------------------------------- timers
 
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+// Timers of whole seconds go on the program's beat, the whole seconds of the monotonic clock:
+// each tick may come up to 5 % of its interval early or late, and moves that much towards the
+// beat, so that the timers of one interval come to fall due together and share a wakeup,
+// whenever each was started. Other intervals (a beep's rhythm) keep their own exact timer.
+constexpr milliseconds kBeat(1000);
+
+bool OnBeat(int intervalMs) { return intervalMs >= 1000 && intervalMs % 1000 == 0; }
+
+// `due` moved towards the nearest whole second of the beat, by at most a twentieth of `interval`.
+steady_clock::time_point TowardsBeat(steady_clock::time_point due, milliseconds interval) {
+  const steady_clock::duration phase = due.time_since_epoch() % kBeat;
+  const steady_clock::duration toBeat = phase < kBeat / 2 ? -phase : kBeat - phase;
+  const steady_clock::duration most = interval / 20;
+  return due + std::clamp<steady_clock::duration>(toBeat, -most, most);
+}
+
+}  // namespace
+
 void QtDesktop::ArmTimer(forms::Timer& timer, int intervalMs) {
   TimerEntry& entry = timers_[&timer];
+  ++entry.generation;
+  entry.missed = false;
+  if (OnBeat(intervalMs)) {
+    if (entry.qt) entry.qt->stop();
+    entry.onBeat = !ended_;
+    entry.interval = milliseconds(intervalMs);
+    entry.startOrder = ++startedTimers_;
+    entry.due = TowardsBeat(steady_clock::now() + entry.interval, entry.interval);
+    ScheduleBeat();
+    return;
+  }
+  if (entry.onBeat) {
+    entry.onBeat = false;
+    ScheduleBeat();
+  }
   if (!entry.qt) {
     entry.qt = std::make_unique<QTimer>();
     forms::Timer* t = &timer;
     QObject::connect(entry.qt.get(), &QTimer::timeout, &context_, [this, t] { Tick(*t); });
   }
-  // Timers of a second or more may move each tick by up to 5 % of their interval, so that those
-  // of one interval come to fall due together and share a wakeup; each keeps its place after
-  // the others, so timers that fell due together still run in the order they were started.
-  // Shorter ones (a beep's rhythm) stay exact.
+  // Timers of a second or more may move each tick by up to 5 % of their interval; shorter ones
+  // (a beep's rhythm) stay exact.
   entry.qt->setTimerType(intervalMs >= 1000 ? Qt::CoarseTimer : Qt::PreciseTimer);
-  ++entry.generation;
-  entry.missed = false;
   if (!ended_) entry.qt->start(intervalMs);
 }
 
 void QtDesktop::DisarmTimer(forms::Timer& timer) {
   auto it = timers_.find(&timer);
   if (it == timers_.end()) return;
-  it->second.qt->stop();  // never deleted here: the timer may be the one ticking
+  if (it->second.qt) it->second.qt->stop();  // never deleted here: the timer may be the one ticking
   ++it->second.generation;
   it->second.missed = false;
+  if (it->second.onBeat) {
+    it->second.onBeat = false;
+    ScheduleBeat();
+  }
+}
+
+void QtDesktop::ScheduleBeat() {
+  std::optional<steady_clock::time_point> first;
+  for (const auto& [timer, entry] : timers_)
+    if (entry.onBeat && (!first || entry.due < *first)) first = entry.due;
+  if (!first || ended_) {
+    beat_.stop();
+    return;
+  }
+  const auto wait = std::chrono::ceil<milliseconds>(*first - steady_clock::now());
+  beat_.start(static_cast<int>(std::max<int64_t>(0, wait.count())));
+}
+
+// The timers on the beat that are due tick in the order they were started, each once; their next
+// ticks are set before any of them runs, since a handler may stop or start timers, or wait in a
+// message box while the beat goes on.
+void QtDesktop::BeatTick() {
+  if (ended_) return;
+  const steady_clock::time_point now = steady_clock::now();
+  struct Due {
+    forms::Timer* timer;
+    uint64_t startOrder, generation, ticks;
+  };
+  std::vector<Due> due;
+  for (auto& [timer, entry] : timers_) {
+    if (!entry.onBeat || entry.due > now) continue;
+    entry.due += entry.interval;
+    // Behind by a whole interval (the program was busy): one tick now, the next an interval on.
+    if (entry.due <= now) entry.due = now + entry.interval;
+    entry.due = TowardsBeat(entry.due, entry.interval);
+    ++entry.ticks;
+    due.push_back({timer, entry.startOrder, entry.generation, entry.ticks});
+  }
+  std::sort(due.begin(), due.end(),
+            [](const Due& a, const Due& b) { return a.startOrder < b.startOrder; });
+  ScheduleBeat();
+  for (const Due& d : due) {
+    if (ended_) return;
+    auto it = timers_.find(d.timer);
+    // Stopped or started again by a handler before it, or ticked meanwhile by the beat inside a
+    // message box: not this tick.
+    if (it == timers_.end() || !it->second.onBeat || it->second.generation != d.generation ||
+        it->second.ticks != d.ticks)
+      continue;
+    Tick(*d.timer);
+  }
 }
 
 void QtDesktop::Tick(forms::Timer& timer) {
@@ -372,7 +465,9 @@ void QtDesktop::ProgramEnded(forms::Program&) {
   // The program has written all it writes: the next instance need not wait for this process to
   // go away.
   instance_.Release();
-  for (auto& [timer, entry] : timers_) entry.qt->stop();
+  beat_.stop();
+  for (auto& [timer, entry] : timers_)
+    if (entry.qt) entry.qt->stop();
   for (auto& [form, view] : views_) view->Detach();
   QCoreApplication::exit(0);
 }

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -87,10 +88,18 @@ class QtDesktop : public desktop::Desktop {
   desktop::SocketWindowDirectory& directory() { return *directory_; }
 
  private:
+  using SteadyTime = std::chrono::steady_clock::time_point;
   struct TimerEntry {
-    std::unique_ptr<QTimer> qt;
+    std::unique_ptr<QTimer> qt;  // a timer off the beat: its own Qt timer
     uint64_t generation = 0;
     bool missed = false;
+    // A timer on the beat (whole seconds): when its next tick is due, its interval, the order
+    // it was started in, and its ticks so far.
+    bool onBeat = false;
+    SteadyTime due;
+    std::chrono::milliseconds interval{0};
+    uint64_t startOrder = 0;
+    uint64_t ticks = 0;
   };
   class SafeInstance : public desktop::SingleInstance {
    public:
@@ -116,6 +125,8 @@ class QtDesktop : public desktop::Desktop {
   };
 
   void Tick(forms::Timer& timer);
+  void BeatTick();
+  void ScheduleBeat();
   void ScheduleSync();
   FormView* MakeView(forms::Form& form);
   FormView* OwnerFor(const forms::Form& form) const;
@@ -131,6 +142,8 @@ class QtDesktop : public desktop::Desktop {
   QObject context_;  // receiver of posted calls and timer ticks
 
   std::map<forms::Timer*, TimerEntry> timers_;
+  QTimer beat_;  // wakes for the timers on the beat that are due first
+  uint64_t startedTimers_ = 0;
   std::map<const forms::Form*, FormView*> views_;
   std::vector<forms::Form*> dirty_;
   std::vector<QPointer<FormView>> unloadedViews_;

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
@@ -140,7 +141,7 @@ TEST_F(QuietRun, NoProgramPrintsAnythingInANormalRun) {
 // is in the files already (the week-overflow rule that Apply sets, the program still marked as
 // running).
 TEST_F(QuietRun, AKilledSessionKeepsWhatWasConfirmed) {
-  if (XdoTool(":0", "version").empty()) GTEST_SKIP() << "no xdotool";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
   Xserver x;
   if (x.Display().empty()) GTEST_SKIP() << "no Xvfb";
   SetItem("critical.bin", flag::PasswordSet, "0");

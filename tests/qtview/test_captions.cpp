@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QScrollBar>
+#include <functional>
 #include <sstream>
 
 #include "companions/companion_fixture.h"
@@ -213,6 +214,77 @@ TEST(CaptionLayoutTest, AlignsEachLineInItsBoxToWholePixels) {
     ASSERT_EQ(layout.lines.size(), 1u);
     EXPECT_EQ(layout.lines[0].baseline.x(), c.left) << static_cast<int>(c.alignment);
     EXPECT_EQ(layout.lines[0].width, 48);
+  }
+}
+
+// The view keeps the layouts of the captions it draws: a caption laid out again in another look
+// or box is laid out for that look and box, and laid out again in the first, as it was at first.
+TEST(CaptionLayoutTest, ACaptionLaidOutAgainInAnotherLookOrBoxFollowsIt) {
+  TheApplication();
+  const QString text = QString::fromUtf8("高等数学 大学英语");
+  const Font base;
+  const QRect box(10, 5, 120, 40);
+  using Layout = qtview::CaptionLayout;
+  const auto lay = [&](const QString& t, const Font& f, Alignment a, const QRect& b, bool wrap) {
+    return qtview::LayOutCaption(t, f, a, b, wrap);
+  };
+  const Layout first = lay(text, base, Alignment::Left, box, true);
+  ASSERT_EQ(first.lines.size(), 1u);
+  const auto lines = [](const Layout& l) {
+    std::vector<std::string> out;
+    for (const auto& line : l.lines)
+      out.push_back(qtview::S(line.text) + "@" + std::to_string(line.baseline.x()) + "," +
+                    std::to_string(line.baseline.y()) + "+" + std::to_string(line.width));
+    return out;
+  };
+  const auto withFont = [&](auto change) {
+    Font f = base;
+    change(f);
+    return f;
+  };
+  struct Case {
+    const char* what;
+    Layout layout;
+    std::function<bool(const Layout&)> followsIt;
+  };
+  const std::vector<Case> cases = {
+      {"another text", lay(QString::fromUtf8("程序设计"), base, Alignment::Left, box, true),
+       [](const Layout& l) { return qtview::S(l.lines.at(0).text) == "程序设计"; }},
+      {"another size",
+       lay(text, withFont([](Font& f) { f.size = 12; }), Alignment::Left, box, true),
+       [](const Layout& l) { return l.em == 16 && l.font.pixelSize() == 16; }},
+      {"another face",
+       lay(text, withFont([](Font& f) { f.name = "黑体"; }), Alignment::Left, box, true),
+       [](const Layout& l) { return l.font.families().value(0) == QString::fromUtf8("黑体"); }},
+      {"bold", lay(text, withFont([](Font& f) { f.bold = true; }), Alignment::Left, box, true),
+       [](const Layout& l) { return l.font.bold(); }},
+      {"italic", lay(text, withFont([](Font& f) { f.italic = true; }), Alignment::Left, box, true),
+       [](const Layout& l) { return l.font.italic(); }},
+      {"underlined",
+       lay(text, withFont([](Font& f) { f.underline = true; }), Alignment::Left, box, true),
+       [](const Layout& l) { return l.font.underline(); }},
+      {"struck out",
+       lay(text, withFont([](Font& f) { f.strikethrough = true; }), Alignment::Left, box, true),
+       [](const Layout& l) { return l.font.strikeOut(); }},
+      {"right-aligned", lay(text, base, Alignment::Right, box, true),
+       [&](const Layout& l) { return l.lines.at(0).baseline.x() + l.lines.at(0).width == 130; }},
+      {"a box further right", lay(text, base, Alignment::Left, box.translated(7, 0), true),
+       [&](const Layout& l) { return l.lines.at(0).baseline.x() == 17; }},
+      {"a box further down", lay(text, base, Alignment::Left, box.translated(0, 3), true),
+       [&](const Layout& l) {
+         return l.top == 8 && l.lines.at(0).baseline.y() == first.lines[0].baseline.y() + 3;
+       }},
+      {"a narrower box", lay(text, base, Alignment::Left, QRect(10, 5, 60, 40), true),
+       [](const Layout& l) { return l.lines.size() == 2; }},
+      {"not wrapped", lay(text, base, Alignment::Left, QRect(10, 5, 60, 40), false),
+       [](const Layout& l) { return l.lines.size() == 1; }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(c.followsIt(c.layout)) << c.what;
+    // And the first look in the first box again, as it was.
+    const Layout again = lay(text, base, Alignment::Left, box, true);
+    EXPECT_EQ(lines(again), lines(first)) << "after " << c.what;
+    EXPECT_EQ(again.font, first.font) << "after " << c.what;
   }
 }
 

@@ -378,7 +378,8 @@ TEST_F(ViewTest, TimersTickNeverNestedAndStop) {
 
 // One-second timers started at different moments come to fall due together: they then tick in
 // one pass of the event loop, the one started first running first, and the ticks keep taking
-// turns as they did before.
+// turns as they did before. So do timers started half a second apart, one on the whole and one
+// on the half seconds of the monotonic clock; they take a few more ticks to meet.
 TEST_F(ViewTest, OneSecondTimersShareAWakeupInStartOrder) {
   using Clock = std::chrono::steady_clock;
   struct Tick {
@@ -403,50 +404,53 @@ TEST_F(ViewTest, OneSecondTimersShareAWakeupInStartOrder) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
   };
-  // The toolkit's coarse timers fall due on whole and half seconds of the monotonic clock; A
-  // starts 0.2 s before a whole second, B 0.3 s after A.
-  const auto sinceSecond = Clock::now().time_since_epoch() % std::chrono::seconds(1);
-  runFor(std::chrono::milliseconds(1800) -
-         std::chrono::duration_cast<std::chrono::milliseconds>(sinceSecond));
-  const Clock::time_point startA = Clock::now();
-  program->Dispatch("A", [&] {
-    a.Load();
-    a.Timer1.Interval(1000);
-    a.Timer1.Enabled(true);
-  });
-  runFor(std::chrono::milliseconds(300));
-  const Clock::time_point startB = Clock::now();
-  program->Dispatch("B", [&] {
-    b.Load();
-    b.Timer1.Interval(1000);
-    b.Timer1.Enabled(true);
-  });
-  runFor(std::chrono::milliseconds(6500));
-  program->Dispatch("stop", [&] {
-    a.Timer1.Enabled(false);
-    b.Timer1.Enabled(false);
-  });
+  const struct { int gapMs, runMs; } cases[] = {{300, 6500}, {500, 9000}};
+  for (const auto [gapMs, runMs] : cases) {
+    ticks.clear();
+    // A starts 0.2 s before a whole second of the monotonic clock, B `gapMs` after A.
+    const auto sinceSecond = Clock::now().time_since_epoch() % std::chrono::seconds(1);
+    runFor(std::chrono::milliseconds(1800) -
+           std::chrono::duration_cast<std::chrono::milliseconds>(sinceSecond));
+    const Clock::time_point startA = Clock::now();
+    program->Dispatch("A", [&] {
+      a.Load();
+      a.Timer1.Interval(1000);
+      a.Timer1.Enabled(true);
+    });
+    runFor(std::chrono::milliseconds(gapMs));
+    const Clock::time_point startB = Clock::now();
+    program->Dispatch("B", [&] {
+      b.Load();
+      b.Timer1.Interval(1000);
+      b.Timer1.Enabled(true);
+    });
+    runFor(std::chrono::milliseconds(runMs));
+    program->Dispatch("stop", [&] {
+      a.Timer1.Enabled(false);
+      b.Timer1.Enabled(false);
+    });
 
-  ASSERT_GE(ticks.size(), 10u);
-  std::string order, turns;
-  for (const Tick& t : ticks) {
-    order += t.timer;
-    turns += turns.size() % 2 ? 'B' : 'A';
-  }
-  EXPECT_EQ(order, turns);  // the ticks keep taking turns
-  const Tick& lastA = ticks[ticks.size() - 2];
-  const Tick& lastB = ticks.back();
-  EXPECT_EQ(lastA.timer, 'A');
-  EXPECT_EQ(lastB.timer, 'B');
-  EXPECT_EQ(lastA.pass, lastB.pass);  // one wakeup for both
-  // Each tick may come at most 5 % of an interval early on its own schedule: the k-th no
-  // earlier than k times 950 ms after the start.
-  const Clock::time_point start[2] = {startA, startB};
-  int count[2] = {0, 0};
-  for (const Tick& t : ticks) {
-    const int k = ++count[t.timer - 'A'];
-    EXPECT_GE(t.at - start[t.timer - 'A'], std::chrono::milliseconds(950 * k - 2))
-        << t.timer << " tick " << k;
+    ASSERT_GE(ticks.size(), 10u) << gapMs;
+    std::string order, turns;
+    for (const Tick& t : ticks) {
+      order += t.timer;
+      turns += turns.size() % 2 ? 'B' : 'A';
+    }
+    EXPECT_EQ(order, turns) << gapMs;  // the ticks keep taking turns
+    const Tick& lastA = ticks[ticks.size() - 2];
+    const Tick& lastB = ticks.back();
+    EXPECT_EQ(lastA.timer, 'A') << gapMs;
+    EXPECT_EQ(lastB.timer, 'B') << gapMs;
+    EXPECT_EQ(lastA.pass, lastB.pass) << gapMs;  // one wakeup for both
+    // Each tick may come at most 5 % of an interval early on its own schedule: the k-th no
+    // earlier than k times 950 ms after the start.
+    const Clock::time_point start[2] = {startA, startB};
+    int count[2] = {0, 0};
+    for (const Tick& t : ticks) {
+      const int k = ++count[t.timer - 'A'];
+      EXPECT_GE(t.at - start[t.timer - 'A'], std::chrono::milliseconds(950 * k - 2))
+          << gapMs << ": " << t.timer << " tick " << k;
+    }
   }
 }
 
