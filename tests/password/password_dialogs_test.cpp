@@ -451,6 +451,82 @@ TEST_F(PasswordDialogs, EveryWayOutGivesTheMainWindowBack) {
   }
 }
 
+// What the secret boxes held is gone from the window once it has closed, however it closed: the
+// boxes keep their text while unloaded, until the window is loaded again.
+TEST_F(PasswordDialogs, SecretBoxesAreEmptiedWhenTheirWindowCloses) {
+  orvenda::ui::PasswordSetup& setup = app->PasswordSetup();
+  orvenda::ui::PasswordChange& change = app->PasswordChange();
+  orvenda::ui::AdminLogin& login = app->AdminLogin();
+  const auto showLogin = [&] {
+    Do([&] {
+      orvenda::ShowAdminLogin(*app);
+      Main().Enabled(false);
+    });
+  };
+  struct Way {
+    std::string name;
+    std::function<void()> open, fill;
+    std::string out;
+    std::vector<forms::TextBox*> secrets;
+  };
+  const std::vector<Way> ways = {
+      {"set-up cancelled",
+       [&] { OpenSetup(); },
+       nullptr,
+       "Form4.Command2",
+       {&setup.PasswordBox, &setup.ConfirmBox, &setup.AnswerBox}},
+      {"set-up confirmed",
+       [&] { OpenSetup(); },
+       [&] {
+         drive->Type("Form4.Text1", "Pass9");
+         drive->Type("Form4.Text2", "Pass9");
+         drive->Type("Form4.Text3", "q");
+         drive->Type("Form4.Text4", "answer");
+       },
+       "Form4.Command1",
+       {&setup.PasswordBox, &setup.ConfirmBox, &setup.AnswerBox}},
+      {"change cancelled",
+       [&] { OpenChange(); },
+       nullptr,
+       "Form6.Command2",
+       {&change.OldPasswordBox, &change.NewPasswordBox, &change.ConfirmBox, &change.AnswerBox}},
+      {"login cancelled", showLogin, nullptr, "Form5.Command2", {&login.PasswordBox}},
+      {"login confirmed",
+       showLogin,
+       [&] { drive->Type("Form5.Text1", "Pass9"); },
+       "Form5.Command1",
+       {&login.PasswordBox}},
+      {"recovery cancelled",
+       [&] {
+         showLogin();
+         drive->Click("Form5.Label4");
+       },
+       nullptr,
+       "Form6.Command4",
+       {&change.AnswerBox, &change.OldPasswordBox}},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    app->PasswordMenu().ChangePasswordItem.Enabled(true);
+    app->PasswordMenu().AddPasswordItem.Enabled(true);
+    Store().SetText(Password, "Pass9");
+    Store().SetText(HintAnswer, "answer");
+    way.open();
+    if (way.fill)
+      way.fill();
+    else
+      Do([&] {
+        for (forms::TextBox* box : way.secrets) box->Text("Pass9");
+      });
+    for (forms::TextBox* box : way.secrets) ASSERT_FALSE(box->PeekText().text.empty());
+    drive->Click(way.out);
+    const std::string window = way.out.substr(0, way.out.find('.'));
+    ASSERT_FALSE(drive->FormNamed(window).IsLoaded());
+    for (forms::TextBox* box : way.secrets) EXPECT_EQ(box->PeekText().text, "") << box->Name();
+    if (login.IsLoaded()) drive->Click("Form5.Command2");
+  }
+}
+
 // A password and an answer with characters outside GBK go through the store files unchanged.
 TEST_F(PasswordDialogs, CharactersOutsideGbkRoundTripThroughTheFiles) {
   SetUpPassword("密😀码", "问题", "答😀");
