@@ -245,29 +245,48 @@ struct QStringHash {
   size_t operator()(const QString& s) const { return qHash(s); }
 };
 
+// What was used lately, kept in two generations: what was used since the last turn and what was
+// used in the turn before. A generation turns when it holds 256 entries; an entry not used for a
+// whole generation is dropped.
+template <typename Key, typename Value, typename Hash>
+class TwoGenerations {
+ public:
+  // The value kept for `key`, made by `make` when none is kept.
+  template <typename Make>
+  const Value& Get(const Key& key, Make&& make) {
+    if (auto it = recent_.find(key); it != recent_.end()) return it->second;
+    Value value;
+    if (auto it = older_.find(key); it != older_.end()) {
+      value = std::move(it->second);
+      older_.erase(it);
+    } else {
+      value = make();
+    }
+    if (recent_.size() >= kPerGeneration) {
+      older_ = std::move(recent_);
+      recent_.clear();
+    }
+    return recent_.emplace(key, std::move(value)).first->second;
+  }
+  void Clear() {
+    recent_.clear();
+    older_.clear();
+  }
+
+ private:
+  static constexpr size_t kPerGeneration = 256;
+  std::unordered_map<Key, Value, Hash> recent_, older_;
+};
+
 // What a font's texts measure, remembered: a caption laid out again after a small change (the
-// clock's line, once a second) measures again only the words that changed. The advances are
-// kept in two generations: those measured since the last turn and those of the turn before.
+// clock's line, once a second) measures again only the words that changed.
 class FontMeasures {
  public:
   FontMeasures(const QFont& font, int em) : metrics_(font), em_(em) {}
 
   double Advance(const QString& s) {
     if (s.isEmpty()) return 0;
-    if (auto it = recent_.find(s); it != recent_.end()) return it->second;
-    double advance;
-    if (auto it = older_.find(s); it != older_.end()) {
-      advance = it->second;
-      older_.erase(it);
-    } else {
-      advance = metrics_.horizontalAdvance(s);
-    }
-    if (recent_.size() >= kPerGeneration) {
-      older_ = std::move(recent_);
-      recent_.clear();
-    }
-    recent_.emplace(s, advance);
-    return advance;
+    return advances_.Get(s, [&] { return metrics_.horizontalAdvance(s); });
   }
 
   int Baseline() {
@@ -276,11 +295,10 @@ class FontMeasures {
   }
 
  private:
-  static constexpr size_t kPerGeneration = 256;
   QFontMetricsF metrics_;
   int em_;
   std::optional<int> baseline_;
-  std::unordered_map<QString, double, QStringHash> recent_, older_;
+  TwoGenerations<QString, double, QStringHash> advances_;
 };
 
 // Breaks one paragraph into lines no wider than `width`: at blanks first, the blanks at a break
@@ -411,8 +429,7 @@ CaptionLayout MakeLayout(const QString& text, const forms::Font& font, FontMeasu
 // Captions laid out lately, by everything their layout depends on. A window repaints its
 // unchanged captions again and again (the clock's line once a second paints what lies under it,
 // and the rectangles of the auto-sized labels are asked for on every paint); each is laid out
-// once. Two generations: the layouts used since the last turn and those of the turn before; a
-// layout not used for a whole generation is dropped.
+// once while it is in use.
 struct LayoutKey {
   QString text;
   forms::Font font;
@@ -438,15 +455,12 @@ struct LayoutKeyHash {
   }
 };
 
-constexpr size_t kLayoutsPerGeneration = 256;
-
 // The designs use a handful of fonts; past this many (a program that makes fonts without end) a
 // font's measures are taken anew for each layout.
 constexpr size_t kMaxMeasuredFonts = 64;
 
 struct LayoutCache {
-  using Map = std::unordered_map<LayoutKey, CaptionLayout, LayoutKeyHash>;
-  Map recent, older;
+  TwoGenerations<LayoutKey, CaptionLayout, LayoutKeyHash> layouts;
   std::vector<std::pair<forms::Font, std::unique_ptr<FontMeasures>>> fonts;
   bool clearAtExit = false;
 };
@@ -474,29 +488,17 @@ CaptionLayout LayOutCaption(const QString& text, const forms::Font& font,
     return MakeLayout(text, font, measures, alignment, box, wrap);
   }
   LayoutCache& cache = Layouts();
-  LayoutKey key{text, font, alignment, box, wrap};
-  if (auto it = cache.recent.find(key); it != cache.recent.end()) return it->second;
-  CaptionLayout layout;
-  if (auto it = cache.older.find(key); it != cache.older.end()) {
-    layout = std::move(it->second);
-    cache.older.erase(it);
-  } else if (FontMeasures* measures = MeasuresOf(cache, font)) {
-    layout = MakeLayout(text, font, *measures, alignment, box, wrap);
-  } else {
+  const CaptionLayout& layout = cache.layouts.Get({text, font, alignment, box, wrap}, [&] {
+    if (FontMeasures* measures = MeasuresOf(cache, font))
+      return MakeLayout(text, font, *measures, alignment, box, wrap);
     FontMeasures once(ToQFont(font), PixelSize(font));
-    layout = MakeLayout(text, font, once, alignment, box, wrap);
-  }
-  if (cache.recent.size() >= kLayoutsPerGeneration) {
-    cache.older = std::move(cache.recent);
-    cache.recent.clear();
-  }
-  cache.recent.emplace(std::move(key), layout);
+    return MakeLayout(text, font, once, alignment, box, wrap);
+  });
   // The layouts and measures hold fonts, which go with the application.
   if (!cache.clearAtExit) {
     cache.clearAtExit = true;
     qAddPostRoutine([] {
-      Layouts().recent.clear();
-      Layouts().older.clear();
+      Layouts().layouts.Clear();
       Layouts().fonts.clear();
       Layouts().clearAtExit = false;
     });

@@ -3,10 +3,7 @@
 // other windows. The X libraries are opened at run time; without Xvfb or libX11 the run is
 // skipped.
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -135,25 +132,10 @@ TEST(MiniModeOnX11, TheMiniWindowIsAnEllipseOnScreenAndAsksToStayOnTop) {
   std::filesystem::create_directory(rt);
   std::filesystem::permissions(rt, std::filesystem::perms::owner_all);
 
-  // A real X server with a black root window; it tells its display number on a pipe.
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
-  ASSERT_EQ(::fcntl(fds[0], F_SETFD, FD_CLOEXEC), 0);  // the server keeps only the writing end
-  orvenda::test::RealProgram xvfb("/usr/bin/Xvfb", {}, rt / "xvfb.log",
-                                  {"-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                   "1024x768x24", "-br", "-nolisten", "tcp", "-noreset"},
-                                  10s);
-  ::close(fds[1]);
-  std::string number;
-  pollfd p{fds[0], POLLIN, 0};
-  while (::poll(&p, 1, 20000) > 0) {
-    char c = 0;
-    if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
-    number += c;
-  }
-  ::close(fds[0]);
-  ASSERT_FALSE(number.empty()) << ReadAll(rt / "xvfb.log");
-  const std::string display = ":" + number;
+  // A real X server with a black root window.
+  const orvenda::test::VirtualDisplay xvfb(rt / "xvfb.log", {"-br"});
+  ASSERT_FALSE(xvfb.Display().empty()) << xvfb.Problem();
+  const std::string& display = xvfb.Display();
 
   const std::filesystem::path err = rt / "orvenda.err";
   orvenda::test::RealProgram program(
@@ -205,7 +187,6 @@ TEST(MiniModeOnX11, TheMiniWindowIsAnEllipseOnScreenAndAsksToStayOnTop) {
 
   x.CloseDisplay(d);
   program.Stop(10s);
-  xvfb.Stop(10s);
   EXPECT_EQ(orvenda::desktop::ReadLineList(folder.File("\\critical.bin"))[30], "0");
   EXPECT_EQ(ReadAll(err).find("MSGBOX"), std::string::npos) << ReadAll(err);
 }

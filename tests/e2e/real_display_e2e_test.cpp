@@ -1,12 +1,8 @@
 // The real programs on a real X server: a normal run prints nothing (no word of a missing sound
 // server or of a session without a runtime folder reaches the terminal), and a change the person
 // confirms is on disk at once, so that a killed session keeps it.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -20,50 +16,11 @@
 #include "real_program.h"
 #include "store/settings_store.h"
 
-extern char** environ;
-
 using namespace orvenda;
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// An X server of its own on a free display, ended with the test.
-class Xserver {
- public:
-  Xserver() {
-    int fds[2];
-    if (::pipe(fds) != 0) return;
-    std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> args = {"Xvfb", "-displayfd",   fd,          "-screen",
-                                     "0",    "1280x1024x24", "-nolisten", "tcp"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    std::string number;
-    char c;
-    while (pid_ > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    ::close(fds[0]);
-    if (!number.empty()) display_ = ":" + number;
-  }
-  ~Xserver() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  const std::string& Display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
 
 // The output of a command line of xdotool, its last line end dropped.
 std::string XdoTool(const std::string& display, const std::string& args) {
@@ -102,8 +59,8 @@ void ClickAt(const std::string& display, int x, int y) {
 class QuietRun : public test::ProgramFolderRun {};
 
 TEST_F(QuietRun, NoProgramPrintsAnythingInANormalRun) {
-  Xserver x;
-  if (x.Display().empty()) GTEST_SKIP() << "no Xvfb";
+  const test::VirtualDisplay x(runtime.Path() / "xvfb.log", {}, "1280x1024x24");
+  if (x.Display().empty()) GTEST_SKIP() << "no Xvfb: " << x.Problem();
   // An alarm one second after the start: a sound plays, with no sound server to play on.
   SetItem("critical.bin", flag::PasswordSet, "0");
   SetItem("critical.bin", flag::CourseReminderOn, "0");
@@ -142,8 +99,8 @@ TEST_F(QuietRun, NoProgramPrintsAnythingInANormalRun) {
 // running).
 TEST_F(QuietRun, AKilledSessionKeepsWhatWasConfirmed) {
   if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
-  Xserver x;
-  if (x.Display().empty()) GTEST_SKIP() << "no Xvfb";
+  const test::VirtualDisplay x(runtime.Path() / "xvfb.log", {}, "1280x1024x24");
+  if (x.Display().empty()) GTEST_SKIP() << "no Xvfb: " << x.Problem();
   SetItem("critical.bin", flag::PasswordSet, "0");
   SetItem("critical.bin", flag::CourseReminderOn, "0");
   SetItem("critical.bin", flag::StartInMiniMode, "0");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -146,6 +148,54 @@ class RealProgram {
   pid_t pid_ = -1;
   int status_ = 0;
   bool exited_ = false;
+};
+
+// An X server of its own (Xvfb) on a free display, which the server tells on a pipe once it is
+// ready; its messages go to `log`. Display() is empty when it did not start, and Problem() says
+// why. The server ends with the object.
+class VirtualDisplay {
+ public:
+  explicit VirtualDisplay(const std::filesystem::path& log,
+                          const std::vector<std::string>& extraArgs = {},
+                          const std::string& screen = "1024x768x24") {
+    int fds[2];
+    if (::pipe(fds) != 0) {
+      problem_ = "no pipe";
+      return;
+    }
+    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);  // the server keeps only the writing end
+    std::vector<std::string> args = {
+        "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp",
+        "-noreset"};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    try {
+      server_ = std::make_unique<RealProgram>("/usr/bin/Xvfb", std::vector<std::string>{}, log,
+                                              args, std::chrono::seconds(10));
+    } catch (const std::exception& e) {
+      problem_ = e.what();
+    }
+    ::close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    while (server_ && ::poll(&p, 1, 30000) > 0) {
+      char c = 0;
+      if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number += c;
+    }
+    ::close(fds[0]);
+    if (!number.empty())
+      display_ = ":" + number;
+    else if (problem_.empty())
+      problem_ = "Xvfb did not start: " + ReadAll(log);
+  }
+
+  const std::string& Display() const { return display_; }
+  const std::string& Problem() const { return problem_; }
+
+ private:
+  std::unique_ptr<RealProgram> server_;
+  std::string display_;
+  std::string problem_;
 };
 
 }  // namespace orvenda::test

@@ -10,9 +10,6 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -88,31 +85,12 @@ class WindowManagerDesktop {
   // Starts the X server and the window manager with their files in `folder`; Ready() tells
   // whether both came up, Problem() why not.
   explicit WindowManagerDesktop(const std::filesystem::path& folder) : folder_(folder) {
-    int fds[2];
-    if (::pipe(fds) != 0) {
-      problem_ = "no pipe";
+    server_ = std::make_unique<VirtualDisplay>(folder / "xvfb.log");
+    if (server_->Display().empty()) {
+      problem_ = server_->Problem();
       return;
     }
-    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);  // the server keeps only the writing end
-    server_ = std::make_unique<RealProgram>(
-        "/usr/bin/Xvfb", std::vector<std::string>{}, folder / "xvfb.log",
-        std::vector<std::string>{"-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                 "1024x768x24", "-nolisten", "tcp", "-noreset"},
-        10s);
-    ::close(fds[1]);
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    while (::poll(&p, 1, 30000) > 0) {
-      char c = 0;
-      if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
-      number += c;
-    }
-    ::close(fds[0]);
-    if (number.empty()) {
-      problem_ = "Xvfb did not start: " + ReadAll(folder / "xvfb.log");
-      return;
-    }
-    display_ = ":" + number;
+    display_ = server_->Display();
     x_ = XOpenDisplay(display_.c_str());
     if (!x_) {
       problem_ = "cannot open " + display_;
@@ -371,7 +349,7 @@ class WindowManagerDesktop {
   }
 
   std::filesystem::path folder_;
-  std::unique_ptr<RealProgram> server_;
+  std::unique_ptr<VirtualDisplay> server_;
   std::unique_ptr<RealProgram> windowManager_;
   std::string display_;
   Display* x_ = nullptr;
