@@ -1,13 +1,9 @@
-#include <sys/inotify.h>
-#include <unistd.h>
-
-#include <array>
-
 #include "app/shell.h"
 #include "help/tindrel.h"
 #include "menueditor/velmora.h"
 #include "password/password_seal.h"
 #include "support/program_fixture.h"
+#include "support/store_writes.h"
 
 namespace orvenda::test {
 namespace {
@@ -101,31 +97,6 @@ TEST_F(Exit, TheMainWindowTakesAnotherProgramsCloseRequestThoughItHasNoCloseBox)
   EXPECT_TRUE(app->Ended());
   EXPECT_EQ(FileItem("critical.bin", orvenda::flag::RunningFlag), "0");
 }
-
-// Counts the whole-store writes of a program folder: each one renames a new critical.bin into
-// place.
-class StoreWrites {
- public:
-  explicit StoreWrites(const std::filesystem::path& folder)
-      : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO);
-  }
-  ~StoreWrites() { ::close(fd_); }
-  int Count() {
-    std::array<char, 65536> buffer;
-    for (ssize_t n; (n = ::read(fd_, buffer.data(), buffer.size())) > 0;)
-      for (ssize_t at = 0; at < n;) {
-        const auto* e = reinterpret_cast<const inotify_event*>(buffer.data() + at);
-        if (e->len > 0 && std::string(e->name) == "critical.bin") ++count_;
-        at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
-      }
-    return count_;
-  }
-
- private:
-  int fd_;
-  int count_ = 0;
-};
 
 // A change the person confirms is written at once, whole, as the exit writes it, and once per
 // action; what the person does not confirm waits for the exit.

@@ -15,6 +15,7 @@
 #include "password/password_seal.h"
 #include "password/password_setup.h"
 #include "support/program_fixture.h"
+#include "support/store_writes.h"
 
 namespace orvenda::test {
 namespace {
@@ -165,6 +166,20 @@ INSTANTIATE_TEST_SUITE_P(
                       SetupCase{"BlankQuestion", "ab", "ab", "   ", "a", "请您输入密码提示问题！"},
                       SetupCase{"BlankAnswer", "ab", "ab", "q", " ", "请您输入密码提示问题答案！"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Cancel's flag takes effect at once (the menu offers the add item again) and is written at
+// once, one whole store write, as OK's items are.
+TEST_F(PasswordDialogs, TheSetUpDialogsCancelIsWrittenAtOnce) {
+  Store().SetFlag(MenuPasswordSet, "1");
+  SetFlag(MenuPasswordSet, "1");  // the file too, as a save before left it
+  OpenSetup();
+  StoreWrites writes(folder.Path());
+  drive->Click("Form4.Command2");
+  world.Advance(100);
+  EXPECT_EQ(writes.Count(), 1);
+  EXPECT_EQ(FileItem("critical.bin", MenuPasswordSet), "0");
+  EXPECT_EQ(FileItems("critical.bin"), Store().Items(orvenda::StoreList::FlagList));
+}
 
 TEST_F(PasswordDialogs, SetUpStoresThePasswordAndAnswerSealedAndSwitchesTheItems) {
   OpenSetup();
