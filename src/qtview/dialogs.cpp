@@ -36,11 +36,16 @@ void AnswerWithoutAPerson() {
     if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
 }
 
-std::string UnattendedBoxLine(const std::string& title, int style, const std::string& text) {
-  std::string joined;
-  const auto lines = desktop::BoxLines(text);
-  for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\\n" : "") + lines[i];
-  return "MSGBOX|" + title + "|" + std::to_string(style) + "|" + joined;
+std::string UnattendedBoxLine(const std::string& title, int style, const std::string& text,
+                              desktop::BoxText kind) {
+  std::string shown;
+  if (kind == desktop::BoxText::Secret) {
+    shown = kSecretWithheld;
+  } else {
+    const auto lines = desktop::BoxLines(text);
+    for (size_t i = 0; i < lines.size(); ++i) shown += (i ? "\\n" : "") + lines[i];
+  }
+  return "MSGBOX|" + title + "|" + std::to_string(style) + "|" + shown;
 }
 
 QStringList NameFilters(const std::string& filter) {
@@ -154,10 +159,11 @@ int TitleRoom(const QString& title) {
   return metrics.horizontalAdvance(title) + 6 * button;
 }
 
-int QtMessageBoxes::Show(const std::string& text, int style, const std::string& title) {
+int QtMessageBoxes::Show(const std::string& text, int style, const std::string& title,
+                         desktop::BoxText kind) {
   const desktop::BoxStyle decoded = desktop::DecodeStyle(style);
   if (Unattended()) {
-    std::fprintf(stderr, "%s\n", UnattendedBoxLine(title, style, text).c_str());
+    std::fprintf(stderr, "%s\n", UnattendedBoxLine(title, style, text, kind).c_str());
     std::fflush(stderr);
     return decoded.defaultButton;
   }

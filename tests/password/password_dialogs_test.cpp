@@ -381,6 +381,7 @@ TEST_F(Recovery, EmptyAndWrongAnswersAreRefused) {
     world.AnswerBox(desktop::vbOK, c.message);
     drive->Click("Form6.Command3");
     EXPECT_EQ(world.boxes.back().style, 16);
+    EXPECT_FALSE(world.boxes.back().secret);
     EXPECT_TRUE(Shown(Dialog()));
     EXPECT_EQ(Dialog().AnswerBox.Text(), c.typed);
     drive->Type("Form6.Text4", std::string(std::string(c.typed).size(), '\b'));
@@ -394,6 +395,8 @@ TEST_F(Recovery, TheRightAnswerShowsThePasswordAndTheLoginComesBack) {
   ASSERT_EQ(world.boxes.size(), 1u);
   EXPECT_EQ(world.boxes[0].text, "请您牢记，您的密码是：Pass9");
   EXPECT_EQ(world.boxes[0].style, 64);
+  // Marked as a secret: nothing that answers it in place of a person writes its text.
+  EXPECT_TRUE(world.boxes[0].secret);
   EXPECT_FALSE(Dialog().IsLoaded());
   ASSERT_TRUE(Shown(app->AdminLogin()));
   EXPECT_EQ(app->AdminLogin().PasswordBox.Text(), "");
