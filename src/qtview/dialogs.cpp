@@ -1,14 +1,17 @@
 #include "qtview/dialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -146,6 +149,39 @@ class FocusReturn {
   QPointer<QWidget> raiser_;
 };
 
+// A box that can be closed otherwise than by its buttons, as the system's own box: one with a
+// Cancel button, and one with OK alone. A Yes/No box (and any other without Cancel) has to be
+// answered with one of its buttons: Escape and its close box do nothing.
+bool Closable(const desktop::BoxStyle& style) {
+  const auto& b = style.buttons;
+  return std::find(b.begin(), b.end(), desktop::vbCancel) != b.end() ||
+         (b.size() == 1 && b.front() == desktop::vbOK);
+}
+
+// A message box that, when it is not closable, ignores Escape and the window manager's close
+// request (some window managers draw a close button on every frame). The program still closes
+// it when the session ends (reject): that counts as its escape button.
+class MessageBox : public QMessageBox {
+ public:
+  explicit MessageBox(bool closable) : closable_(closable) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!closable_ && e->matches(QKeySequence::Cancel)) return;
+    QMessageBox::keyPressEvent(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    if (!closable_) {
+      e->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(e);
+  }
+
+ private:
+  bool closable_;
+};
+
 }  // namespace
 
 int TitleRoom(const QString& title) {
@@ -169,7 +205,7 @@ int QtMessageBoxes::Show(const std::string& text, int style, const std::string& 
   }
   QStringList lines;
   for (const std::string& line : desktop::BoxLines(text)) lines << Q(line);
-  QMessageBox box;
+  MessageBox box(Closable(decoded));
   box.setWindowTitle(Q(title));
   box.setTextFormat(Qt::PlainText);
   box.setText(lines.join('\n'));
