@@ -119,16 +119,8 @@ TEST_P(ConfirmedChanges, AreWrittenWholeOncePerAction) {
   const SaveCase& c = GetParam();
   SetFlag(orvenda::flag::ModifyMode, "1");
   RunToFirstWindow();
-  StoreWrites writes(folder.Path());
-  world.Advance(100);
-  ASSERT_EQ(writes.Count(), 0);
-  c.act(*this);
-  world.Advance(100);
-  EXPECT_EQ(writes.Count(), c.writes);
-  if (c.writes == 0) return;
-  for (orvenda::StoreList list : orvenda::kStoreOrder)
-    EXPECT_EQ(FileItems(ListFile(list)), Store().Items(list)) << ListFile(list);
-  EXPECT_EQ(FileItem("critical.bin", orvenda::flag::RunningFlag), "1");  // still running
+  EXPECT_EQ(StoreWritesOf(folder, world, [&] { c.act(*this); }), c.writes);
+  if (c.writes > 0) ExpectFilesHoldTheStore(folder, Store());
 }
 
 void OpenEditor(ConfirmedChanges& t) {

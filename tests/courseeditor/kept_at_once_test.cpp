@@ -46,19 +46,8 @@ TEST_P(KeptAtOnce, ThePersonsChoiceIsWrittenOnceAndCodesSettingNever) {
   StartAndRoute();
   if (c.openFirst) OpenOnACell();
   ASSERT_EQ(Shown(Editor()), c.openFirst);
-  StoreWrites writes(folder.Path());
-  world.Advance(100);
-  ASSERT_EQ(writes.Count(), 0);
-
-  c.act(*this);
-  world.Advance(100);
-  EXPECT_EQ(writes.Count(), c.writes);
-  if (c.writes == 0) return;
-  // The store as the exit would write it, and the program still running: a kill now loses
-  // nothing.
-  for (orvenda::StoreList list : orvenda::kStoreOrder)
-    EXPECT_EQ(FileItems(ListFile(list)), Store().Items(list)) << ListFile(list);
-  EXPECT_EQ(FileItem("critical.bin", flag::RunningFlag), "1");
+  EXPECT_EQ(StoreWritesOf(folder, world, [&] { c.act(*this); }), c.writes);
+  if (c.writes > 0) ExpectFilesHoldTheStore(folder, Store());
 }
 
 const KeptCase kKeptCases[] = {
@@ -109,12 +98,9 @@ TEST_F(CourseEditor, AStartWithTheSessionThatFailsWritesNothing) {
   SetFlag(flag::ModifyMode, "1");
   StartAndRoute();
   Drive().Click("Form1.Label7");
-  StoreWrites writes(folder.Path());
   world.autostartWriteFails = "/home/u/.config/autostart: Read-only file system";
   world.AnswerBox(desktop::vbOK, "无法写入开机自动启动项");
-  Drive().Click("Form10.Check4");
-  world.Advance(100);
-  EXPECT_EQ(writes.Count(), 0);
+  EXPECT_EQ(StoreWritesOf(folder, world, [&] { Drive().Click("Form10.Check4"); }), 0);
   EXPECT_EQ(Flag(flag::StartWithWindows), FileItem("critical.bin", flag::StartWithWindows));
 }
 

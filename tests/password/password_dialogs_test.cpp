@@ -173,12 +173,9 @@ TEST_F(PasswordDialogs, TheSetUpDialogsCancelIsWrittenAtOnce) {
   Store().SetFlag(MenuPasswordSet, "1");
   SetFlag(MenuPasswordSet, "1");  // the file too, as a save before left it
   OpenSetup();
-  StoreWrites writes(folder.Path());
-  drive->Click("Form4.Command2");
-  world.Advance(100);
-  EXPECT_EQ(writes.Count(), 1);
+  EXPECT_EQ(StoreWritesOf(folder, world, [&] { drive->Click("Form4.Command2"); }), 1);
   EXPECT_EQ(FileItem("critical.bin", MenuPasswordSet), "0");
-  EXPECT_EQ(FileItems("critical.bin"), Store().Items(orvenda::StoreList::FlagList));
+  ExpectFilesHoldTheStore(folder, Store());
 }
 
 TEST_F(PasswordDialogs, SetUpStoresThePasswordAndAnswerSealedAndSwitchesTheItems) {

@@ -1,13 +1,21 @@
-// Counts the whole-store writes of a program folder: each one renames a new critical.bin into
-// place, watched with inotify.
+// The whole-store writes of a program folder, counted with inotify (each one renames a new
+// critical.bin into place), and what they must leave: the files as the running program's store
+// holds them.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
+
+#include "desktop/linelist.h"
+#include "headless/temp_folder.h"
+#include "headless/virtual_desktop.h"
+#include "store/settings_store.h"
 
 namespace orvenda::test {
 
@@ -35,5 +43,28 @@ class StoreWrites {
   int fd_;
   int count_ = 0;
 };
+
+// The whole-store writes that one action makes once the program's timers have run after it;
+// nothing may be written while they run before it.
+inline int StoreWritesOf(const headless::TempProgramFolder& folder, headless::VirtualDesktop& world,
+                         const std::function<void()>& action) {
+  StoreWrites writes(folder.Path());
+  world.Advance(100);
+  EXPECT_EQ(writes.Count(), 0) << "written before the action";
+  action();
+  world.Advance(100);
+  return writes.Count();
+}
+
+// Every store file holds what the store holds, and the program is still running: a kill now
+// loses nothing.
+inline void ExpectFilesHoldTheStore(const headless::TempProgramFolder& folder,
+                                    SettingsStore& store) {
+  for (StoreList list : kStoreOrder) {
+    const std::string file(StoreFile(list));
+    EXPECT_EQ(desktop::ReadLineList(folder.File("\\" + file)), store.Items(list)) << file;
+  }
+  EXPECT_EQ(desktop::ReadLineList(folder.File("\\critical.bin")).at(flag::RunningFlag), "1");
+}
 
 }  // namespace orvenda::test
