@@ -180,6 +180,7 @@ void CourseEditor::TermWeeksChosen() {
   StartWeekSelector.Clear();
   EndWeekSelector.Clear();
   store.SetText(text::WeeksOfTerm, weeks);
+  SaveIfChosenByPerson(TermWeeksSelector);
   main.TermWeeksLabel.Caption(common::Trim(store.Text(text::WeeksOfTerm)));
   for (int i = 1; i <= n; ++i) {
     CurrentWeekSelector.AddItem(std::to_string(i));
@@ -213,6 +214,7 @@ void CourseEditor::CurrentWeekChosen() {
   const std::string week = CurrentWeekSelector.Text();
   a.MainWindow().CurrentWeekLabel.Caption(common::Trim(week));
   store.SetText(text::CurrentWeek, common::Trim(week));
+  SaveIfChosenByPerson(CurrentWeekSelector);
   // The anchor is the pair of date and day: both are worked out first and written together, or
   // neither is written, so that the current week is never computed from half an anchor.
   int w = 0;
@@ -237,18 +239,21 @@ void CourseEditor::HideOutOfWeekCoursesToggled() {
     store.SetFlag(flag::ShowAllCourses, "1");
     FillGridAllCoursesButton.Value(true);
   }
+  SaveIfChosenByPerson(HideOutOfWeekCoursesCheck);
 }
 
 // Course reminder off: takes effect at the next routing.
 void CourseEditor::CourseReminderOffToggled() {
   app().Store().SetFlag(flag::CourseReminderOn, CourseReminderOffCheck.Value() == 1 ? "0" : "1");
+  SaveIfChosenByPerson(CourseReminderOffCheck);
 }
 
 // Start with the session: the autostart entry "ZOR" names Orvenda.exe in the program folder,
 // whatever this program file is called. When the entry cannot be written or removed, the flag
 // and the box go back to what they were and a box says why. At load (the stored flag says on,
 // the box was clear) the flag stays on and the box clear: the choice is kept, and the next load
-// tries the entry again.
+// tries the entry again. The person's choice is written while the suggestion shows, so that the
+// stored flag and the entry agree from then on.
 void CourseEditor::StartWithSessionToggled() {
   if (RestoringStartWithSession) return;
   App& a = app();
@@ -268,7 +273,14 @@ void CourseEditor::StartWithSessionToggled() {
              kAutostartFailureTitle);
     return;
   }
+  SaveIfChosenByPerson(StartWithSessionCheck);
   if (on) a.MsgBox(kStartWithSessionHint, 64, kProgramName);
+}
+
+// The person's click or key gives the control the focus before it acts; the code that sets the
+// lists and boxes runs while the editor is hidden or while another control has the focus.
+void CourseEditor::SaveIfChosenByPerson(const Control& control) {
+  if (Visible() && Focused() == &control) SaveStoreSoon(app());
 }
 
 // Close only hides the editor: its selections and boxes stay for the next opening.

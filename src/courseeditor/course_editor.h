@@ -113,6 +113,12 @@ class CourseEditor : public Window {
   // Set while the start-with-the-session box is put back after a failure: its Click does nothing.
   bool RestoringStartWithSession = false;
 
+  // A choice in one of the week lists or option boxes takes effect at once; when the person made
+  // it, the store is written once the action has ended. Code that sets these controls (the load,
+  // the openings on a cell, the clicks in the boxes, the weekday and cell choices) changes
+  // nothing the person chose: what it stores waits for the next save.
+  void SaveIfChosenByPerson(const forms::Control& control);
+
   // The tooltips of the week selectors and the subject boxes, by the chosen weekday, period and
   // odd or even week.
   void EditorTooltips();

@@ -127,6 +127,7 @@ void StoreChosenWeek(CourseEditor& f, App& app, Edge edge) {
     app.Store().SetStartWeek(parity, CellIndex(*d, *p), week);
   else
     app.Store().SetEndWeek(parity, CellIndex(*d, *p), week);
+  f.SaveIfChosenByPerson(list);
 }
 
 }  // namespace

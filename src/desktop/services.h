@@ -53,11 +53,19 @@ BoxStyle DecodeStyle(int style);
 // The lines of a box's text: "\n\r", "\r\n", "\n" and "\r" each break once.
 std::vector<std::string> BoxLines(const std::string& text);
 
-// Modal to the program; its timers keep ticking while the box is open.
+// What a box's text is: a secret (a recovered password) is for the person's eyes alone.
+enum class BoxText { Plain, Secret };
+
+// Modal to the program; its timers keep ticking while the box is open. A box whose text is a
+// secret is shown as any other, but whatever answers it in place of a person writes its title
+// and style, never its text.
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
-  virtual int Show(const std::string& text, int style, const std::string& title) = 0;
+  virtual int Show(const std::string& text, int style, const std::string& title, BoxText kind) = 0;
+  int Show(const std::string& text, int style, const std::string& title) {
+    return Show(text, style, title, BoxText::Plain);
+  }
 };
 
 // The open-file dialog: title, filter ("描述|*.jpg|描述|*.Gif"), initial folder. nullopt on Cancel.
@@ -145,8 +153,9 @@ class Desktop : public forms::Platform {
 };
 
 // Shows a message box and returns the button pressed.
-inline int MsgBox(Desktop& d, const std::string& text, int style, const std::string& title) {
-  return d.messageBoxes().Show(text, style, title);
+inline int MsgBox(Desktop& d, const std::string& text, int style, const std::string& title,
+                  BoxText kind = BoxText::Plain) {
+  return d.messageBoxes().Show(text, style, title, kind);
 }
 
 }  // namespace orvenda::desktop

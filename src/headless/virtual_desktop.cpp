@@ -105,21 +105,24 @@ void VirtualDesktop::AnswerFileDialog(std::optional<std::string> file, int64_t a
 }
 
 int VirtualDesktop::ShowBox(Session& s, const std::string& text, int style,
-                            const std::string& title) {
+                            const std::string& title, desktop::BoxText kind) {
   const desktop::BoxStyle decoded = desktop::DecodeStyle(style);
-  ShownBox shown{s.ProgramName(), title, style, text, decoded.defaultButton};
+  const bool secret = kind == desktop::BoxText::Secret;
+  ShownBox shown{s.ProgramName(), title, style, text, decoded.defaultButton, secret};
+  const std::string quoted = secret ? "(a secret)" : text;
   if (boxAnswers_.empty()) {
-    errors.push_back("unexpected message box \"" + title + "\": " + text);
+    errors.push_back("unexpected message box \"" + title + "\": " + quoted);
     boxes.push_back(shown);
     return decoded.defaultButton;
   }
   BoxAnswer answer = boxAnswers_.front();
   boxAnswers_.pop_front();
   if (!answer.textHas.empty() && text.find(answer.textHas) == std::string::npos)
-    errors.push_back("message box \"" + text + "\" does not say \"" + answer.textHas + "\"");
+    errors.push_back("message box \"" + quoted + "\" does not say \"" + answer.textHas + "\"");
   if (std::find(decoded.buttons.begin(), decoded.buttons.end(), answer.button) ==
       decoded.buttons.end())
-    errors.push_back("message box \"" + text + "\" has no button " + std::to_string(answer.button));
+    errors.push_back("message box \"" + quoted + "\" has no button " +
+                     std::to_string(answer.button));
   shown.answer = answer.button;
   boxes.push_back(shown);
   if (answer.afterMs > 0) Advance(answer.afterMs);  // the program's timers tick meanwhile
@@ -230,8 +233,9 @@ void Session::ProgramEnded(forms::Program&) {
   world_->ForgetTimers(*this);  // nothing of an ended program ticks again
 }
 
-int Session::Show(const std::string& text, int style, const std::string& title) {
-  return world_->ShowBox(*this, text, style, title);
+int Session::Show(const std::string& text, int style, const std::string& title,
+                  desktop::BoxText kind) {
+  return world_->ShowBox(*this, text, style, title, kind);
 }
 
 std::optional<std::string> Session::Open(const std::string& title, const std::string& filter,

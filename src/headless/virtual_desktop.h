@@ -59,6 +59,7 @@ class VirtualDesktop {
     int style = 0;
     std::string text;
     int answer = 0;
+    bool secret = false;  // its text is a secret: no error message quotes it
   };
   struct ShownDialog {
     std::string title, filter, initDir;
@@ -93,7 +94,8 @@ class VirtualDesktop {
   void DisarmTimer(forms::Timer& t);
   void ForgetSession(Session& s);
   void ForgetTimers(Session& s);
-  int ShowBox(Session& s, const std::string& text, int style, const std::string& title);
+  int ShowBox(Session& s, const std::string& text, int style, const std::string& title,
+              desktop::BoxText kind);
   std::optional<std::string> ShowDialog(const std::string& title, const std::string& filter,
                                         const std::string& initDir);
   uint64_t FindWindow(const std::string& caption) const;
@@ -176,7 +178,8 @@ class Session : public desktop::Desktop,
   std::string ProgramFolderText() const override { return folder_; }
 
   desktop::DateTime Now() const override { return world_->Now(); }
-  int Show(const std::string& text, int style, const std::string& title) override;
+  int Show(const std::string& text, int style, const std::string& title,
+           desktop::BoxText kind) override;
   std::optional<std::string> Open(const std::string& title, const std::string& filter,
                                   const std::string& initDir) override;
   uint64_t FindWindow(const std::string& caption) override;

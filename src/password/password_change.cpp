@@ -174,8 +174,10 @@ void PasswordChange::RecoveryOkPressed() {
     a.MsgBox("对不起，您的回答不正确！", 16, kTitle);
     return;
   }
+  // The password is shown to the person alone: a box answered without one never writes it.
   if (r.password)
-    a.MsgBox("请您牢记，您的密码是：" + *r.password, 64, kTitle);
+    desktop::MsgBox(a.desk(), "请您牢记，您的密码是：" + *r.password, 64, kTitle,
+                    desktop::BoxText::Secret);
   else
     a.MsgBox("密码记录已损坏，无法找回密码。", 16, kTitle);
   BackToLogin();

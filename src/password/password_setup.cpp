@@ -115,11 +115,12 @@ void PasswordSetup::OkPressed() {
   a.MainWindow().Enabled(true);
 }
 
-// Cancel: only the menu's password flag is written.
+// Cancel: only the menu's password flag is stored, and written at once as OK's items are.
 void PasswordSetup::CancelPressed() {
   App& a = app();
   PlaySound(a, "\\Start.wav");
   a.Store().SetFlag(flag::MenuPasswordSet, "0");
+  SaveStoreSoon(a);
   Unload();
   a.MainWindow().Enabled(true);
 }

@@ -1,14 +1,17 @@
 #include "qtview/dialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,11 +39,16 @@ void AnswerWithoutAPerson() {
     if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
 }
 
-std::string UnattendedBoxLine(const std::string& title, int style, const std::string& text) {
-  std::string joined;
-  const auto lines = desktop::BoxLines(text);
-  for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\\n" : "") + lines[i];
-  return "MSGBOX|" + title + "|" + std::to_string(style) + "|" + joined;
+std::string UnattendedBoxLine(const std::string& title, int style, const std::string& text,
+                              desktop::BoxText kind) {
+  std::string shown;
+  if (kind == desktop::BoxText::Secret) {
+    shown = kSecretWithheld;
+  } else {
+    const auto lines = desktop::BoxLines(text);
+    for (size_t i = 0; i < lines.size(); ++i) shown += (i ? "\\n" : "") + lines[i];
+  }
+  return "MSGBOX|" + title + "|" + std::to_string(style) + "|" + shown;
 }
 
 QStringList NameFilters(const std::string& filter) {
@@ -141,6 +149,39 @@ class FocusReturn {
   QPointer<QWidget> raiser_;
 };
 
+// A box that can be closed otherwise than by its buttons, as the system's own box: one with a
+// Cancel button, and one with OK alone. A Yes/No box (and any other without Cancel) has to be
+// answered with one of its buttons: Escape and its close box do nothing.
+bool Closable(const desktop::BoxStyle& style) {
+  const auto& b = style.buttons;
+  return std::find(b.begin(), b.end(), desktop::vbCancel) != b.end() ||
+         (b.size() == 1 && b.front() == desktop::vbOK);
+}
+
+// A message box that, when it is not closable, ignores Escape and the window manager's close
+// request (some window managers draw a close button on every frame). The program still closes
+// it when the session ends (reject): that counts as its escape button.
+class MessageBox : public QMessageBox {
+ public:
+  explicit MessageBox(bool closable) : closable_(closable) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!closable_ && e->matches(QKeySequence::Cancel)) return;
+    QMessageBox::keyPressEvent(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    if (!closable_) {
+      e->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(e);
+  }
+
+ private:
+  bool closable_;
+};
+
 }  // namespace
 
 int TitleRoom(const QString& title) {
@@ -154,16 +195,17 @@ int TitleRoom(const QString& title) {
   return metrics.horizontalAdvance(title) + 6 * button;
 }
 
-int QtMessageBoxes::Show(const std::string& text, int style, const std::string& title) {
+int QtMessageBoxes::Show(const std::string& text, int style, const std::string& title,
+                         desktop::BoxText kind) {
   const desktop::BoxStyle decoded = desktop::DecodeStyle(style);
   if (Unattended()) {
-    std::fprintf(stderr, "%s\n", UnattendedBoxLine(title, style, text).c_str());
+    std::fprintf(stderr, "%s\n", UnattendedBoxLine(title, style, text, kind).c_str());
     std::fflush(stderr);
     return decoded.defaultButton;
   }
   QStringList lines;
   for (const std::string& line : desktop::BoxLines(text)) lines << Q(line);
-  QMessageBox box;
+  MessageBox box(Closable(decoded));
   box.setWindowTitle(Q(title));
   box.setTextFormat(Qt::PlainText);
   box.setText(lines.join('\n'));

@@ -3,7 +3,8 @@
 //
 // Unattended mode (ORVENDA_UNATTENDED=1), for end-to-end runs: a message box writes the line
 //   MSGBOX|<title>|<style>|<text, its line breaks written as \n>
-// to standard error and answers with its default button at once; a file dialog writes
+// to standard error (a box whose text is a secret writes kSecretWithheld in its place) and
+// answers with its default button at once; a file dialog writes
 //   FILEDIALOG|<title>
 // and answers Cancel.
 #pragma once
@@ -26,8 +27,11 @@ bool Unattended();
 // Cancel or escape answer.
 void AnswerWithoutAPerson();
 
-// The line an unattended message box writes (without the line end).
-std::string UnattendedBoxLine(const std::string& title, int style, const std::string& text);
+// The line an unattended message box writes (without the line end); a secret's text is never
+// written.
+inline constexpr const char* kSecretWithheld = "(a secret: not written)";
+std::string UnattendedBoxLine(const std::string& title, int style, const std::string& text,
+                              desktop::BoxText kind = desktop::BoxText::Plain);
 
 // A filter of the programs ("描述|*.jpg|描述|*.Gif") as Qt's name filters, each pattern in its
 // own, lower and upper case so that it matches case-insensitively: "描述 (*.jpg *.JPG)".
@@ -44,7 +48,8 @@ int TitleRoom(const QString& title);
 class QtMessageBoxes : public desktop::MessageBoxes {
  public:
   explicit QtMessageBoxes(ProgramOf program) : program_(std::move(program)) {}
-  int Show(const std::string& text, int style, const std::string& title) override;
+  int Show(const std::string& text, int style, const std::string& title,
+           desktop::BoxText kind) override;
 
  private:
   ProgramOf program_;

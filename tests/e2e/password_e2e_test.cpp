@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "desktop/linelist.h"
+#include "desktop/windowdirectory_socket.h"
 #include "headless/temp_folder.h"
 #include "real_program.h"
 
@@ -35,12 +36,13 @@ TEST(PasswordEndToEnd, APlainPasswordOfAnOlderStoreIsWrittenSealed) {
 
   test::RealProgram run(folder.File("\\Orvenda.exe"), test::ProgramEnvironment(rt), rt / "stderr");
 
-  // Running (the store says so at once), routed to the login after a second and a half.
-  const auto until = std::chrono::steady_clock::now() + 20s;
-  while (std::chrono::steady_clock::now() < until &&
-         desktop::ReadLineList(folder.File("\\critical.bin"))[6] != "1")
+  // Running, and routed to the login: a probe in the runtime folder finds its window.
+  desktop::SocketWindowDirectory probe(
+      rt, "Probe", {[](const std::string&) { return 0u; }, [](uint32_t) { return false; }, {}});
+  const auto until = std::chrono::steady_clock::now() + 30s;
+  while (std::chrono::steady_clock::now() < until && probe.FindWindow("Orvenda--管理员登录") == 0)
     std::this_thread::sleep_for(50ms);
-  std::this_thread::sleep_for(2500ms);
+  ASSERT_NE(probe.FindWindow("Orvenda--管理员登录"), 0u) << run.Errors();
   run.Signal(SIGTERM);
   if (!run.WaitExit(20s)) FAIL() << "Orvenda.exe did not end: " << run.Errors();
 

@@ -15,6 +15,7 @@
 #include "password/password_seal.h"
 #include "password/password_setup.h"
 #include "support/program_fixture.h"
+#include "support/store_writes.h"
 
 namespace orvenda::test {
 namespace {
@@ -165,6 +166,17 @@ INSTANTIATE_TEST_SUITE_P(
                       SetupCase{"BlankQuestion", "ab", "ab", "   ", "a", "请您输入密码提示问题！"},
                       SetupCase{"BlankAnswer", "ab", "ab", "q", " ", "请您输入密码提示问题答案！"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Cancel's flag takes effect at once (the menu offers the add item again) and is written at
+// once, one whole store write, as OK's items are.
+TEST_F(PasswordDialogs, TheSetUpDialogsCancelIsWrittenAtOnce) {
+  Store().SetFlag(MenuPasswordSet, "1");
+  SetFlag(MenuPasswordSet, "1");  // the file too, as a save before left it
+  OpenSetup();
+  EXPECT_EQ(StoreWritesOf(folder, world, [&] { drive->Click("Form4.Command2"); }), 1);
+  EXPECT_EQ(FileItem("critical.bin", MenuPasswordSet), "0");
+  ExpectFilesHoldTheStore(folder, Store());
+}
 
 TEST_F(PasswordDialogs, SetUpStoresThePasswordAndAnswerSealedAndSwitchesTheItems) {
   OpenSetup();
@@ -366,6 +378,7 @@ TEST_F(Recovery, EmptyAndWrongAnswersAreRefused) {
     world.AnswerBox(desktop::vbOK, c.message);
     drive->Click("Form6.Command3");
     EXPECT_EQ(world.boxes.back().style, 16);
+    EXPECT_FALSE(world.boxes.back().secret);
     EXPECT_TRUE(Shown(Dialog()));
     EXPECT_EQ(Dialog().AnswerBox.Text(), c.typed);
     drive->Type("Form6.Text4", std::string(std::string(c.typed).size(), '\b'));
@@ -379,6 +392,8 @@ TEST_F(Recovery, TheRightAnswerShowsThePasswordAndTheLoginComesBack) {
   ASSERT_EQ(world.boxes.size(), 1u);
   EXPECT_EQ(world.boxes[0].text, "请您牢记，您的密码是：Pass9");
   EXPECT_EQ(world.boxes[0].style, 64);
+  // Marked as a secret: nothing that answers it in place of a person writes its text.
+  EXPECT_TRUE(world.boxes[0].secret);
   EXPECT_FALSE(Dialog().IsLoaded());
   ASSERT_TRUE(Shown(app->AdminLogin()));
   EXPECT_EQ(app->AdminLogin().PasswordBox.Text(), "");
