@@ -144,8 +144,8 @@ class UnwritableFolder : public StartupChecks,
     StartupChecks::TearDown();
   }
 
-  // Makes the folder `text` (the program folder or one below it) one that cannot be written in
-  // the way of the case; false when this system or user cannot make it so.
+  // Makes the program folder one whose store cannot be written in the way of the case (the long
+  // path: a new folder below it, in folderText); false when this system cannot make it so.
   bool MakeUnwritable(const std::string& name) {
     namespace fs = std::filesystem;
     if (name == std::string("ReadOnlyFolder")) {
@@ -181,10 +181,11 @@ class UnwritableFolder : public StartupChecks,
       };
       return true;
     }
-    // A folder path so long that the folder's files can be reached, but not a new file beside
-    // them, as a write makes.
+    // A folder path so long that every required file can be reached ("\\bg\\hill&water\\01.jpg"
+    // is the longest name, 21 characters), but not the temporary file a write makes beside one
+    // ("\\critical.bin.orvenda-tmp-<process id>-XXXXXX").
     std::string deep = folder.Text();
-    const size_t length = PATH_MAX - 1 - std::string_view("\\critical.bin").size() - 12;
+    const size_t length = PATH_MAX - 1 - 25;
     while (deep.size() < length)
       deep += "/" + std::string(std::min<size_t>(200, length - deep.size() - 1), 'd');
     fs::create_directories(deep);
