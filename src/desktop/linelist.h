@@ -31,8 +31,8 @@ std::string Utf8ToGbk(std::string_view utf8);
 // The largest line-list file read, far beyond anything a person types into the programs: a few
 // kilobytes and some sixty lines make a full timetable. A file larger than kMaxLineListBytes, one
 // of more than kMaxLineListLines lines, and one that would pass kMaxLineListBytes when written
-// back (every line then ends with CR LF) is no file of these programs and is refused; what the
-// programs write stays within both caps, so that every file they write they read again.
+// back (every line then ends with CR LF) are no files of these programs and are refused; what
+// the programs write stays within both caps, so that every file they write they read again.
 inline constexpr uintmax_t kMaxLineListBytes = uintmax_t{4} << 20;
 inline constexpr size_t kMaxLineListLines = size_t{1} << 16;
 
