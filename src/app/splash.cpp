@@ -2,6 +2,7 @@
 
 #include "app/host_window.h"
 #include "app/startup.h"
+#include "desktop/linelist.h"
 #include "desktop/programfolder.h"
 #include "mainwindow/main_window.h"
 #include "store/settings_store.h"
@@ -103,6 +104,10 @@ void Splash::Form_Load() {
     a.HostWindow().MenuNameList.Clear();
     a.Store().ReadFiles();
     a.Store().ReadFolderFile("menu.dll", a.HostWindow().MenuNameList);
+  } catch (const desktop::FileWriteError& e) {
+    // The store cannot be written where it lies: the person learns which folder and why.
+    a.MsgBox(FolderNotWritableMessage(a.Path(), e), 64, kTitle);
+    a.End();
   } catch (const std::exception&) {
     // A file that vanished or became unreadable since the check ends the start as a missing
     // one does; a file too large was refused and the start goes on without it.

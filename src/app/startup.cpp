@@ -5,7 +5,9 @@
 #include "app/host_window.h"
 #include "app/splash.h"
 #include "common/text.h"
+#include "desktop/linelist.h"
 #include "desktop/pictures.h"
+#include "desktop/programfolder.h"
 #include "mainwindow/main_window.h"
 #include "menus/animal_menu.h"
 #include "menus/flower_menu.h"
@@ -70,6 +72,16 @@ std::optional<int> WeekFromTable(App& app) {
 }
 
 }  // namespace
+
+std::string FolderNotWritableMessage(const std::string& folderText,
+                                     const desktop::FileWriteError& error) {
+  return "应用程序--Orvenda在初始化过程中遇到问题，初始化失败！\n\r"
+         "无法写入程序文件夹 " +
+         folderText + " 中的文件 " + error.File().filename().string() + "：" +
+         desktop::WriteFailureReason(error.code().value()) +
+         "\n\r"
+         "Orvenda 要在这个文件夹中保存设置，请让它可以写入后再启动。";
+}
 
 void ComputeCurrentWeek(App& app) {
   const std::optional<int> d = WeekFromTable(app);

@@ -3,10 +3,21 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace orvenda {
 
 class App;
+
+namespace desktop {
+class FileWriteError;
+}
+
+// The start-up failure when the store cannot be written where it lies (a read-only disk, a file
+// that may not be changed, a path too long for the system): the first line of the failure
+// message, then the program folder, the file and why, then what the person can do.
+std::string FolderNotWritableMessage(const std::string& folderText,
+                                     const desktop::FileWriteError& error);
 
 // The splash's first tick: skin pictures of the course-reminder and menu windows, and the
 // captions of the picture menus from the menu names.

@@ -99,16 +99,6 @@ Converter& WideEncoder() {
   return converter;
 }
 
-// Odd bytes travel as U+F700 + byte (UTF-8 EF 9C 80 .. EF 9F BF).
-constexpr char32_t kOddByteBase = 0xF700;
-
-void AppendOddByte(std::string& out, unsigned char byte) {
-  const char32_t cp = kOddByteBase + byte;
-  out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-  out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-  out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-}
-
 // A GBK character as UTF-8; size 0 where the bytes are no character that reads back as them.
 struct Decoded {
   std::array<char, 4> utf8{};
@@ -277,8 +267,11 @@ std::system_error FileError(int error, const char* what, const fs::path& file) {
 
 std::string GbkToUtf8(std::string_view gbk) {
   const GbkTable& table = Table();
+  // Room for the longest UTF-8 the bytes can give, so the text is never copied as it grows: at
+  // most 3 bytes for 2 (a GBK pair), 4 for 4, and 3 for the one byte of the euro sign.
   std::string out;
-  out.reserve(gbk.size() + gbk.size() / 2);
+  out.reserve(gbk.size() + gbk.size() / 2 +
+              static_cast<size_t>(std::count(gbk.begin(), gbk.end(), '\x80')) * 3 / 2);
   const auto append = [&out](const Decoded& d) { out.append(d.utf8.data(), d.size); };
   size_t i = 0;
   while (i < gbk.size()) {
@@ -298,22 +291,23 @@ std::string GbkToUtf8(std::string_view gbk) {
         append(four);
         i += 4;
       } else {
-        AppendOddByte(out, byte);
+        out.push_back(static_cast<char>(byte));
         ++i;
       }
     } else {
       // Not a character: kept as the byte it is.
-      AppendOddByte(out, byte);
+      out.push_back(static_cast<char>(byte));
       ++i;
     }
   }
   return out;
 }
 
-std::string Utf8ToGbk(std::string_view utf8) {
+namespace {
+
+// Appends the GB18030 bytes of a UTF-8 text.
+void AppendGb18030(std::string& out, std::string_view utf8) {
   const EncodeTable& table = Encodings();
-  std::string out;
-  out.reserve(utf8.size());
   size_t i = 0;
   while (i < utf8.size()) {
     const auto byte = static_cast<unsigned char>(utf8[i]);
@@ -325,9 +319,7 @@ std::string Utf8ToGbk(std::string_view utf8) {
     const common::Utf8Char c = common::CharAt(utf8, i);
     i += c.length;
     if (!c.valid) {
-      out.push_back('?');  // a byte that is not UTF-8
-    } else if (c.codePoint >= kOddByteBase && c.codePoint <= kOddByteBase + 0xFF) {
-      out.push_back(static_cast<char>(c.codePoint - kOddByteBase));  // an odd byte read earlier
+      out.push_back(static_cast<char>(byte));  // a byte read that began no character
     } else if (c.codePoint >= kFirstAstral) {
       out += AstralBytes(c.codePoint);
     } else if (const EncodeTable::Encoded& e = table.Of(c.codePoint); e.size != 0) {
@@ -336,6 +328,14 @@ std::string Utf8ToGbk(std::string_view utf8) {
       out.push_back('?');
     }
   }
+}
+
+}  // namespace
+
+std::string Utf8ToGbk(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  AppendGb18030(out, utf8);
   return out;
 }
 
@@ -345,9 +345,53 @@ FileTooLarge::FileTooLarge(const fs::path& file)
 
 std::string TooLargeMessage(std::string_view fileName, std::string_view programName) {
   return "文件 " + std::string(fileName) + " 太大（超过 " +
-         std::to_string(kMaxLineListBytes >> 20) + " MB），" + std::string(programName) +
-         " 没有读取它，也不会改写它。";
+         std::to_string(kMaxLineListBytes >> 20) + " MB 或 " + std::to_string(kMaxLineListLines) +
+         " 行），" + std::string(programName) + " 没有读取它，也不会改写它。";
 }
+
+FileWriteError::FileWriteError(int error, const fs::path& file)
+    : std::system_error(error, std::generic_category(),
+                        "cannot write line-list file \"" + file.string() + "\""),
+      file_(file) {}
+
+namespace {
+
+// Calls `line` with the bytes of each line, its line end left out. Lines are split on the raw
+// bytes: GB18030 never uses CR or LF inside a character.
+template <typename Line>
+void ForEachLine(std::string_view bytes, Line line) {
+  size_t lineStart = 0;
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const char c = bytes[i];
+    if (c == '\r' || c == '\n') {
+      line(bytes.substr(lineStart, i - lineStart));
+      i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
+      lineStart = i;
+    } else {
+      ++i;
+    }
+  }
+  if (lineStart < bytes.size()) line(bytes.substr(lineStart));
+}
+
+// The lines of a line-list file's bytes, and how many bytes its items take written back with
+// CR LF after each.
+struct LineCount {
+  size_t lines = 0;
+  uintmax_t writtenBytes = 0;
+};
+
+LineCount CountLines(std::string_view bytes) {
+  LineCount count;
+  ForEachLine(bytes, [&count](std::string_view line) {
+    ++count.lines;
+    count.writtenBytes += line.size() + 2;
+  });
+  return count;
+}
+
+}  // namespace
 
 std::vector<std::string> ReadLineList(const fs::path& file) {
   // Opened without waiting (a FIFO would block until someone writes to it); only a regular file
@@ -365,39 +409,36 @@ std::vector<std::string> ReadLineList(const fs::path& file) {
   }
   if (st.st_size < 0 || static_cast<uintmax_t>(st.st_size) > kMaxLineListBytes)
     throw FileTooLarge(file);
-  std::string bytes;
-  bytes.reserve(static_cast<size_t>(st.st_size));
-  std::array<char, 65536> buffer;
+  // Read straight into one buffer of the file's size (and a byte more, to see it grow).
+  std::string bytes(static_cast<size_t>(st.st_size) + 1, '\0');
+  size_t got = 0;
   while (true) {
-    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (got == bytes.size()) {
+      // A file that grows while it is read is refused all the same.
+      if (bytes.size() > kMaxLineListBytes) throw FileTooLarge(file);
+      bytes.resize(std::min<size_t>(bytes.size() * 2, kMaxLineListBytes + 1));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
       throw FileError(errno, "cannot read line-list file", file);
     }
     if (n == 0) break;
-    bytes.append(buffer.data(), static_cast<size_t>(n));
-    // A file that grows while it is read is refused all the same.
-    if (bytes.size() > kMaxLineListBytes) throw FileTooLarge(file);
+    got += static_cast<size_t>(n);
   }
+  bytes.resize(got);
+  // What could not be written back within the caps is not read: every file the programs write
+  // they read again.
+  const LineCount count = CountLines(bytes);
+  if (count.lines > kMaxLineListLines || count.writtenBytes > kMaxLineListBytes)
+    throw FileTooLarge(file);
   return SplitLineList(bytes);
 }
 
 std::vector<std::string> SplitLineList(std::string_view bytes) {
-  // Lines are split on the raw bytes: GBK never uses CR or LF inside a character.
   std::vector<std::string> items;
-  size_t lineStart = 0;
-  size_t i = 0;
-  while (i < bytes.size()) {
-    const char c = bytes[i];
-    if (c == '\r' || c == '\n') {
-      items.push_back(GbkToUtf8(bytes.substr(lineStart, i - lineStart)));
-      i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
-      lineStart = i;
-    } else {
-      ++i;
-    }
-  }
-  if (lineStart < bytes.size()) items.push_back(GbkToUtf8(bytes.substr(lineStart)));
+  items.reserve(CountLines(bytes).lines);
+  ForEachLine(bytes, [&items](std::string_view line) { items.push_back(GbkToUtf8(line)); });
   return items;
 }
 
@@ -422,10 +463,23 @@ struct TempFile {
 
 void WriteLineList(const fs::path& file, const std::vector<std::string>& items,
                    std::optional<mode_t> wantedMode) {
+  if (items.size() > kMaxLineListLines) throw FileWriteError(EFBIG, file);
   std::string bytes;
+  size_t textBytes = 0;
+  for (const std::string& item : items) textBytes += item.size() + 2;
+  bytes.reserve(std::min<size_t>(textBytes, kMaxLineListBytes));
   for (const std::string& item : items) {
-    bytes += Utf8ToGbk(item);
+    const size_t from = bytes.size();
+    AppendGb18030(bytes, item);
+    // An item is one line: a line end typed or pasted into it does not make two. (No other
+    // character's bytes hold a CR or LF.)
+    if (bytes.find_first_of("\r\n", from) != std::string::npos)
+      bytes.erase(std::remove_if(bytes.begin() + static_cast<ptrdiff_t>(from), bytes.end(),
+                                 [](char c) { return c == '\r' || c == '\n'; }),
+                  bytes.end());
     bytes += "\r\n";
+    // A file the programs would refuse to read is not written.
+    if (bytes.size() > kMaxLineListBytes) throw FileWriteError(EFBIG, file);
   }
 
   // A symbolic link stays a link: the file it points to is the one replaced.
@@ -438,8 +492,9 @@ void WriteLineList(const fs::path& file, const std::vector<std::string>& items,
 
   mode_t mode = 0644;
   struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) throw FileError(EISDIR, "cannot write line-list file", file);
+  const bool replacing = ::stat(target.c_str(), &st) == 0;
+  if (replacing) {
+    if (S_ISDIR(st.st_mode)) throw FileWriteError(EISDIR, file);
     mode = st.st_mode & 07777;
   }
   if (wantedMode) mode = *wantedMode;
@@ -448,26 +503,29 @@ void WriteLineList(const fs::path& file, const std::vector<std::string>& items,
   std::string pattern = target.string() + std::string(kTempMark) + std::to_string(::getpid()) +
                         "-" + std::string(kTempRandom);
   temp.fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (temp.fd < 0) throw FileError(errno, "cannot write line-list file", file);
+  if (temp.fd < 0) throw FileWriteError(errno, file);
   temp.path = pattern;
 
-  if (::fchmod(temp.fd, mode) != 0) throw FileError(errno, "cannot write line-list file", file);
+  // The file stays its owner's and its group's, also when someone else (an administrator) writes
+  // it; where the system does not let the writer give it away, the writer keeps it, as before.
+  if (replacing && ::fchown(temp.fd, st.st_uid, st.st_gid) != 0)
+    (void)::fchown(temp.fd, static_cast<uid_t>(-1), st.st_gid);
+  // After the owner: a change of owner may clear the set-user and set-group bits.
+  if (::fchmod(temp.fd, mode) != 0) throw FileWriteError(errno, file);
   size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(temp.fd, bytes.data() + written, bytes.size() - written);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw FileError(errno, "cannot write line-list file", file);
+      throw FileWriteError(errno, file);
     }
     written += static_cast<size_t>(n);
   }
-  if (::fsync(temp.fd) != 0) throw FileError(errno, "cannot write line-list file", file);
+  if (::fsync(temp.fd) != 0) throw FileWriteError(errno, file);
   const int fd = temp.fd;
   temp.fd = -1;
-  if (::close(fd) != 0) throw FileError(errno, "cannot write line-list file", file);
-  if (::rename(temp.path.c_str(), target.c_str()) != 0) {
-    throw FileError(errno, "cannot write line-list file", file);
-  }
+  if (::close(fd) != 0) throw FileWriteError(errno, file);
+  if (::rename(temp.path.c_str(), target.c_str()) != 0) throw FileWriteError(errno, file);
   temp.renamed = true;
 
   // Make the rename itself durable; the file is already in place if this fails.

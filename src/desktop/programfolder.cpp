@@ -1,6 +1,8 @@
 #include "desktop/programfolder.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <system_error>
 #include <utility>
@@ -84,6 +86,37 @@ bool StaysBelowFolder(std::string_view backslashName) {
   const std::filesystem::path normal = std::filesystem::path(relative).lexically_normal();
   if (normal.empty() || normal == "." || normal.is_absolute()) return false;
   return *normal.begin() != "..";
+}
+
+std::string WriteFailureReason(int error) {
+  std::string cause;
+  switch (error) {
+    case EROFS:
+      cause = "文件夹所在的磁盘是只读的";
+      break;
+    case EACCES:
+      cause = "没有写入的权限";
+      break;
+    case EPERM:
+      cause = "文件被设为不可更改";
+      break;
+    case ENAMETOOLONG:
+      cause = "文件夹的路径太长";
+      break;
+    case ENOSPC:
+      cause = "磁盘已满";
+      break;
+    case EDQUOT:
+      cause = "磁盘配额已用完";
+      break;
+    case EFBIG:
+      cause = "文件太大";
+      break;
+    default:
+      cause = "写入失败";
+      break;
+  }
+  return cause + "（" + std::strerror(error) + "）";
 }
 
 bool FileExists(std::string_view text) noexcept {

@@ -40,6 +40,11 @@ class ProgramFolder {
 // leads out of it. Only the text is judged; the file need not exist.
 bool StaysBelowFolder(std::string_view backslashName);
 
+// Why a file of the program folder could not be written, in words a person can be shown: the
+// cause in Chinese where the error tells it (a read-only disk, no permission, a file that may not
+// be changed, a path too long, a full disk), followed by the system's own words in brackets.
+std::string WriteFailureReason(int error);
+
 // The presence test: true only when the name is a regular file (also through a symbolic link);
 // a folder, a missing file or a broken link gives false. Never throws.
 bool FileExists(std::string_view text) noexcept;

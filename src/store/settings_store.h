@@ -152,13 +152,15 @@ class SettingsStore {
   void ReadFiles();
   // Writes the eight lists to their files in store order; throws on the first that fails.
   void Save();
-  // Writes one list to its file whole; throws when it cannot be written (the old file stays).
+  // Writes one list to its file whole; throws when it cannot be written, also when it has grown
+  // past the caps of the line-list files (the old file stays).
   // 12text.dll, which holds the password's hash, is written readable by its owner only. The file
   // of a refused list is left as it is.
   void Save(StoreList list);
 
   // Appends one item per line of the program folder's line-list file `name` (a store file,
-  // "value.zor", "menu.dll") to the list. A file larger than desktop::kMaxLineListBytes is
+  // "value.zor", "menu.dll") to the list. A file past the caps of the line-list files
+  // (desktop::kMaxLineListBytes, also once written back, and desktop::kMaxLineListLines) is
   // refused: the user is told once, the list gets nothing, and for the rest of the run the file
   // is neither read again nor written. Throws, as ReadLineListFile, when the file cannot be read.
   void ReadFolderFile(const std::string& name, forms::ListControl& list);

@@ -1,3 +1,12 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <functional>
+
 #include "support/program_fixture.h"
 
 namespace orvenda::test {
@@ -118,6 +127,111 @@ TEST_F(StartupChecks, AnInstanceThatHasEndedNoLongerCounts) {
   EXPECT_TRUE(world.boxes.empty());
   EXPECT_TRUE(app2.Splash().Peek().visible);
 }
+
+// A program folder whose store cannot be written: the person learns which folder and file and
+// why, in place of the message of missing components, and the program ends with nothing written.
+struct UnwritableCase {
+  const char* name;
+  const char* reason;  // what the message says is wrong
+};
+void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnwritableFolder : public StartupChecks,
+                         public ::testing::WithParamInterface<UnwritableCase> {
+ protected:
+  void TearDown() override {
+    if (undo) undo();
+    StartupChecks::TearDown();
+  }
+
+  // Makes the program folder one whose store cannot be written in the way of the case (the long
+  // path: a new folder below it, in folderText); false when this system cannot make it so.
+  bool MakeUnwritable(const std::string& name) {
+    namespace fs = std::filesystem;
+    if (name == std::string("ReadOnlyFolder")) {
+      // A privileged user writes anywhere: the start runs as another user.
+      fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                         fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+      undo = [this] {
+        if (asUser) (void)::seteuid(0);
+        fs::permissions(folder.Path(), fs::perms::owner_all, fs::perm_options::add);
+      };
+      if (::geteuid() == 0) {
+        if (::seteuid(65534) != 0) return false;
+        asUser = true;
+      }
+      return true;
+    }
+    if (name == std::string("FileThatMayNotChange")) {
+      const int fd = ::open(folder.File("\\critical.bin").c_str(), O_RDONLY | O_CLOEXEC);
+      int flags = 0;
+      if (fd < 0 || ::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) {
+        if (fd >= 0) ::close(fd);
+        return false;
+      }
+      const int immutable = flags | FS_IMMUTABLE_FL;
+      if (::ioctl(fd, FS_IOC_SETFLAGS, &immutable) != 0) {
+        ::close(fd);
+        return false;
+      }
+      undo = [fd, flags] {
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        ::close(fd);
+      };
+      return true;
+    }
+    // A folder path so long that every required file can be reached ("\\bg\\hill&water\\01.jpg"
+    // is the longest name, 21 characters), but not the temporary file a write makes beside one
+    // ("\\critical.bin.orvenda-tmp-<process id>-XXXXXX").
+    std::string deep = folder.Text();
+    const size_t length = PATH_MAX - 1 - 25;
+    while (deep.size() < length)
+      deep += "/" + std::string(std::min<size_t>(200, length - deep.size() - 1), 'd');
+    fs::create_directories(deep);
+    for (const auto& group : orvenda::ui::kRequiredFileGroups)
+      for (std::string_view file : group)
+        WriteFile(desktop::NativePath(deep + std::string(file)), std::string(file) + "\r\n");
+    folderText = deep;
+    return true;
+  }
+
+  std::string folderText = folder.Text();
+  std::function<void()> undo;
+  bool asUser = false;
+};
+
+TEST_P(UnwritableFolder, SaysWhichFolderAndWhyAndEnds) {
+  if (!MakeUnwritable(GetParam().name)) GTEST_SKIP() << "this system cannot make it so";
+  const auto before = folder.Snapshot();
+  world.AnswerBox(desktop::vbOK, folderText);
+  session = &world.Attach("Orvenda", folderText);
+  app = std::make_unique<orvenda::App>(*session);
+  app->Start();
+  if (asUser) {
+    ASSERT_EQ(::seteuid(0), 0);
+    asUser = false;
+  }
+  ASSERT_EQ(world.boxes.size(), 1u);
+  const std::string& text = world.boxes[0].text;
+  EXPECT_EQ(world.boxes[0].title, "Orvenda v1.23");
+  EXPECT_EQ(text.find("可能是程序组件被移除或被更改"), std::string::npos) << text;
+  EXPECT_TRUE(text.starts_with("应用程序--Orvenda在初始化过程中遇到问题，初始化失败！\n\r"))
+      << text;
+  EXPECT_NE(text.find("程序文件夹 " + folderText + " 中的文件 critical.bin"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find(GetParam().reason), std::string::npos) << text;
+  EXPECT_TRUE(app->Ended());
+  EXPECT_FALSE(Shown(app->MainWindow()));
+  EXPECT_EQ(folder.Snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableFolder,
+                         ::testing::Values(UnwritableCase{"ReadOnlyFolder", "没有写入的权限"},
+                                           UnwritableCase{"FileThatMayNotChange",
+                                                          "文件被设为不可更改"},
+                                           UnwritableCase{"PathTooLong", "文件夹的路径太长"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The program folder the build assembles passes the check.
 class ShippedFolder : public ProgramTest {

@@ -321,7 +321,8 @@ TEST_F(MenuNameEditorTest, OkWithoutChangesWritesAShortOrEmptyFileBackAsItWas) {
 TEST_F(MenuNameEditorTest, ALargeFileIsEditedAndWrittenBackWhole) {
   auto names = DesignNames();
   names[3] = std::string(1 << 20, 'x');  // a name of a million characters
-  for (int k = 0; k < 200'000; ++k) names.push_back("extra" + std::to_string(k));
+  while (names.size() < desktop::kMaxLineListLines)
+    names.push_back("extra" + std::to_string(names.size()));
   velmora::MenuNameEditor& e = Open(names);
   EXPECT_EQ(ListEntries()[2].size(), size_t{1} << 20);
   drive->Choose("Form1.List1", 0);

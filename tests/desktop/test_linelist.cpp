@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -22,6 +23,25 @@ namespace {
 
 namespace fs = std::filesystem;
 using Items = std::vector<std::string>;
+
+// UTF-8 of one code point.
+std::string Utf8(char32_t cp) {
+  if (cp < 0x80) return std::string(1, static_cast<char>(cp));
+  if (cp < 0x800)
+    return {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+  if (cp < 0x10000)
+    return {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (cp & 0x3F))};
+  return {static_cast<char>(0xF0 | (cp >> 18)), static_cast<char>(0x80 | ((cp >> 12) & 0x3F)),
+          static_cast<char>(0x80 | ((cp >> 6) & 0x3F)), static_cast<char>(0x80 | (cp & 0x3F))};
+}
+
+std::string Repeat(const std::string& text, size_t times) {
+  std::string out;
+  out.reserve(text.size() * times);
+  for (size_t i = 0; i < times; ++i) out += text;
+  return out;
+}
 
 // GBK bytes of "星期一" and "课程表".
 const std::string kMondayGbk = "\xD0\xC7\xC6\xDA\xD2\xBB";
@@ -99,6 +119,8 @@ TEST_F(LineListTest, WritesEveryItemWithCrLf) {
       {{""}, "\r\n"},
       {{"a", " b ", "", "  "}, "a\r\n b \r\n\r\n  \r\n"},
       {{"星期一", "课程表"}, kMondayGbk + "\r\n" + kTimetableGbk + "\r\n"},
+      // A line end typed or pasted into an item does not make it two lines.
+      {{"a\r\nb", "c\nd\re", "\n"}, "ab\r\ncde\r\n\r\n"},
   };
   for (const Case& c : cases) {
     desktop::WriteLineList(File("list.dat"), c.items);
@@ -130,14 +152,48 @@ TEST_F(LineListTest, OddBytesRoundTripByteForByte) {
   const Items items = desktop::ReadLineList(File("odd.dat"));
   ASSERT_EQ(items.size(), 6u);
   EXPECT_EQ(items[0],
-            "a\xEF\x9F\xBF"
-            "b");                       // U+F7FF
-  EXPECT_EQ(items[1], "\xEF\x9E\x81");  // U+F781
-  EXPECT_EQ(items[4], "€");             // 0x80 is the euro sign
+            "a\xFF"
+            "b");               // kept as the byte, which no text typed can hold
+  EXPECT_EQ(items[1], "\x81");  // a cut-off character
+  EXPECT_EQ(items[4], "€");     // 0x80 is the euro sign
   EXPECT_NE(items[3].find("星期一"), std::string::npos);
 
   desktop::WriteLineList(File("odd.dat"), items);
   EXPECT_EQ(ReadBytes(File("odd.dat")), file + "\r\n");
+}
+
+// Private-use characters typed or pasted are text like any other: written as GB18030 encodes
+// them, read back as typed, and none of them becomes a line end or another byte.
+TEST_F(LineListTest, TypedPrivateUseCharactersAreWrittenAsTheyAreEncoded) {
+  const Items items = {"A\uF70AB\uF70DC", "\uF700\uF780\uF7FF", "8:00"};
+  desktop::WriteLineList(File("class1.dat"), items);
+  EXPECT_EQ(ReadBytes(File("class1.dat")),
+            "A\x83\x39\xCC\x39"
+            "B\x83\x39\xCD\x32"
+            "C\r\n"
+            "\x83\x39\xCB\x39\x83\x39\xD8\x37\x83\x39\xE5\x34\r\n"
+            "8:00\r\n");
+  EXPECT_EQ(desktop::ReadLineList(File("class1.dat")), items);
+  // Every character of U+F700..U+F7FF alone.
+  for (char32_t cp = 0xF700; cp <= 0xF7FF; ++cp) {
+    const std::string typed = Utf8(cp);
+    const std::string bytes = desktop::Utf8ToGbk(typed);
+    EXPECT_EQ(bytes.size(), 4u) << std::hex << uint32_t{cp};
+    EXPECT_EQ(desktop::GbkToUtf8(bytes), typed) << std::hex << uint32_t{cp};
+  }
+}
+
+// Every text of one or two bytes reads and writes back as those bytes: a byte that begins no
+// character stays a byte, and two such bytes never read as a character they are not.
+TEST(GbkTest, EveryOneAndTwoByteTextRoundTrips) {
+  for (int a = 0; a < 256; ++a) {
+    const std::string one(1, static_cast<char>(a));
+    ASSERT_EQ(desktop::Utf8ToGbk(desktop::GbkToUtf8(one)), one) << a;
+    for (int b = 0; b < 256; ++b) {
+      const std::string two = {static_cast<char>(a), static_cast<char>(b)};
+      ASSERT_EQ(desktop::Utf8ToGbk(desktop::GbkToUtf8(two)), two) << a << " " << b;
+    }
+  }
 }
 
 TEST(GbkTest, ConvertsBothWays) {
@@ -156,10 +212,9 @@ TEST(GbkTest, ConvertsBothWays) {
   // A language tag, which the system's converter would drop, is kept too.
   EXPECT_EQ(desktop::Utf8ToGbk("\xF3\xA0\x81\x90"), "\xD3\x36\x9D\x38");
   EXPECT_EQ(desktop::GbkToUtf8("\xD3\x36\x9D\x38"), "\xF3\xA0\x81\x90");
-  EXPECT_EQ(desktop::Utf8ToGbk("星\xFF期"), "\xD0\xC7?\xC6\xDA");
-  EXPECT_EQ(desktop::Utf8ToGbk("\xE6\x98"), "??");  // a cut-off sequence: one per byte
-  // The private-use characters of odd bytes are written as those bytes.
-  EXPECT_EQ(desktop::Utf8ToGbk("\xEF\x9C\x80\xEF\x9F\xBF"), std::string("\x00\xFF", 2));
+  // A byte that is not UTF-8 (a byte read that began no character) is written as it is.
+  EXPECT_EQ(desktop::Utf8ToGbk("星\xFF期"), "\xD0\xC7\xFF\xC6\xDA");
+  EXPECT_EQ(desktop::GbkToUtf8("\xD0\xC7\xFF\xC6\xDA"), "星\xFF期");
   // A long text crosses the converter's buffer size.
   std::string longUtf8, longGbk;
   for (int i = 0; i < 500; ++i) {
@@ -170,26 +225,21 @@ TEST(GbkTest, ConvertsBothWays) {
   EXPECT_EQ(desktop::GbkToUtf8(longGbk), longUtf8);
 }
 
-// UTF-8 of one code point.
-std::string Utf8(char32_t cp) {
-  if (cp < 0x80) return std::string(1, static_cast<char>(cp));
-  if (cp < 0x800)
-    return {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
-  if (cp < 0x10000)
-    return {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
-            static_cast<char>(0x80 | (cp & 0x3F))};
-  return {static_cast<char>(0xF0 | (cp >> 18)), static_cast<char>(0x80 | ((cp >> 12) & 0x3F)),
-          static_cast<char>(0x80 | ((cp >> 6) & 0x3F)), static_cast<char>(0x80 | (cp & 0x3F))};
+// The private-use characters whose GB18030 bytes now belong to standard characters: no bytes
+// hold them any more.
+bool HasNoBytes(char32_t cp) {
+  static const std::vector<char32_t> kNone = {0xE816, 0xE817, 0xE818, 0xE81E, 0xE826,
+                                              0xE82B, 0xE82C, 0xE831, 0xE832, 0xE83B,
+                                              0xE843, 0xE854, 0xE855, 0xE864};
+  return (cp >= 0xE78D && cp <= 0xE796) || std::count(kNone.begin(), kNone.end(), cp) != 0;
 }
 
-TEST(GbkTest, EveryCharacterOutsideThePrivateUseAreaRoundTrips) {
-  // A block of 256 code points at a time, as one text. The private-use area below U+FFFF is left
-  // out: U+F700..U+F7FF stand for odd bytes, and GB18030 gave some of its other code points to
-  // standard characters.
+TEST(GbkTest, EveryCharacterRoundTrips) {
+  // A block of 256 code points at a time, as one text, the private-use area among them.
   for (char32_t first = 0; first < 0x110000; first += 0x100) {
     std::string text;
     for (char32_t cp = first; cp < first + 0x100; ++cp) {
-      if ((cp >= 0xD800 && cp <= 0xDFFF) || (cp >= 0xE000 && cp <= 0xF8FF)) continue;
+      if ((cp >= 0xD800 && cp <= 0xDFFF) || HasNoBytes(cp)) continue;
       text += Utf8(cp);
     }
     const std::string bytes = desktop::Utf8ToGbk(text);
@@ -198,9 +248,11 @@ TEST(GbkTest, EveryCharacterOutsideThePrivateUseAreaRoundTrips) {
       EXPECT_EQ(bytes.substr(0, 0x80), text.substr(0, 0x80));  // ASCII as it is
     }
   }
-  // The private-use characters still give bytes, one character at a time, never a failure.
+  // Those without bytes are written as '?', never as nothing or as another character.
   for (char32_t cp = 0xE000; cp <= 0xF8FF; ++cp) {
-    EXPECT_FALSE(desktop::Utf8ToGbk(Utf8(cp)).empty()) << std::hex << uint32_t{cp};
+    if (HasNoBytes(cp)) {
+      EXPECT_EQ(desktop::Utf8ToGbk(Utf8(cp)), "?") << std::hex << uint32_t{cp};
+    }
   }
 }
 
@@ -270,7 +322,8 @@ TEST_F(LineListTest, AFileBeyondTheCapIsRefusedUnreadAndNamed) {
   };
   const uintmax_t cap = desktop::kMaxLineListBytes;
   const std::vector<Case> cases = {
-      {"at the cap", cap, false},
+      {"at the cap once written back", cap - 2, false},  // its last line gains CR LF
+      {"at the cap, its last line without a line end", cap, true},
       {"one byte beyond", cap + 1, true},
       {"a gigabyte", uintmax_t{1} << 30, true},  // sparse on disk: refused before it is read
   };
@@ -290,7 +343,79 @@ TEST_F(LineListTest, AFileBeyondTheCapIsRefusedUnreadAndNamed) {
     EXPECT_EQ(fs::file_size(File("class2.dat")), c.size) << c.name;
   }
   EXPECT_EQ(desktop::TooLargeMessage("class2.dat", "Orvenda"),
-            "文件 class2.dat 太大（超过 4 MB），Orvenda 没有读取它，也不会改写它。");
+            "文件 class2.dat 太大（超过 4 MB 或 65536 行），Orvenda 没有读取它，也不会改写它。");
+}
+
+// Whatever is read is written back within the caps, and what would not be is not read: no file
+// the programs write is one they refuse to read.
+TEST_F(LineListTest, EveryFileReadIsWrittenBackWithinTheCaps) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool refused;
+  };
+  const size_t cap = desktop::kMaxLineListBytes;
+  const size_t lines = desktop::kMaxLineListLines;
+  // Lines of 1000 bytes with the given line end, up to `size` bytes.
+  const auto linesOf = [](const std::string& end, size_t size) {
+    std::string bytes;
+    while (bytes.size() + 1000 <= size) bytes += std::string(1000 - end.size(), 'x') + end;
+    return bytes;
+  };
+  const std::vector<Case> cases = {
+      {"lone LFs just under the cap", std::string(cap - 4000, '\n'), true},
+      {"lone CRs just under the cap", std::string(cap - 4000, '\r'), true},
+      {"lines ended by LF whose CR LF ends pass the cap", linesOf("\n", cap - 1000), true},
+      {"lines ended by CR LF up to the cap", linesOf("\r\n", cap), false},
+      {"as many lines as the programs read", Repeat("\r\n", lines), false},
+      {"a line more", Repeat("\r\n", lines) + "x", true},
+      {"as many lone LFs", std::string(lines, '\n'), false},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(File("critical.bin"), c.bytes);
+    try {
+      const Items items = desktop::ReadLineList(File("critical.bin"));
+      EXPECT_FALSE(c.refused) << c.name;
+      desktop::WriteLineList(File("critical.bin"), items);
+      EXPECT_LE(fs::file_size(File("critical.bin")), cap) << c.name;
+      EXPECT_EQ(desktop::ReadLineList(File("critical.bin")), items) << c.name;
+    } catch (const desktop::FileTooLarge&) {
+      EXPECT_TRUE(c.refused) << c.name;
+      EXPECT_TRUE(ReadBytes(File("critical.bin")) == c.bytes) << c.name;
+    }
+  }
+}
+
+TEST_F(LineListTest, AListPastTheCapsIsNotWrittenAndTheOldFileStays) {
+  struct Case {
+    const char* name;
+    Items items;
+  };
+  const size_t cap = desktop::kMaxLineListBytes;
+  const std::vector<Case> cases = {
+      {"one item of more bytes than the cap", {std::string(cap - 1, 'x')}},
+      {"text beyond GBK that doubles as it is written",
+       {Repeat("\xC4\x80", cap / 4 + 1)}},  // U+0100
+      {"more lines than the programs read", Items(desktop::kMaxLineListLines + 1, "")},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(File("class1.dat"), "old\r\n");
+    try {
+      desktop::WriteLineList(File("class1.dat"), c.items);
+      ADD_FAILURE() << c.name << " was written";
+    } catch (const desktop::FileWriteError& e) {
+      EXPECT_EQ(e.code(), std::errc::file_too_large) << c.name;
+      EXPECT_EQ(e.File(), File("class1.dat"));
+    }
+    EXPECT_EQ(ReadBytes(File("class1.dat")), "old\r\n") << c.name;
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"class1.dat"})) << c.name;
+  }
+  // Up to the caps it is written: as many lines as are read, and as many bytes.
+  desktop::WriteLineList(File("class1.dat"), Items(desktop::kMaxLineListLines, ""));
+  EXPECT_EQ(desktop::ReadLineList(File("class1.dat")).size(), desktop::kMaxLineListLines);
+  desktop::WriteLineList(File("class1.dat"), {std::string(cap - 2, 'x')});
+  EXPECT_EQ(fs::file_size(File("class1.dat")), cap);
+  EXPECT_EQ(desktop::ReadLineList(File("class1.dat")).size(), 1u);
 }
 
 TEST_F(LineListTest, LongLinesOfEveryKindReadWhole) {
@@ -326,6 +451,43 @@ TEST_F(LineListTest, ReplacesAnExistingFileWholeAndKeepsItsPermissions) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                 fs::perms::others_read);
   EXPECT_EQ(Entries(), (std::vector<std::string>{"critical.bin", "new.dat"}));
+}
+
+// A file rewritten by someone else (an administrator's run on a user's program folder) stays
+// its owner's, with its group and mode; a file that holds a secret gets its own mode and still
+// stays its owner's.
+TEST_F(LineListTest, ARewrittenFileKeepsItsOwnerGroupAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user takes a privileged user";
+  struct Case {
+    const char* file;
+    mode_t mode;
+    std::optional<mode_t> wanted;
+    mode_t after;
+  };
+  const std::vector<Case> cases = {
+      {"class1.dat", 0640, std::nullopt, 0640},
+      {"critical.bin", 0604, std::nullopt, 0604},
+      {"12text.dll", 0644, 0600, 0600},
+  };
+  constexpr uid_t kUser = 4242;
+  constexpr gid_t kGroup = 4343;
+  for (const Case& c : cases) {
+    WriteBytes(File(c.file), "old\r\n");
+    ASSERT_EQ(::chown(File(c.file).c_str(), kUser, kGroup), 0);
+    ASSERT_EQ(::chmod(File(c.file).c_str(), c.mode), 0);
+    desktop::WriteLineList(File(c.file), {"new"}, c.wanted);
+    struct stat st {};
+    ASSERT_EQ(::stat(File(c.file).c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kUser) << c.file;
+    EXPECT_EQ(st.st_gid, kGroup) << c.file;
+    EXPECT_EQ(st.st_mode & 07777, c.after) << c.file;
+    EXPECT_EQ(ReadBytes(File(c.file)), "new\r\n");
+  }
+  // A new file is the writer's.
+  desktop::WriteLineList(File("new.dat"), {"x"});
+  struct stat st {};
+  ASSERT_EQ(::stat(File("new.dat").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
 }
 
 TEST_F(LineListTest, WritingThroughALinkKeepsTheLink) {

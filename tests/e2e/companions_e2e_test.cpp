@@ -200,10 +200,11 @@ TEST_P(DamagedMenuFile, NeitherProgramFailsOnItAndNeitherWritesIt) {
   EXPECT_EQ(folder.Bytes("\\menu.dll"), before);
 }
 
-// Large, and yet within the size cap of the programs' files.
+// Large, and yet within the size and line caps of the programs' files.
 std::string LargeMenu() {
   std::string bytes = std::string(2 << 20, '\xB0') + "\r\n";  // one line of lead bytes alone
-  for (int k = 0; k < 100'000; ++k) bytes += "name" + std::to_string(k) + "\r\n";
+  for (size_t k = 1; k < desktop::kMaxLineListLines; ++k)
+    bytes += "name" + std::to_string(k) + "\r\n";
   if (bytes.size() > desktop::kMaxLineListBytes) std::abort();
   return bytes;
 }

@@ -36,7 +36,7 @@ TEST_F(CourseEditorEndToEnd, SubjectsBeyondGbkAndOddBytesSurviveARunByteForByte)
   ASSERT_GE(items.size(), 40u);
   items[0] = "𠀀课😀";
   items[1] = " 化学 ";
-  items[2] = "a\xEF\x9F\xBF";  // the byte 0xFF, which is no text
+  items[2] = "a\xFF";  // the byte 0xFF, which is no text
   desktop::WriteLineList(file, items);
   const std::string before = ReadAll(file);
   ASSERT_EQ(before.find('?'), std::string::npos);

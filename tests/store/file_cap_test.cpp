@@ -105,6 +105,36 @@ TEST_F(FileCap, AStoreFileAtTheCapIsReadAndWrittenBackWhole) {
   EXPECT_TRUE(folder.Bytes("\\class2.dat") == bytes);
 }
 
+// A file under the cap whose lines end in lone LFs would pass it written back with CR LF: it is
+// refused at the start like a larger one, so the start writes nothing of it and nothing written
+// is refused at the next start.
+TEST_F(FileCap, AFileThatWouldPassTheCapWrittenBackIsRefusedAtTheStart) {
+  std::string bytes;
+  for (const std::string& item : FileItems("critical.bin")) bytes += item + "\n";
+  bytes += std::string(desktop::kMaxLineListBytes - 4096 - bytes.size(), '\n');
+  WriteFile(folder.File("\\critical.bin"), bytes);
+  world.AnswerBox(desktop::vbOK, "critical.bin");
+  StartAndRoute();
+  ExpectRefusal("critical.bin");
+  EXPECT_TRUE(Store().Refused("critical.bin"));
+  ExitNow();
+  EXPECT_TRUE(folder.Bytes("\\critical.bin") == bytes) << "critical.bin was written";
+}
+
+// A list that has grown past the cap in memory is not written: the file keeps what it held, the
+// person is told, and the next start reads it.
+TEST_F(FileCap, AListGrownPastTheCapIsNotWrittenAndThePersonIsTold) {
+  StartAndRoute();
+  const std::string before = folder.Bytes("\\class1.dat");
+  Do([&] { Store().SetSubject(Parity::Odd, 0, std::string(desktop::kMaxLineListBytes, 'x')); });
+  world.AnswerBox(desktop::vbOK, "class1.dat");
+  ExitNow();
+  ASSERT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes[0].text, "无法保存设置文件 class1.dat，本次的更改没有保存到该文件。");
+  EXPECT_TRUE(folder.Bytes("\\class1.dat") == before);
+  EXPECT_EQ(FileItem("critical.bin", orvenda::flag::RunningFlag), "0");  // the others are saved
+}
+
 TEST_F(FileCap, TwoFilesPastTheCapAreEachNamedOnce) {
   PastTheCap("zordz2.dat");
   PastTheCap("menu.dll");

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "desktop/linelist.h"
@@ -111,6 +112,46 @@ TEST_F(Store, SavingWritesEveryListToItsOwnFileWhole) {
   // No temporary file is left beside the store.
   const auto after = folder.Snapshot();
   EXPECT_EQ(after.size(), before.size());
+}
+
+// A private-use character typed or pasted into a subject is a character of that subject: the
+// file keeps one line per item, the period times after it stay in place, and it reads back.
+TEST_F(Store, ATypedPrivateUseCharacterStaysInItsItem) {
+  const std::vector<std::string> before = FileItems("class1.dat");
+  const std::string typed = "A\uF70AB\uF70DC";
+  Do([&] {
+    app->Store().SetSubject(Parity::Odd, CellIndex(2, 1), typed);
+    app->Store().Save(StoreList::OddSubjectList);
+  });
+  std::vector<std::string> after = FileItems("class1.dat");
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(after[CellIndex(2, 1)], typed);
+  after[CellIndex(2, 1)] = before[CellIndex(2, 1)];
+  EXPECT_EQ(after, before);
+  Do([&] { app->Store().Load(); });
+  EXPECT_EQ(app->Store().Subject(Parity::Odd, CellIndex(2, 1)), typed);
+  EXPECT_EQ(app->Store().PeriodTime(0), before[kCellCount]);
+}
+
+// A run by an administrator on a user's program folder leaves every file the user's, with its
+// group and mode: the user's next start reads them all.
+TEST_F(Store, ARunByAnAdministratorLeavesEveryFileItsOwners) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user takes a privileged user";
+  constexpr uid_t kUser = 4242;
+  constexpr gid_t kGroup = 4343;
+  for (const auto name : orvenda::kStoreFiles) {
+    const auto file = folder.File("\\" + std::string(name));
+    ASSERT_EQ(::chown(file.c_str(), kUser, kGroup), 0) << name;
+  }
+  ASSERT_EQ(::chmod(folder.File("\\12text.dll").c_str(), 0600), 0);
+  Do([&] { app->Store().Save(); });
+  for (const auto name : orvenda::kStoreFiles) {
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.File("\\" + std::string(name)).c_str(), &st), 0) << name;
+    EXPECT_EQ(st.st_uid, kUser) << name;
+    EXPECT_EQ(st.st_gid, kGroup) << name;
+    EXPECT_EQ(st.st_mode & 0777, name == "12text.dll" ? 0600u : 0644u) << name;
+  }
 }
 
 TEST_F(ListFile, AMissingFileIsAnErrorNotAnEmptyList) {
