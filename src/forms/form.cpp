@@ -160,8 +160,9 @@ void Form::Hide() {
 
 bool Form::Unload(int unloadMode) {
   if (!IsLoaded()) return true;
-  // A window without a close box is not closed as by one (the window manager's close, Alt+F4).
-  if (unloadMode == vbFormControlMenu && !look_.controlBox) return false;
+  // A window without a close box is not closed as by one (the window manager's close, Alt+F4),
+  // unless it takes the system's close command all the same.
+  if (unloadMode == vbFormControlMenu && !TakesSystemClose()) return false;
   const uint64_t gen = generation_;
   int cancel = 0;
   Form_QueryUnload(cancel, unloadMode);

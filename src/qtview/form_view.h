@@ -20,8 +20,8 @@
 //   not know (Home, End, selection with Shift, the clipboard keys) are left to the line edit, and
 //   its edits and caret come back to the model (TextBox::UserEdited, SelStart, SelLength).
 //   Characters composed by an input method go through InputChar like typed ones.
-// - The close box asks the model (Form::RequestClose with the control menu as the reason); the
-//   window closes only when the model unloads it. A window without a control box ignores it.
+// - The close box and the window manager's close ask the model (Form::RequestClose with the
+//   control menu as the reason); the window closes only when the model unloads it.
 // - A disabled window takes no input at all; its widgets keep their look.
 //
 // The view is in parts: the window and its surfaces (form_view.cpp), syncing the model into the

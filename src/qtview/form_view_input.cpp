@@ -331,8 +331,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void FormView::closeEvent(QCloseEvent* e) {
-  e->ignore();  // the model decides
-  if (Gone() || !form_->Peek().controlBox) return;
+  e->ignore();  // the model decides, a window without a close box among them
+  if (Gone()) return;
   Guarded([&] { form_->RequestClose(forms::vbFormControlMenu); });
 }
 
