@@ -119,6 +119,7 @@ void Form::DesignWindow(const FormProps& p) {
   Take(look_.minButton, p.minButton);
   Take(look_.maxButton, p.maxButton);
   Take(look_.showInTaskbar, p.showInTaskbar);
+  Take(look_.fixedSize, p.fixedSize);
   Take(look_.startUpPosition, p.startUpPosition);
   Take(look_.backColor, p.backColor);
   Take(look_.foreColor, p.foreColor);

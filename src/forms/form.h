@@ -23,6 +23,9 @@ struct FormProps {
   std::optional<Twips> clientWidth, clientHeight;
   std::optional<BorderStyle> borderStyle;
   std::optional<bool> controlBox, minButton, maxButton, showInTaskbar;
+  // Its resize handler holds its outer size (KeepFixedSize): the window system offers no resize
+  // and no maximise, whatever the border.
+  std::optional<bool> fixedSize;
   std::optional<StartUpPosition> startUpPosition;
   std::optional<Color> backColor, foreColor;
   std::optional<std::string> fontName;
@@ -152,6 +155,7 @@ class Form {
     forms::WindowState windowState = forms::WindowState::Normal;
     forms::BorderStyle borderStyle = forms::BorderStyle::Sizable;
     bool controlBox = true, minButton = true, maxButton = true, showInTaskbar = true;
+    bool fixedSize = false;
     StartUpPosition startUpPosition = StartUpPosition::WindowsDefault;
     Color backColor = syscolor::ButtonFace;
     Color foreColor = syscolor::ButtonText;
