@@ -119,6 +119,7 @@ void Form::DesignWindow(const FormProps& p) {
   Take(look_.minButton, p.minButton);
   Take(look_.maxButton, p.maxButton);
   Take(look_.showInTaskbar, p.showInTaskbar);
+  Take(look_.fixedSize, p.fixedSize);
   Take(look_.startUpPosition, p.startUpPosition);
   Take(look_.backColor, p.backColor);
   Take(look_.foreColor, p.foreColor);
@@ -160,8 +161,9 @@ void Form::Hide() {
 
 bool Form::Unload(int unloadMode) {
   if (!IsLoaded()) return true;
-  // A window without a close box is not closed as by one (the window manager's close, Alt+F4).
-  if (unloadMode == vbFormControlMenu && !look_.controlBox) return false;
+  // A window without a close box is not closed as by one (the window manager's close, Alt+F4),
+  // unless it takes the system's close command all the same.
+  if (unloadMode == vbFormControlMenu && !TakesSystemClose()) return false;
   const uint64_t gen = generation_;
   int cancel = 0;
   Form_QueryUnload(cancel, unloadMode);

@@ -23,6 +23,9 @@ struct FormProps {
   std::optional<Twips> clientWidth, clientHeight;
   std::optional<BorderStyle> borderStyle;
   std::optional<bool> controlBox, minButton, maxButton, showInTaskbar;
+  // Its resize handler holds its outer size (KeepFixedSize): the window system offers no resize
+  // and no maximise, whatever the border.
+  std::optional<bool> fixedSize;
   std::optional<StartUpPosition> startUpPosition;
   std::optional<Color> backColor, foreColor;
   std::optional<std::string> fontName;
@@ -51,9 +54,11 @@ class Form {
   void Hide();
   // Unloads the window: QueryUnload(Cancel, mode), then Unload; either may cancel. Returns true
   // when the window is unloaded afterwards. A window that is not loaded is left alone, and a
-  // window without a close box refuses the close box's mode before its QueryUnload runs.
+  // window that does not take the system's close command (TakesSystemClose) refuses the close
+  // box's mode before its QueryUnload runs.
   bool Unload(int unloadMode = vbFormCode);
-  // The user's close box, the session's end or a close request from another program.
+  // The user's close box or the window manager's close (Alt+F4, its close command), the session's
+  // end or a close request from another program.
   void RequestClose(int unloadMode = vbFormControlMenu);
 
   // Properties.
@@ -150,6 +155,7 @@ class Form {
     forms::WindowState windowState = forms::WindowState::Normal;
     forms::BorderStyle borderStyle = forms::BorderStyle::Sizable;
     bool controlBox = true, minButton = true, maxButton = true, showInTaskbar = true;
+    bool fixedSize = false;
     StartUpPosition startUpPosition = StartUpPosition::WindowsDefault;
     Color backColor = syscolor::ButtonFace;
     Color foreColor = syscolor::ButtonText;
@@ -174,6 +180,10 @@ class Form {
   virtual void Design() {}
   void DesignWindow(const FormProps& p);
   void Place(Control& c, const Props& p);
+
+  // Whether the system's close command (the close box, the window manager's close, Alt+F4) closes
+  // the window. A window without a close box refuses it, unless its closing says otherwise.
+  virtual bool TakesSystemClose() const { return look_.controlBox; }
 
   // Events.
   virtual void Form_Initialize() {}

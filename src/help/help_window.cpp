@@ -37,6 +37,7 @@ void HelpWindow::Design() {
                 .height = fixedSize_.height,
                 .borderStyle = BorderStyle::Sizable,
                 .maxButton = false,
+                .fixedSize = true,
                 .startUpPosition = StartUpPosition::CenterScreen,
                 .icon = kIconPicture});
   // clang-format off

@@ -130,6 +130,9 @@ class MainWindow : public Window {
   void Form_Initialize() override;
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+  // The system's close command (the window manager's close, Alt+F4, the session's end) closes the
+  // program as its exits do, though the window has no close box.
+  bool TakesSystemClose() const override { return true; }
 
  private:
   // Binds the window's own handlers: the frame, the one-second tick, the hovers and the pressed

@@ -50,15 +50,16 @@ MenuNameEditor::MenuNameEditor(App& app) : Form(app, "Form1"), app_(&app) {
 desktop::Desktop& MenuNameEditor::desk() const { return app_->desk(); }
 
 void MenuNameEditor::Design() {
-  // Its client area's top-left corner at (4590, 3375) on the screen, inside the sizing border;
-  // not centred.
+  // Its client area's top-left corner at (4590, 3375) on the screen, inside the sizing border of
+  // 60 twips and the title bar above it (450 twips with the border); not centred.
   DesignWindow({.caption = "Velmora",
                 .left = 4530,
-                .top = 3030,
+                .top = 2925,
                 .width = fixedSize_.width,
                 .height = fixedSize_.height,
                 .borderStyle = BorderStyle::Sizable,
                 .maxButton = false,
+                .fixedSize = true,
                 .startUpPosition = StartUpPosition::Manual,
                 .icon = kIconPicture});
   Frame* in = &EditArea;

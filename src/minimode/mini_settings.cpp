@@ -14,7 +14,6 @@ namespace orvenda::ui {
 using namespace forms;
 
 namespace {
-constexpr Twips kFixedWidth = 7815, kFixedHeight = 4110;
 constexpr Twips kBottomGap = 360;
 constexpr const char* kClosedFolder = "\\cur&ico\\FOLDER02.ico";
 constexpr const char* kOpenFolder = "\\cur&ico\\FOLDRS02.ico";
@@ -34,13 +33,14 @@ MiniSettings::MiniSettings(App& app) : Window(app, "Form18") {
 
 void MiniSettings::Design() {
   DesignWindow({.caption = "",
-                .width = kFixedWidth,
-                .height = kFixedHeight,
+                .width = fixedSize_.width,
+                .height = fixedSize_.height,
                 .borderStyle = BorderStyle::Sizable,
                 .controlBox = true,
                 .minButton = true,
                 .maxButton = false,
                 .showInTaskbar = true,
+                .fixedSize = true,
                 .icon = "\\icons\\Orvenda.ico"});
   // clang-format off
   Place(ColourFrame, {.left = 240, .top = 240, .width = 4095, .height = 2775, .caption = "字体与背景颜色"});
@@ -117,11 +117,7 @@ void MiniSettings::Form_Load() {
 }
 
 // The window keeps its size unless it is minimised.
-void MiniSettings::Form_Resize() {
-  if (WindowState() == WindowState::Minimized) return;
-  Height(kFixedHeight);
-  Width(kFixedWidth);
-}
+void MiniSettings::Form_Resize() { common::KeepFixedSize(*this, fixedSize_); }
 
 void MiniSettings::Form_QueryUnload(int&, int) {
   App& a = app();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/app.h"
+#include "common/ui/window_rules.h"
 
 namespace orvenda::ui {
 
@@ -81,6 +82,7 @@ class MiniSettings : public Window {
   void SetColourControlsEnabled(bool on);
 
   forms::PictureRef closedFolder_, openFolder_;
+  common::FixedSize fixedSize_{.width = 7815, .height = 4110};
 };
 
 }  // namespace orvenda::ui

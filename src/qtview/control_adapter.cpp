@@ -57,7 +57,7 @@ void ControlAdapter::SetColours(QPalette&, const QColor&, const QColor&) {}
 void ControlAdapter::Sync() {
   const auto& p = control_.Peek();
   QWidget* w = widget_;
-  const QRect r = ControlRect(control_);
+  const QRect r = Placed(ControlRect(control_));
   if (w->geometry() != r) w->setGeometry(r);
   w->setEnabled(p.enabled);
   if (!font_ || *font_ != p.font) {

@@ -87,6 +87,9 @@ class ControlAdapter {
   virtual void SetColours(QPalette& palette, const QColor& fore, const QColor& back);
   // The kind's own properties into the widget.
   virtual void SyncKind() = 0;
+  // The widget's rectangle, from the control's own in its container (a list box shows whole
+  // rows only).
+  virtual QRect Placed(const QRect& designed) const { return designed; }
   AdapterHost& Host() const { return host_; }
   // Sets a colour role for the active and inactive window.
   static void SetRole(QPalette& palette, QPalette::ColorRole role, const QColor& colour);

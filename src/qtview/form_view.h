@@ -20,8 +20,8 @@
 //   not know (Home, End, selection with Shift, the clipboard keys) are left to the line edit, and
 //   its edits and caret come back to the model (TextBox::UserEdited, SelStart, SelLength).
 //   Characters composed by an input method go through InputChar like typed ones.
-// - The close box asks the model (Form::RequestClose with the control menu as the reason); the
-//   window closes only when the model unloads it. A window without a control box ignores it.
+// - The close box and the window manager's close ask the model (Form::RequestClose with the
+//   control menu as the reason); the window closes only when the model unloads it.
 // - A disabled window takes no input at all; its widgets keep their look.
 //
 // The view is in parts: the window and its surfaces (form_view.cpp), syncing the model into the
@@ -148,6 +148,9 @@ class FormView : public QWidget, private AdapterHost {
   QWidget* CreateWidget(Item& item);
   QWidget* ContainerWidget(const forms::Control& c);
   void ApplyGeometry(const QRect& want);
+  // Where the client area lies within the frame the design assumes for the border style: the
+  // model's Left and Top are that frame's.
+  QPoint ClientOffset() const;
   void ApplyFocusPolicies();
   // Shows the window over its owner, with the frame its design names (form_view_frame.cpp).
   void ShowFramed();
@@ -196,8 +199,10 @@ class FormView : public QWidget, private AdapterHost {
   // The window as last applied.
   bool lookApplied_ = false;
   forms::Form::Look applied_;
-  QRect appliedGeometry_;  // frame position and client size, pixels
-  std::deque<QRect> recentGeometry_;
+  QRect appliedGeometry_;  // the client area on the screen, pixels
+  // The places and sizes asked of the window system and not yet answered (form_view_parts.h).
+  std::deque<QPoint> placesAsked_;
+  std::deque<QSize> sizesAsked_;
   std::vector<forms::Control*> appliedZOrder_;
   forms::Control* appliedFocus_ = nullptr;
   bool cursorDirty_ = false;

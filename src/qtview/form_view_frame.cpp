@@ -23,7 +23,9 @@ FrameDesign FrameOf(const forms::Form& form) {
   f.framed = l.borderStyle != BS::None;
   f.titleBar = form.HasTitleBar();
   f.tool = l.borderStyle == BS::FixedToolWindow || l.borderStyle == BS::SizableToolWindow;
-  f.sizable = l.borderStyle == BS::Sizable || l.borderStyle == BS::SizableToolWindow;
+  // A window that holds its size has the sizing border of its design, but nothing to size it by.
+  f.sizable =
+      (l.borderStyle == BS::Sizable || l.borderStyle == BS::SizableToolWindow) && !l.fixedSize;
   f.closeBox = f.titleBar && l.controlBox;
   // A tool window's small title bar and a fixed dialog's have the close box only.
   const bool buttons = f.closeBox && !f.tool && l.borderStyle != BS::FixedDialog;

@@ -12,6 +12,7 @@
 
 #include "forms/program.h"
 #include "qtview/form_view.h"
+#include "qtview/form_view_parts.h"
 #include "qtview/look.h"
 
 namespace orvenda::qtview {
@@ -331,20 +332,23 @@ bool FormView::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void FormView::closeEvent(QCloseEvent* e) {
-  e->ignore();  // the model decides
-  if (Gone() || !form_->Peek().controlBox) return;
+  e->ignore();  // the model decides, a window without a close box among them
+  if (Gone()) return;
   Guarded([&] { form_->RequestClose(forms::vbFormControlMenu); });
 }
 
+// The window manager's moves and sizes reach the model; the view's own, and the window system's
+// answers to them, do not.
 void FormView::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
-  if (mode_ == Mode::Offscreen || Gone() || !isVisible()) return;
-  const QPoint p = pos();
-  if (p == appliedGeometry_.topLeft()) return;
-  for (const QRect& r : recentGeometry_)
-    if (r.topLeft() == p) return;
+  if (mode_ == Mode::Offscreen || syncing_ || Gone() || !isVisible()) return;
+  const QPoint p = geometry().topLeft();
+  if (AnswersRequest(placesAsked_, p) || p == appliedGeometry_.topLeft()) return;
   appliedGeometry_.moveTopLeft(p);
-  Guarded([&] { form_->InputMovedTo(forms::PixelsToTwips(p.x()), forms::PixelsToTwips(p.y())); });
+  const QPoint outer = p - ClientOffset();
+  Guarded([&] {
+    form_->InputMovedTo(forms::PixelsToTwips(outer.x()), forms::PixelsToTwips(outer.y()));
+  });
   // The place the model now holds is the one on screen: the program putting the window back where
   // it was before is a move again.
   if (!Gone()) {
@@ -355,11 +359,9 @@ void FormView::moveEvent(QMoveEvent* e) {
 
 void FormView::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (mode_ == Mode::Offscreen || Gone() || !isVisible() || isMinimized()) return;
+  if (mode_ == Mode::Offscreen || syncing_ || Gone() || !isVisible() || isMinimized()) return;
   const QSize s = size();
-  if (s == appliedGeometry_.size()) return;
-  for (const QRect& r : recentGeometry_)
-    if (r.size() == s) return;
+  if (AnswersRequest(sizesAsked_, s) || s == appliedGeometry_.size()) return;
   appliedGeometry_.setSize(s);
   const forms::Twips width = forms::PixelsToTwips(s.width()) + form_->FrameWidth();
   const forms::Twips height = forms::PixelsToTwips(s.height()) + form_->FrameHeight();

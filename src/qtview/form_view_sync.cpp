@@ -44,9 +44,10 @@ bool SameLook(const forms::Form::Look& a, const forms::Form::Look& b) {
          a.height == b.height && a.visible == b.visible && a.enabled == b.enabled &&
          a.windowState == b.windowState && a.borderStyle == b.borderStyle &&
          a.controlBox == b.controlBox && a.minButton == b.minButton && a.maxButton == b.maxButton &&
-         a.showInTaskbar == b.showInTaskbar && a.backColor == b.backColor &&
-         a.picture == b.picture && a.icon == b.icon && a.mouseIcon == b.mouseIcon &&
-         a.pointer == b.pointer && a.topMost == b.topMost && a.region == b.region;
+         a.showInTaskbar == b.showInTaskbar && a.fixedSize == b.fixedSize &&
+         a.backColor == b.backColor && a.picture == b.picture && a.icon == b.icon &&
+         a.mouseIcon == b.mouseIcon && a.pointer == b.pointer && a.topMost == b.topMost &&
+         a.region == b.region;
 }
 
 void BringForward(QWidget* w, bool popUp) {
@@ -100,18 +101,18 @@ bool FormView::SyncWindowLook() {
     const QPixmap pm = PixmapOf(look.icon);
     setWindowIcon(pm.isNull() ? QIcon() : QIcon(pm));
   }
-  const QRect want(Px(look.left), Px(look.top), std::max(0, Px(look.width - form_->FrameWidth())),
-                   std::max(0, Px(look.height - form_->FrameHeight())));
-  if (first || want != appliedGeometry_ || applied_.borderStyle != look.borderStyle)
+  const QRect want(QPoint(Px(look.left), Px(look.top)) + ClientOffset(),
+                   QSize(std::max(0, Px(look.width - form_->FrameWidth())),
+                         std::max(0, Px(look.height - form_->FrameHeight()))));
+  if (first || want != appliedGeometry_ || applied_.borderStyle != look.borderStyle ||
+      applied_.fixedSize != look.fixedSize)
     ApplyGeometry(want);
   if (first || applied_.region != look.region) {
     if (look.region) {
       // The region is given in window pixels, the frame included.
-      const bool framed = look.borderStyle != forms::BorderStyle::None;
-      const int dx = framed ? Px(form_->FrameWidth()) / 2 : 0;
-      const int dy = framed ? Px(form_->FrameHeight()) - Px(form_->FrameWidth()) / 2 : 0;
+      const QPoint d = ClientOffset();
       const auto& r = *look.region;
-      setMask(QRegion(r.x1 - dx, r.y1 - dy, r.x2 - r.x1, r.y2 - r.y1, QRegion::Ellipse));
+      setMask(QRegion(r.x1 - d.x(), r.y1 - d.y(), r.x2 - r.x1, r.y2 - r.y1, QRegion::Ellipse));
     } else {
       clearMask();
     }
@@ -126,18 +127,30 @@ bool FormView::SyncWindowLook() {
   return true;
 }
 
+QPoint FormView::ClientOffset() const {
+  if (form_->Peek().borderStyle == forms::BorderStyle::None) return {};
+  const int side = Px(form_->FrameWidth()) / 2;
+  return {side, Px(form_->FrameHeight()) - side};
+}
+
+// The client area goes where the design's frame would hold it, whatever frame the window manager
+// draws around it. A window that a person cannot size has its size as both its least and its
+// most: the window manager then offers neither a resize nor a maximise.
 void FormView::ApplyGeometry(const QRect& want) {
+  if (want.topLeft() != appliedGeometry_.topLeft() || !lookApplied_)
+    AskFor(placesAsked_, want.topLeft());
+  if (want.size() != appliedGeometry_.size() || !lookApplied_) AskFor(sizesAsked_, want.size());
   appliedGeometry_ = want;
-  recentGeometry_.push_back(want);
-  while (recentGeometry_.size() > 8) recentGeometry_.pop_front();
   if (mode_ == Mode::Offscreen || !FrameOf(*form_).sizable) {
     setFixedSize(want.size());
   } else {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(want.size());
   }
-  if (mode_ == Mode::OnScreen) move(want.topLeft());
+  if (mode_ == Mode::OnScreen)
+    setGeometry(want);
+  else
+    resize(want.size());
 }
 
 bool FormView::SyncVisibility() {

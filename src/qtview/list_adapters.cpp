@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,16 +90,18 @@ class ComboBoxAdapter : public ListAdapter {
   QComboBox* combo_ = nullptr;
 };
 
-// A list box's entries as the designs lay them out: one em high each, so that the rows the
-// design's height holds show whole, the text drawn like a label's. Entries wider than the box are
-// cut at its edge; there is no horizontal scroll bar.
+// The height of a list box's row: one em of its font.
+int RowHeight(const forms::Control& list) { return PixelSize(list.Peek().font); }
+
+// A list box's entries as the designs lay them out: one row high each, the text drawn like a
+// label's. Entries wider than the box are cut at its edge; there is no horizontal scroll bar.
 class EntryDelegate : public QStyledItemDelegate {
  public:
   EntryDelegate(const forms::Control& list, QObject* parent)
       : QStyledItemDelegate(parent), list_(list) {}
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-    return QSize(option.rect.width(), PixelSize(list_.Peek().font));
+    return QSize(option.rect.width(), RowHeight(list_));
   }
 
   void paint(QPainter* p, const QStyleOptionViewItem& option,
@@ -148,6 +151,16 @@ class ListBoxAdapter : public ListAdapter {
   void SetColours(QPalette& palette, const QColor& fore, const QColor& back) override {
     SetRole(palette, QPalette::Base, back);
     SetRole(palette, QPalette::Text, fore);
+  }
+
+  // As tall as the whole rows that the design's height holds, inside the border: no row shows
+  // cut at the bottom. A box lower than one row keeps its height.
+  QRect Placed(const QRect& designed) const override {
+    const int border = box_->frameWidth();
+    const int row = RowHeight(list_);
+    const int rows = (designed.height() - 2 * border) / std::max(1, row);
+    if (rows < 1) return designed;
+    return {designed.topLeft(), QSize(designed.width(), rows * row + 2 * border)};
   }
 
   void SyncKind() override {

@@ -13,6 +13,19 @@ class Exit : public StartedProgram {
   void ExitNow() {
     app->Dispatch("exit", [&] { orvenda::ExitProgram(*app); });
   }
+  // critical.bin as the exit writes it from the flags held now: the week-overflow rule and the six
+  // alarms armed, the program stopped, mini mode inactive.
+  std::vector<std::string> FlagsAtExit() {
+    auto flags = Store().Items(orvenda::StoreList::FlagList);
+    flags[orvenda::flag::WeekOverflowRule] = "1";
+    for (int n = 1; n <= 3; ++n) {
+      flags[orvenda::flag::CountdownArmed(n)] = "1";
+      flags[orvenda::flag::TimeReminderArmed(n)] = "1";
+    }
+    flags[orvenda::flag::RunningFlag] = "0";
+    flags[orvenda::flag::MiniModeActive] = "0";
+    return flags;
+  }
 };
 
 TEST_F(Exit, WritesTheStoreWithTheAlarmsRearmedAndTheProgramMarkedStopped) {
@@ -22,14 +35,7 @@ TEST_F(Exit, WritesTheStoreWithTheAlarmsRearmedAndTheProgramMarkedStopped) {
   Store().SetFlag(orvenda::flag::MiniModeActive, "1");
   Store().SetSubject(orvenda::Parity::Odd, 3, "物理");
   Store().AddItem(orvenda::StoreList::TextList, "an extra line");
-  auto expected = Store().Items(orvenda::StoreList::FlagList);
-  expected[orvenda::flag::WeekOverflowRule] = "1";
-  for (int n = 1; n <= 3; ++n) {
-    expected[orvenda::flag::CountdownArmed(n)] = "1";
-    expected[orvenda::flag::TimeReminderArmed(n)] = "1";
-  }
-  expected[orvenda::flag::RunningFlag] = "0";
-  expected[orvenda::flag::MiniModeActive] = "0";
+  const auto expected = FlagsAtExit();
   ExitNow();
   EXPECT_TRUE(app->Ended());
   EXPECT_EQ(FileItems("critical.bin"), expected);
@@ -97,6 +103,47 @@ TEST_F(Exit, TheMainWindowTakesAnotherProgramsCloseRequestThoughItHasNoCloseBox)
   EXPECT_TRUE(app->Ended());
   EXPECT_EQ(FileItem("critical.bin", orvenda::flag::RunningFlag), "0");
 }
+
+// The main window has no close box, yet every close of it runs its whole closing, as the close
+// label's exit does: the window manager's close command and Alt+F4, the session's end, another
+// program's request.
+struct MainWindowClose {
+  const char* name;
+  int unloadMode;
+};
+void PrintTo(const MainWindowClose& c, std::ostream* os) { *os << c.name; }
+
+class MainWindowClosed : public Exit, public ::testing::WithParamInterface<MainWindowClose> {};
+
+TEST_P(MainWindowClosed, SavesClosesTheCompanionsUnloadsEveryWindowAndEnds) {
+  SetFlag(orvenda::flag::TimeReminderArmed(2), "0");
+  SetFlag(orvenda::flag::WeekOverflowRule, "0");
+  StartAndRoute();
+  Store().SetFlag(orvenda::flag::MiniModeActive, "1");
+  Store().SetSubject(orvenda::Parity::Even, 7, "化学");
+  const auto expected = FlagsAtExit();
+  headless::Session& vs = world.Attach("Velmora", folder.Text());
+  velmora::App velmora(vs);
+  velmora.Start();
+  Do([&] { app->AboutBox().Show(); });
+  ASSERT_FALSE(Main().ControlBox());
+
+  app->MainWindow().RequestClose(GetParam().unloadMode);
+  world.RunPending();
+
+  EXPECT_TRUE(app->Ended());
+  EXPECT_EQ(FileItems("critical.bin"), expected);
+  EXPECT_EQ(FileSubject(orvenda::Parity::Even, 7), "化学");
+  for (forms::Form* f : app->Forms()) EXPECT_FALSE(f->IsLoaded()) << f->Name();
+  EXPECT_TRUE(velmora.Ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MainWindowClosed,
+    ::testing::Values(MainWindowClose{"TheSystemsCloseCommand", forms::vbFormControlMenu},
+                      MainWindowClose{"TheSessionsEnd", forms::vbAppWindows},
+                      MainWindowClose{"AnotherProgramsRequest", forms::vbFormCloseRequest}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A change the person confirms is written at once, whole, as the exit writes it, and once per
 // action; what the person does not confirm waits for the exit.

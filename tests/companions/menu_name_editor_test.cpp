@@ -420,8 +420,9 @@ TEST_F(MenuNameEditorTest, AFilePastTheCapIsRefusedAndLeftAsItIs) {
 
 TEST_F(MenuNameEditorTest, OpensAtItsDesignPlaceOrMovedInOnASmallScreen) {
   velmora::MenuNameEditor& e = Open();
-  EXPECT_EQ(e.Left(), 4530);
-  EXPECT_EQ(e.Top(), 3030);
+  // The client area's top-left corner at (4590, 3375), inside the frame of its design.
+  EXPECT_EQ(e.Left() + e.FrameWidth() / 2, 4590);
+  EXPECT_EQ(e.Top() + e.FrameHeight() - e.FrameWidth() / 2, 3375);
   world.SetScreenPixels(640, 480);
   velmora::App small(world.Attach("Velmora", folder.Text()));
   small.Start();

@@ -18,9 +18,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "real_program.h"
@@ -40,14 +42,18 @@ inline bool Eventually(const std::function<bool()>& done, std::chrono::milliseco
 }
 
 // The window manager's settings: one desktop, new windows take the focus, a press in a window
-// focuses and raises it (openbox's own defaults), the title bar drags, its buttons act.
+// focuses and raises it (openbox's own defaults), the title bar drags, its buttons act, Alt+F4
+// closes the active window and the frame's corner grips and edges size a window (openbox's
+// default keys and mouse).
 inline constexpr const char* kOpenboxSettings = R"(<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
   <placement><policy>Smart</policy></placement>
   <theme><name>Clearlooks</name><titleLayout>NLIMC</titleLayout><keepBorder>yes</keepBorder></theme>
   <desktops><number>1</number></desktops>
-  <keyboard></keyboard>
+  <keyboard>
+    <keybind key="A-F4"><action name="Close"/></keybind>
+  </keyboard>
   <mouse>
     <dragThreshold>1</dragThreshold>
     <doubleClickTime>500</doubleClickTime>
@@ -64,6 +70,18 @@ inline constexpr const char* kOpenboxSettings = R"(<?xml version="1.0" encoding=
     <context name="Close">
       <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
     </context>
+    <context name="Maximize">
+      <mousebind button="Left" action="Click"><action name="ToggleMaximize"/></mousebind>
+    </context>
+    <context name="BRCorner">
+      <mousebind button="Left" action="Drag"><action name="Resize"/></mousebind>
+    </context>
+    <context name="Bottom">
+      <mousebind button="Left" action="Drag"><action name="Resize"><edge>bottom</edge></action></mousebind>
+    </context>
+    <context name="Right">
+      <mousebind button="Left" action="Drag"><action name="Resize"><edge>right</edge></action></mousebind>
+    </context>
   </mouse>
 </openbox_config>
 )";
@@ -72,6 +90,9 @@ struct Rect {
   int x = 0, y = 0, width = 0, height = 0;
   bool operator==(const Rect&) const = default;
 };
+inline void PrintTo(const Rect& r, std::ostream* out) {
+  *out << r.width << "x" << r.height << " at " << r.x << "," << r.y;
+}
 
 // The Motif hints a window carries: what it lets a person do and what its frame shows.
 struct MotifHints {
@@ -175,6 +196,27 @@ class WindowManagerDesktop {
   }
   // The frame the window manager draws around it: left, right, top, bottom.
   std::vector<long> FrameExtents(Window w) { return Longs(w, "_NET_FRAME_EXTENTS", XA_CARDINAL); }
+  // What the window manager lets a person do with the window, by name
+  // ("_NET_WM_ACTION_RESIZE", ...).
+  std::vector<std::string> AllowedActions(Window w) {
+    std::vector<std::string> names;
+    for (long atom : Longs(w, "_NET_WM_ALLOWED_ACTIONS", XA_ATOM))
+      if (char* name = XGetAtomName(x_, static_cast<::Atom>(atom))) {
+        names.emplace_back(name);
+        XFree(name);
+      }
+    return names;
+  }
+  // The least and the most size the window asks for (WM_NORMAL_HINTS); 0 × 0 where it gives none.
+  std::pair<Rect, Rect> SizeLimits(Window w) {
+    XSizeHints hints{};
+    long given = 0;
+    Rect least, most;
+    if (!XGetWMNormalHints(x_, w, &hints, &given)) return {least, most};
+    if (hints.flags & PMinSize) least = {0, 0, hints.min_width, hints.min_height};
+    if (hints.flags & PMaxSize) most = {0, 0, hints.max_width, hints.max_height};
+    return {least, most};
+  }
   std::optional<MotifHints> Motif(Window w) {
     const auto v = Longs(w, "_MOTIF_WM_HINTS", Intern("_MOTIF_WM_HINTS"));
     if (v.size() < 3) return std::nullopt;
@@ -260,13 +302,7 @@ class WindowManagerDesktop {
   void Settle() {
     if (!probe_) probe_ = XCreateSimpleWindow(x_, Root(), 0, 0, 1, 1, 0, 0, 0);
     XDeleteProperty(x_, probe_, Intern("_NET_FRAME_EXTENTS"));
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = probe_;
-    e.xclient.message_type = Intern("_NET_REQUEST_FRAME_EXTENTS");
-    e.xclient.format = 32;
-    XSendEvent(x_, Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-    XSync(x_, False);
+    SendToRoot(probe_, "_NET_REQUEST_FRAME_EXTENTS", {});
     Eventually([&] { return FrameExtents(probe_).size() == 4; }, 30s);
   }
   // Asks the window manager to minimise the window, as its minimise button or a taskbar does.
@@ -274,6 +310,16 @@ class WindowManagerDesktop {
     XIconifyWindow(x_, w, DefaultScreen(x_));
     XSync(x_, False);
   }
+  // Asks the window manager to maximise the window, as its maximise button or a taskbar does.
+  void AskToMaximise(Window w) {
+    const long add = 1;
+    SendToRoot(w, "_NET_WM_STATE",
+               {add, static_cast<long>(Intern("_NET_WM_STATE_MAXIMIZED_HORZ")),
+                static_cast<long>(Intern("_NET_WM_STATE_MAXIMIZED_VERT")), 1});
+  }
+  // Asks the window manager to close the window, as its close command or a taskbar does: it sends
+  // the window WM_DELETE_WINDOW.
+  void AskToClose(Window w) { SendToRoot(w, "_NET_CLOSE_WINDOW", {CurrentTime, 1}); }
   // Waits until the window manager has changed WM_STATE on the window (watching from before the
   // request that changes it), or the limit has passed.
   class StateWatch {
@@ -305,6 +351,17 @@ class WindowManagerDesktop {
  private:
   Window Root() { return DefaultRootWindow(x_); }
   ::Atom Intern(const char* name) { return XInternAtom(x_, name, False); }
+  // A request about window `w` to the window manager, as pagers and taskbars send it.
+  void SendToRoot(Window w, const char* type, const std::vector<long>& data) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = Intern(type);
+    e.xclient.format = 32;
+    for (size_t i = 0; i < data.size() && i < 5; ++i) e.xclient.data.l[i] = data[i];
+    XSendEvent(x_, Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(x_, False);
+  }
 
   std::vector<long> Longs(Window w, const char* property, ::Atom type) {
     ::Atom actual = 0;

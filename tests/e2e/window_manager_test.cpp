@@ -67,6 +67,45 @@ class WindowManagerRun : public ProgramFolderRun {
     desktop->Click(sx, sy, button);
   }
 
+  // Presses on a point of the window's client area that drags it and drags it by (dx, dy), a step
+  // at a time until the window manager moves it, then on to the end, where the button is let go
+  // once the window is there; the window manager has ended the move on return. False when the
+  // window did not get there.
+  bool DragWindowBy(Window w, int x, int y, int dx, int dy) {
+    const Rect start = desktop->ClientRect(w);
+    const auto [sx, sy] = At(w, x, y);
+    const auto movedBy = [&](int ex, int ey) {
+      const Rect now = desktop->ClientRect(w);
+      return now.x - start.x == ex && now.y - start.y == ey;
+    };
+    desktop->MoveTo(sx, sy);
+    desktop->Press();
+    bool moving = false;
+    for (int step = 1; step <= 20 && !moving; ++step) {
+      desktop->MoveTo(sx + dx * step / 20, sy + dy * step / 20);
+      moving = Eventually([&] { return !movedBy(0, 0); }, 200ms);
+    }
+    desktop->MoveTo(sx + dx, sy + dy);
+    const bool there = Eventually([&] { return movedBy(dx, dy); }, 10s);
+    desktop->Release();
+    desktop->Settle();  // the window manager has let the pointer go
+    return moving && there;
+  }
+
+  // A person's drag on the bottom right corner of the window's frame, outwards by (dx, dy); the
+  // window manager has handled it on return.
+  void DragFrameCorner(Window w, int dx, int dy) {
+    const Rect client = desktop->ClientRect(w);
+    const std::vector<long> frame = desktop->FrameExtents(w);  // left, right, top, bottom
+    const int x = client.x + client.width + static_cast<int>(frame.size() == 4 ? frame[1] : 0) - 1;
+    const int y = client.y + client.height + static_cast<int>(frame.size() == 4 ? frame[3] : 0) - 1;
+    desktop->MoveTo(x, y);
+    desktop->Press();
+    for (int step = 1; step <= 10; ++step) desktop->MoveTo(x + dx * step / 10, y + dy * step / 10);
+    desktop->Release();
+    desktop->Settle();
+  }
+
   // The mini settings, opened with the mini window's settings button, which shows once the
   // welcome has gone; 0 when it does not come.
   Window OpenMiniSettings(Window mini) {
@@ -157,7 +196,8 @@ TEST_F(WindowManagerRun, TheSplashHasItsBorderButNoTitleBar) {
 }
 
 // A window with a frame of the system, how to open it, the client area of its design in twips,
-// and whether its design has a minimise button.
+// whether its design has a minimise button, and where its design puts its client area on the
+// screen, in twips, where the design gives a place (-1 where it does not).
 struct FramedWindow {
   const char* name;
   const char* title;
@@ -165,6 +205,7 @@ struct FramedWindow {
   int menuRow;
   int clientWidth, clientHeight;
   bool minButton;
+  int clientLeft = -1, clientTop = -1;
 };
 
 void PrintTo(const FramedWindow& w, std::ostream* out) { *out << w.name; }
@@ -201,10 +242,31 @@ TEST_P(FramedWindowRun, HasTheClientAreaOfItsDesignAndOffersOnlyItsButtons) {
   w = desktop->WaitFor(design.title);
   ASSERT_NE(w, 0u) << Errors();
 
-  // The client area is the design's, whatever frame the window manager draws around it.
+  // The client area is the design's, whatever frame the window manager draws around it, and so is
+  // its place on the screen where the design gives one.
   const Rect client = desktop->ClientRect(w);
   EXPECT_EQ(client.width, Px(design.clientWidth));
   EXPECT_EQ(client.height, Px(design.clientHeight));
+  if (design.clientLeft >= 0) {
+    EXPECT_EQ(client.x, Px(design.clientLeft));
+    EXPECT_EQ(client.y, Px(design.clientTop));
+  }
+
+  // Every one of these windows keeps its size: the window manager is asked for that size as the
+  // least and the most, and offers neither a resize nor a maximise.
+  const auto [least, most] = desktop->SizeLimits(w);
+  EXPECT_EQ(least, (Rect{0, 0, client.width, client.height}));
+  EXPECT_EQ(most, (Rect{0, 0, client.width, client.height}));
+  for (const std::string& action : desktop->AllowedActions(w))
+    for (const char* never :
+         {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+      EXPECT_NE(action, never);
+  // A drag on the frame's corner and a maximise leave it as it is, where it is.
+  DragFrameCorner(w, 50, 40);
+  EXPECT_EQ(desktop->ClientRect(w), client);
+  desktop->AskToMaximise(w);
+  desktop->Settle();
+  EXPECT_EQ(desktop->ClientRect(w), client);
 
   const auto motif = desktop->Motif(w);
   ASSERT_TRUE(motif.has_value());
@@ -233,7 +295,7 @@ TEST_P(FramedWindowRun, HasTheClientAreaOfItsDesignAndOffersOnlyItsButtons) {
 using Opened = FramedWindow::Opened;
 const FramedWindow kFramedWindows[] = {
     {"Login", kLogin, Opened::AtStartWithAPassword, 0, 4680, 3105, false},
-    {"Velmora", "Velmora", Opened::FromTheMainMenu, 2, 5535, 3765, true},
+    {"Velmora", "Velmora", Opened::FromTheMainMenu, 2, 5535, 3765, true, 4590, 3375},
     {"CountdownSettings", "Orvenda--倒计时设置", Opened::FromTheMainMenu, 3, 7575, 3915, false},
     {"CourseEditor", kCourseEditor, Opened::FromTheMainMenu, 5, 7485, 3915, false},
     {"AboutBox", "关于Orvenda", Opened::FromTheMainMenu, 9, 6735, 4815, false},
@@ -247,6 +309,72 @@ std::string FramedWindowName(const ::testing::TestParamInfo<FramedWindow>& info)
 
 INSTANTIATE_TEST_SUITE_P(Windows, FramedWindowRun, ::testing::ValuesIn(kFramedWindows),
                          FramedWindowName);
+
+// ---------------------------------------------------------------- the main window
+
+// The main window has no close box, and still closes on the window manager's close as on its own
+// close label: the flags set and the eight store files written, the companions closed, the
+// program ended.
+enum class CloseBy { AltF4, TheWindowManagersCloseCommand };
+const char* NameOf(CloseBy c) {
+  return c == CloseBy::AltF4 ? "AltF4" : "TheWindowManagersCloseCommand";
+}
+void PrintTo(CloseBy c, std::ostream* out) { *out << NameOf(c); }
+
+class MainWindowClose : public WindowManagerRun, public ::testing::WithParamInterface<CloseBy> {};
+
+TEST_P(MainWindowClose, SavesClosesTheCompanionsAndEndsTheProgram) {
+  SetItem("critical.bin", 10, "0");  // the week-overflow rule
+  SetItem("critical.bin", 14, "0");  // the first time reminder, acknowledged
+  RealProgram& orvenda = Start();
+  const Window main = desktop->WaitFor(kMain);
+  ASSERT_NE(main, 0u) << Errors();
+  ClickMenuRow(OpenMainMenu(main), 2);  // the menu names: Velmora
+  ASSERT_NE(desktop->WaitFor("Velmora"), 0u) << Errors();
+  ClickIn(main, 200, Px(6960) + 8);  // the status line: the main window is the active one
+  ASSERT_TRUE(Eventually([&] { return desktop->Active() == main; }));
+
+  if (GetParam() == CloseBy::AltF4)
+    desktop->Chord(XK_Alt_L, XK_F4);
+  else
+    desktop->AskToClose(main);
+
+  ASSERT_TRUE(orvenda.WaitExit(30s)) << "still running\n" << Errors();
+  EXPECT_EQ(orvenda.Ending(), "exit 0");
+  EXPECT_TRUE(desktop->WaitGone("Velmora"));
+  const auto flags = Items("critical.bin");
+  ASSERT_GT(flags.size(), 30u);
+  EXPECT_EQ(flags[6], "0");  // no longer running
+  for (int item = 10; item <= 16; ++item) EXPECT_EQ(flags[item], "1") << item;
+  EXPECT_EQ(flags[30], "0");  // mini mode inactive
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MainWindowClose,
+                         ::testing::Values(CloseBy::AltF4, CloseBy::TheWindowManagersCloseCommand),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
+
+// Dragged away by its title strip and dropped back where it was: the program knows where the
+// window is, and the main menu opens at the pointer as before.
+TEST_F(WindowManagerRun, TheMainMenuOpensAtThePointerAfterTheMainWindowIsDraggedAwayAndBack) {
+  Start();
+  const Window main = desktop->WaitFor(kMain);
+  ASSERT_NE(main, 0u) << Errors();
+  const Window menu = OpenMainMenu(main);
+  ASSERT_NE(menu, 0u) << Errors();
+  const Rect before = desktop->ClientRect(menu);
+  ClickIn(main, 690, 400);  // a click on the background, clear of the menu, closes it
+  ASSERT_TRUE(desktop->WaitGone("ZorMenu1"));
+
+  constexpr int kTitleStripX = 248, kTitleStripY = 6;
+  ASSERT_TRUE(DragWindowBy(main, kTitleStripX, kTitleStripY, 100, 80));
+  ASSERT_TRUE(DragWindowBy(main, kTitleStripX, kTitleStripY, -100, -80));
+
+  const Window again = OpenMainMenu(main);
+  ASSERT_NE(again, 0u) << Errors();
+  const Rect after = desktop->ClientRect(again);
+  EXPECT_EQ(after.x, before.x);
+  EXPECT_EQ(after.y, before.y);
+}
 
 // ---------------------------------------------------------------- focus and stacking
 

@@ -4,17 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QListWidget>
 
 #include "view_fixture.h"
 
 namespace orvenda::view_test {
+
+// Where the client area lies within the frame the design assumes (the model's Left and Top are the
+// frame's), in pixels.
+QPoint ClientOffset(const Form& f) {
+  return {qtview::Px(f.FrameWidth()) / 2,
+          qtview::Px(f.FrameHeight()) - qtview::Px(f.FrameWidth()) / 2};
+}
 
 TEST_F(ViewTest, WindowFollowsTheModel) {
   ShowA();
   TestForm& a = program->A;
   EXPECT_TRUE(view->isVisible());
   EXPECT_EQ(view->windowTitle(), "Test A");
-  EXPECT_EQ(view->pos(), QPoint(100, 100));
+  // The client area where the design's frame holds it, whatever frame the platform draws.
+  EXPECT_EQ(view->geometry().topLeft(), QPoint(100, 100) + ClientOffset(a));
   EXPECT_EQ(view->size(), QSize(static_cast<int>(6000 - a.FrameWidth()) / 15,
                                 static_cast<int>(4500 - a.FrameHeight()) / 15));
   EXPECT_EQ(desk->ViewOf(program->B), nullptr);  // never shown: no widget
@@ -25,7 +34,7 @@ TEST_F(ViewTest, WindowFollowsTheModel) {
   });
   Settle();
   EXPECT_EQ(view->windowTitle(), "Moved");
-  EXPECT_EQ(view->pos(), QPoint(200, 40));
+  EXPECT_EQ(view->geometry().topLeft(), QPoint(200, 40) + ClientOffset(a));
 
   program->Dispatch("A.Hide", [&] { a.Hide(); });
   Settle();
@@ -131,8 +140,7 @@ TEST_F(ViewTest, WindowLevelOperationsKeepTheWindowWhereItIs) {
   EXPECT_EQ(view->pos(), where);
   EXPECT_TRUE(view->isVisible());
   // The region is in window pixels: the client area starts below the title bar.
-  const QPoint client(qtview::Px(a.FrameWidth()) / 2,
-                      qtview::Px(a.FrameHeight()) - qtview::Px(a.FrameWidth()) / 2);
+  const QPoint client = ClientOffset(a);
   EXPECT_TRUE(view->mask().contains(QPoint(70, 70) - client));
   EXPECT_FALSE(view->mask().contains(QPoint(22, 42) - client));
   program->Dispatch("back", [&] {
@@ -168,6 +176,7 @@ TEST_F(ViewTest, WindowFollowsTheMouseWhenMovedFromAControl) {
   TestForm& a = program->A;
   a.moveOnPress = true;
   const QPoint start = view->pos();
+  const float left = a.Peek().left, top = a.Peek().top;
   const QPoint press = view->mapToGlobal(QPoint(20, 15));
   QMouseEvent down(QEvent::MouseButtonPress, QPointF(20, 15), QPointF(press), Qt::LeftButton,
                    Qt::LeftButton, Qt::NoModifier);
@@ -180,8 +189,8 @@ TEST_F(ViewTest, WindowFollowsTheMouseWhenMovedFromAControl) {
   QApplication::sendEvent(view, &up);
   Settle();
   EXPECT_EQ(view->pos(), start + QPoint(30, 40));
-  EXPECT_EQ(a.Peek().left, (start.x() + 30) * 15.0f);
-  EXPECT_EQ(a.Peek().top, (start.y() + 40) * 15.0f);
+  EXPECT_EQ(a.Peek().left, left + 30 * 15);
+  EXPECT_EQ(a.Peek().top, top + 40 * 15);
   // The press that started the move gets no MouseUp and no Click.
   EXPECT_EQ(program->trace, Trace{"Label1.MouseDown 1 150,75"});
 }
@@ -198,6 +207,14 @@ TEST_F(ViewTest, AWindowMovedByThePersonGoesBackWhereTheProgramPutsIt) {
   program->Dispatch("A.Move", [&] { a.Move(left, top); });
   Settle();
   EXPECT_EQ(view->pos(), start);
+
+  // Moved away and back to where it was: the model learns both places.
+  view->move(start + QPoint(-20, 10));
+  Settle();
+  view->move(start);
+  Settle();
+  EXPECT_EQ(a.Peek().left, left);
+  EXPECT_EQ(a.Peek().top, top);
 }
 
 TEST_F(ViewTest, AWindowHeldAtItsSizeTakesItBackWhenThePersonResizesIt) {
@@ -213,6 +230,82 @@ TEST_F(ViewTest, AWindowHeldAtItsSizeTakesItBackWhenThePersonResizesIt) {
   Settle();
   EXPECT_EQ(view->size(), size);
   EXPECT_EQ(a.Peek().width, 6000);
+}
+
+// A window of the designs' kind that holds its size, with a list box whose design height holds
+// seven rows and a half.
+class HeldWindow : public Form {
+ public:
+  explicit HeldWindow(Program& p, bool held) : Form(p, "H"), held_(held) {}
+  ListBox List1{*this, "List1"};
+
+ protected:
+  void Design() override {
+    DesignWindow({.caption = "Held",
+                  .left = 1500,
+                  .top = 1500,
+                  .width = 5655,
+                  .height = 4275,
+                  .borderStyle = BorderStyle::Sizable,
+                  .maxButton = false,
+                  .fixedSize = held_});
+    std::vector<std::string> names;
+    for (int i = 1; i <= 10; ++i) names.push_back("图片" + std::to_string(i));
+    Place(List1, {.left = 240, .top = 240, .width = 1455, .height = 1470, .items = names});
+  }
+
+ private:
+  bool held_;
+};
+
+class HeldProgram : public Program {
+ public:
+  HeldProgram(desktop::Desktop& d, bool held) : Program("Orvenda", d), H(*this, held) {
+    SetFolderText(ORV_PROGRAM_FOLDER);
+  }
+  HeldWindow H;
+};
+
+// A window that holds its size offers the window system nothing to size it by: its size is its
+// least and its most. A sizing border alone leaves it free.
+TEST_F(ViewTest, AWindowThatHoldsItsSizeHasItAsItsLeastAndItsMost) {
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held);
+    HeldProgram p(*desk, held);
+    p.Dispatch("H.Show", [&] { p.H.Show(); });
+    Settle();
+    FormView* v = desk->ViewOf(p.H);
+    ASSERT_NE(v, nullptr);
+    const QSize client(qtview::Px(5655 - p.H.FrameWidth()), qtview::Px(4275 - p.H.FrameHeight()));
+    EXPECT_EQ(v->size(), client);
+    EXPECT_EQ(v->minimumSize() == client && v->maximumSize() == client, held);
+    p.Dispatch("H.Hide", [&] { p.H.Hide(); });  // an unload would end the program
+    Settle();
+  }
+}
+
+// A list box shows whole rows only: it is as tall as the rows its design height holds, inside its
+// border, and no row shows cut at its bottom.
+TEST_F(ViewTest, AListBoxShowsWholeRowsOnly) {
+  HeldProgram p(*desk, true);
+  p.Dispatch("H.Show", [&] { p.H.Show(); });
+  Settle();
+  FormView* v = desk->ViewOf(p.H);
+  ASSERT_NE(v, nullptr);
+  auto* box = dynamic_cast<QListWidget*>(v->WidgetOf(p.H.List1));
+  ASSERT_NE(box, nullptr);
+  const int row = box->sizeHintForRow(0);
+  ASSERT_GT(row, 0);
+  const int designed = qtview::Px(1470);
+  EXPECT_LE(box->height(), designed);
+  EXPECT_GT(box->height() + row, designed);
+  EXPECT_EQ(box->viewport()->height() % row, 0) << box->viewport()->height() << " / " << row;
+  for (int k = 0; k < box->count(); ++k) {
+    const QRect r = box->visualItemRect(box->item(k));
+    if (r.top() < box->viewport()->height()) {
+      EXPECT_LE(r.bottom(), box->viewport()->height() - 1) << "row " << k;
+    }
+  }
 }
 
 TEST_F(ViewTest, APressThatAsksForAMoveStaysWithTheProgramUntilThePointerTravels) {
