@@ -304,23 +304,29 @@ int SmallLetterNumber(QChar c) { return c.unicode() - u'a'; }
 
 QChar SmallLetter(int number) { return QChar(u'a' + number); }
 
-// The ink of one letter drawn at the origin: the pixels it covers, as a rectangle.
-QRect LetterInk(const QFont& font, QChar letter) {
+// The ink of each of `letters` drawn at the origin: the pixels it covers, as a rectangle.
+std::vector<QRect> LetterInks(const QFont& font, const QString& letters) {
   const int size = std::max(1, font.pixelSize());
-  QImage canvas(3 * size, 3 * size, QImage::Format_ARGB32);
+  const int step = 3 * size;
+  QImage canvas(step * static_cast<int>(letters.size()), step, QImage::Format_ARGB32);
   canvas.fill(Qt::transparent);
   {
     QPainter p(&canvas);
     p.setFont(font);
     p.setPen(Qt::black);
-    p.drawText(QPoint(size, 2 * size), QString(letter));
+    for (int i = 0; i < letters.size(); ++i)
+      p.drawText(QPoint(i * step + size, 2 * size), QString(letters[i]));
   }
-  QRect ink;
-  for (int y = 0; y < canvas.height(); ++y)
+  std::vector<QRect> inks(letters.size());
+  for (int y = 0; y < canvas.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
     for (int x = 0; x < canvas.width(); ++x)
-      if (qAlpha(canvas.pixel(x, y)) > 0) ink |= QRect(x, y, 1, 1);
-  return ink.translated(-size, -2 * size);
+      if (qAlpha(row[x]) > 0) inks[x / step] |= QRect(x % step - size, y - 2 * size, 1, 1);
+  }
+  return inks;
 }
+
+QRect LetterInk(const QFont& font, QChar letter) { return LetterInks(font, QString(letter))[0]; }
 
 }  // namespace
 
@@ -349,11 +355,13 @@ std::shared_ptr<const LatinLook> LatinLookOf(const forms::Font& f, const QFontMe
   // A cell may start between two pixels: the ink keeps to its whole pixels.
   const int cell = static_cast<int>(std::floor(narrowest));
   // The inks of the letters at a size, made once.
-  std::vector<std::array<QRect, kSmallLetterCount>> inks(em + 1);
-  const auto inkAt = [&](int size) -> const std::array<QRect, kSmallLetterCount>& {
-    if (inks[size][0].isNull()) {
+  QString letters;
+  for (int n = 0; n < kSmallLetterCount; ++n) letters += SmallLetter(n);
+  std::vector<std::vector<QRect>> inks(em + 1);
+  const auto inkAt = [&](int size) -> const std::vector<QRect>& {
+    if (inks[size].empty()) {
       face->setPixelSize(size);
-      for (int n = 0; n < kSmallLetterCount; ++n) inks[size][n] = LetterInk(*face, SmallLetter(n));
+      inks[size] = LetterInks(*face, letters);
     }
     return inks[size];
   };
