@@ -117,8 +117,7 @@ std::vector<std::string> CaptionFaults(const forms::Label& l) {
     }
     QString gap;
     while (at < text.size() && (text[at] == u' ' || text[at] == u'\t')) gap += text[at++];
-    const QString next =
-        text.mid(at, text.at(std::min<qsizetype>(at, text.size() - 1)).isHighSurrogate() ? 2 : 1);
+    const QString next = text.mid(at, at < text.size() && text[at].isHighSurrogate() ? 2 : 1);
     const QFontMetricsF fm(layout.font);
     if (!next.isEmpty() && next != u"\n" && OpensWide(next, fm, layout.em) &&
         fm.horizontalAdvance(layout.lines[whole - 1].text + gap + next) <= box.width())
