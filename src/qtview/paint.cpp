@@ -281,19 +281,6 @@ class TwoGenerations {
   std::unordered_map<Key, Value, Hash> recent_, older_;
 };
 
-// Whether a character is as wide as a Chinese character: a line may break on either side of
-// one.
-bool IsWide(char32_t c) {
-  return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
-         (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
-         (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
-}
-
-bool IsWide(const QString& grapheme) {
-  return !grapheme.isEmpty() && IsWide(grapheme.toUcs4().value(0));
-}
-
 // The small Latin letters, "a" to "z": those of the Song face are drawn from the Latin face.
 // Its capitals and digits are clear as they are, and as tall as each other.
 constexpr int kSmallLetterCount = 26;
@@ -409,6 +396,9 @@ class FontMeasures {
     if (!baseline_) baseline_ = BaselineInLine(metrics_, em_);
     return *baseline_;
   }
+
+  // Whether a character is as wide as a Chinese character.
+  bool Wide(const QString& grapheme) { return Advance(grapheme) >= em_; }
 
   const std::shared_ptr<const LatinLook>& Latin() {
     if (!latinMeasured_) {
@@ -545,8 +535,8 @@ class Wrapper {
     return out;
   }
   // The pieces of a word between the places where a line may break; `anyWide`: also on either
-  // side of every Chinese character, a closing mark's left side included.
-  static std::vector<QString> Pieces(const QString& s, bool anyWide) {
+  // side of every character as wide as a Chinese one, a closing mark's left side included.
+  std::vector<QString> Pieces(const QString& s, bool anyWide) const {
     std::vector<QString> out;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, s);
     int from = 0;
@@ -564,7 +554,7 @@ class Wrapper {
       QString part;
       bool lastWide = false;
       for (const QString& g : Graphemes(piece)) {
-        const bool wide = IsWide(g);
+        const bool wide = measures_.Wide(g);
         if (!part.isEmpty() && (wide || lastWide)) {
           split.push_back(part);
           part.clear();
