@@ -12,7 +12,7 @@ else
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6 qt6-translations-l10n
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-    fonts-arphic-uming fonts-wqy-zenhei fonts-wqy-microhei
+    fonts-arphic-uming fonts-wqy-zenhei fonts-wqy-microhei fonts-dejavu-core
     xvfb xauth xdotool
     libxcb1-dev libx11-dev libxtst-dev openbox
   )

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QStringList>
@@ -81,6 +82,10 @@ const QStringList kHeiFamilies = {"WenQuanYi Zen Hei", "WenQuanYi Micro Hei", "N
                                   "Droid Sans Fallback"};
 const QStringList kYuanFamilies = {"WenQuanYi Micro Hei", "WenQuanYi Zen Hei", "Noto Sans CJK SC",
                                    "Droid Sans Fallback"};
+// A face whose letters stay clear at small sizes, sharp ones included (it carries hints for
+// them), and whose "l" differs from a "1" and an "I": the Song face's small letters are drawn
+// from it.
+const char* const kLatinFamily = "DejaVu Sans Mono";
 // The Song face's bitmaps span these sizes in pixels; drawn from them, its characters keep a
 // blank row inside their line, so lines one size apart never touch.
 constexpr int kSongBitmapMin = 11, kSongBitmapMax = 16;
@@ -161,6 +166,18 @@ QFont ToQFont(const forms::Font& f) {
       });
     }
   }
+  return q;
+}
+
+std::optional<QFont> LatinFaceFor(const forms::Font& f) {
+  if (!IsSongName(Q(f.name))) return std::nullopt;
+  // Drawn sharp or smooth as the Song face is at this size; its line's underline and strikeout
+  // are the Song face's.
+  QFont q = ToQFont(f);
+  q.setFamilies({QString::fromLatin1(kLatinFamily)});
+  q.setUnderline(false);
+  q.setStrikeOut(false);
+  if (QFontInfo(q).family() != QString::fromLatin1(kLatinFamily)) return std::nullopt;
   return q;
 }
 

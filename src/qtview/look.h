@@ -47,6 +47,11 @@ void InstallFontSubstitutions();
 int PixelSize(const forms::Font& f);
 // A font of the model, at PixelSize.
 QFont ToQFont(const forms::Font& f);
+// The face captions draw the small Latin letters of a Song font from, in the font's weight and
+// slant (its size is the caller's): the Song stand-in's own are hard to tell apart at the
+// designs' sizes (its "l" is a "1"), while this face's fit half a Chinese character and stay
+// clear. nullopt for the other fonts, and where the face is not installed.
+std::optional<QFont> LatinFaceFor(const forms::Font& f);
 // The pages of the font files that drawing has read glyphs from, given back: the glyphs drawn so
 // far are kept by their fonts, and a glyph met later is read from the file again.
 void GiveBackFontPages();

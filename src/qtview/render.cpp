@@ -104,12 +104,16 @@ QImage RenderForm(forms::Form& form) {
       button('_');
     }
   }
-  QFont font = ToQFont(forms::Font{});
-  font.setBold(true);
-  p.setFont(font);
-  p.setPen(ToQColor(sc::TitleBarText));
-  p.drawText(QRect(x, bar.top(), std::max(0, right - x), bar.height()),
-             Qt::AlignVCenter | Qt::AlignLeft, Q(look.caption));
+  // The caption in the desktop's bold Song face, on one line in the middle of the bar.
+  forms::Font font;
+  font.bold = true;
+  const int em = PixelSize(font);
+  const QRect text(x, bar.top() + (bar.height() - em) / 2, std::max(0, right - x), em);
+  p.save();
+  p.setClipRect(QRect(x, bar.top(), text.width(), bar.height()));
+  DrawCaption(p, LayOutCaption(Q(look.caption), font, forms::Alignment::Left, text, false),
+              ToQColor(sc::TitleBarText));
+  p.restore();
   p.drawPixmap(border, border + captionH, client);
   p.end();
   return image;

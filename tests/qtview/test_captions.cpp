@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "companions/companion_fixture.h"
@@ -64,6 +65,12 @@ bool Blank(const std::string& caption) {
   return caption.find_first_not_of(" \r\n") == std::string::npos;
 }
 
+// Whether a text's first character is as wide as a Chinese character in `fm`.
+bool OpensWide(const QString& text, const QFontMetricsF& fm, int em) {
+  return !text.isEmpty() &&
+         fm.horizontalAdvance(text.left(text.at(0).isHighSurrogate() ? 2 : 1)) >= em;
+}
+
 // What is wrong with the caption of one label as it is drawn; empty when nothing is.
 std::vector<std::string> CaptionFaults(const forms::Label& l) {
   std::vector<std::string> faults;
@@ -73,31 +80,59 @@ std::vector<std::string> CaptionFaults(const forms::Label& l) {
   const QRect box = qtview::LabelTextBox(l, rect);
   const qtview::CaptionLayout layout = qtview::LabelCaption(l, rect);
   const QRect area = box.united(layout.Bounds());
-  const QRect ink = InkOf(layout, area, 0, layout.lines.size());
   const std::string where = l.FullName() + " \"" + caption + "\" in " + Describe(box) + ": ";
-  if (layout.lines.size() == 1) {
-    if (!box.contains(ink)) faults.push_back(where + "ink " + Describe(ink) + " outside");
-    // A centred line: as much room on its left as on its right, to the pixel.
-    const qtview::CaptionLine& line = layout.lines[0];
-    if (l.PeekLabel().alignment == forms::Alignment::Center) {
-      const int left = line.baseline.x() - box.left();
-      const int right = box.right() + 1 - (line.baseline.x() + line.width);
-      if (std::abs(left - right) > 1)
-        faults.push_back(where + "off centre: " + std::to_string(left) + " px left, " +
-                         std::to_string(right) + " px right");
-    }
-    return faults;
+  const bool cut = !l.PeekLabel().autoSize;
+  // The lines the label shows whole: of a label that cuts its caption, those whose line lies
+  // inside its box, and the first however low the box is.
+  size_t whole = layout.lines.size();
+  if (cut) {
+    whole = 1;
+    while (whole < layout.lines.size() &&
+           layout.top + static_cast<int>(whole + 1) * layout.em <= box.bottom() + 1)
+      ++whole;
   }
   QRect above;
   for (size_t i = 0; i < layout.lines.size(); ++i) {
     const QRect line = InkOf(layout, area, i, i + 1);
     if (line.isEmpty()) continue;
-    if (i == 0 && line.top() < box.top())
-      faults.push_back(where + "first line cut at the top: " + Describe(line));
+    const std::string which = "line " + std::to_string(i + 1) + " ";
+    if (i >= whole && line.intersects(box))
+      faults.push_back(where + which + "shows in part: " + Describe(line));
+    if (i < whole && !box.contains(line))
+      faults.push_back(where + which + "ink " + Describe(line) + " outside");
     if (!above.isEmpty() && line.top() <= above.bottom())
-      faults.push_back(where + "line " + std::to_string(i + 1) +
-                       " touches the one above: " + Describe(above) + " " + Describe(line));
+      faults.push_back(where + which + "touches the one above: " + Describe(above) + " " +
+                       Describe(line));
     above = line;
+  }
+  // The last line shown of a caption that goes on past it holds every Chinese character that
+  // fits: what moves on to the next line is not seen.
+  if (cut && whole > 0) {
+    const QString text = qtview::CaptionText(caption);
+    int at = 0;
+    for (size_t i = 0; i < whole; ++i) {
+      const QString& line = layout.lines[i].text;
+      const int found = text.indexOf(line, at);
+      if (found >= 0) at = found + static_cast<int>(line.size());
+    }
+    QString gap;
+    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t')) gap += text[at++];
+    const QString next = text.mid(at, at < text.size() && text[at].isHighSurrogate() ? 2 : 1);
+    const QFontMetricsF fm(layout.font);
+    if (!next.isEmpty() && next != u"\n" && OpensWide(next, fm, layout.em) &&
+        fm.horizontalAdvance(layout.lines[whole - 1].text + gap + next) <= box.width())
+      faults.push_back(where + "line " + std::to_string(whole) + " \"" +
+                       qtview::S(layout.lines[whole - 1].text) + "\" leaves out \"" +
+                       qtview::S(next) + "\", which fits");
+  }
+  if (layout.lines.size() == 1 && l.PeekLabel().alignment == forms::Alignment::Center) {
+    // A centred line: as much room on its left as on its right, to the pixel.
+    const qtview::CaptionLine& line = layout.lines[0];
+    const int left = line.baseline.x() - box.left();
+    const int right = box.right() + 1 - (line.baseline.x() + line.width);
+    if (std::abs(left - right) > 1)
+      faults.push_back(where + "off centre: " + std::to_string(left) + " px left, " +
+                       std::to_string(right) + " px right");
   }
   return faults;
 }
@@ -164,6 +199,108 @@ TEST(SongFaceTest, BlanksAndLatinLettersAreHalfAChineseCharacter) {
   EXPECT_EQ(QFontInfo(qtview::ToQFont(Font{})).family(), "AR PL UMing CN");
 }
 
+// The ink of `text` laid out on one line in `f` at the top left of an empty canvas: a pixel
+// holds ink from kInkAlpha on.
+QImage InkAtTopLeft(const QString& text, const Font& f, const QSize& canvasSize) {
+  const qtview::CaptionLayout layout =
+      qtview::LayOutCaption(text, f, Alignment::Left, QRect(QPoint(0, 0), canvasSize), false);
+  QImage canvas(canvasSize, QImage::Format_ARGB32);
+  canvas.fill(Qt::transparent);
+  QPainter p(&canvas);
+  qtview::DrawCaption(p, layout, Qt::black);
+  return canvas;
+}
+
+bool IsInk(const QImage& canvas, int x, int y) { return qAlpha(canvas.pixel(x, y)) >= kInkAlpha; }
+
+// The Song face's sizes in the designs, in points.
+const double kSongSizes[] = {9, 10.5, 12, 14.25};
+
+// Where a narrow glyph's stem lies: the run of columns around the fullest one that hold at
+// least half as much ink as it.
+std::pair<int, int> StemColumns(const QImage& ink) {
+  std::vector<int> columns(ink.width(), 0);
+  for (int y = 0; y < ink.height(); ++y)
+    for (int x = 0; x < ink.width(); ++x) columns[x] += IsInk(ink, x, y);
+  const int fullest =
+      static_cast<int>(std::max_element(columns.begin(), columns.end()) - columns.begin());
+  int left = fullest, right = fullest;
+  while (left > 0 && 2 * columns[left - 1] >= columns[fullest]) --left;
+  while (right + 1 < ink.width() && 2 * columns[right + 1] >= columns[fullest]) ++right;
+  return {left, right};
+}
+
+// The ink of a glyph's bottom row, in columns from its stem's left edge.
+std::set<int> Foot(const QImage& ink) {
+  const int stem = StemColumns(ink).first;
+  std::set<int> foot;
+  for (int y = ink.height() - 1; y >= 0 && foot.empty(); --y)
+    for (int x = 0; x < ink.width(); ++x)
+      if (IsInk(ink, x, y)) foot.insert(x - stem);
+  return foot;
+}
+
+// An "l" that stands on a foot like a "1"'s or an "I"'s is read as one ("Kaldor" as "Ka1dor"):
+// at the Song face's sizes in the designs its bottom row keeps to its stem and right of it.
+TEST(SongFaceTest, AnLStandsOnNoFootLikeAOneOrAnI) {
+  TheApplication();
+  for (const double size : kSongSizes) {
+    Font f;
+    f.size = size;
+    const QSize canvas(qtview::PixelSize(f), qtview::PixelSize(f));
+    const std::set<int> l = Foot(InkAtTopLeft(QStringLiteral("l"), f, canvas));
+    ASSERT_FALSE(l.empty()) << size;
+    EXPECT_GE(*l.begin(), 0) << size << " pt: the \"l\" has a foot left of its stem";
+    for (const char* other : {"1", "I"})
+      EXPECT_NE(Foot(InkAtTopLeft(QString::fromLatin1(other), f, canvas)), l)
+          << size << " pt: \"l\" stands on the foot of \"" << other << "\"";
+  }
+}
+
+// Each letter keeps to the half-em cell the layout gives it and to its line, so that the letters
+// of a word neither touch nor are cut, and a line's letters never reach the next line.
+TEST(SongFaceTest, EachLetterKeepsToItsCellAndItsLine) {
+  TheApplication();
+  for (const double size : kSongSizes) {
+    Font f;
+    f.size = size;
+    const int em = qtview::PixelSize(f);
+    const QFontMetricsF song(qtview::ToQFont(f));
+    for (char c = 'A'; c <= 'z'; c = c == 'Z' ? 'a' : static_cast<char>(c + 1)) {
+      const QString letter(QChar::fromLatin1(c));
+      const QImage ink = InkAtTopLeft(letter, f, QSize(2 * em, 2 * em));
+      const int cell = static_cast<int>(std::ceil(song.horizontalAdvance(letter)));
+      int outside = 0, inside = 0;
+      for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x)
+          if (IsInk(ink, x, y)) ++(x < cell && y < em ? inside : outside);
+      EXPECT_GT(inside, 0) << size << " pt \"" << c << "\"";
+      EXPECT_EQ(outside, 0) << size << " pt \"" << c << "\": ink outside its cell of " << cell
+                            << " x " << em;
+    }
+  }
+}
+
+// The letters drawn from another face leave the Song face's underline and strikeout whole.
+TEST(SongFaceTest, AnUnderlinedOrStruckOutWordIsLinedWhole) {
+  TheApplication();
+  for (const bool underline : {true, false}) {
+    Font f;
+    f.underline = underline;
+    f.strikethrough = !underline;
+    const QString word = QStringLiteral("example");
+    const QImage ink = InkAtTopLeft(word, f, QSize(120, 24));
+    int widest = 0;
+    for (int y = 0; y < ink.height(); ++y) {
+      int run = 0;
+      for (int x = 0; x < ink.width(); ++x)
+        widest = std::max(widest, run = IsInk(ink, x, y) ? run + 1 : 0);
+    }
+    EXPECT_GE(widest, qtview::PixelSize(f) * word.size() / 2 - 1)
+        << (underline ? "underline" : "strikeout");
+  }
+}
+
 // ---------------------------------------------------------------- layouts
 
 TEST(CaptionLayoutTest, WrapsAtBlanksAndBreaksOnlyWhatNoLineHolds) {
@@ -214,6 +351,39 @@ TEST(CaptionLayoutTest, AlignsEachLineInItsBoxToWholePixels) {
     ASSERT_EQ(layout.lines.size(), 1u);
     EXPECT_EQ(layout.lines[0].baseline.x(), c.left) << static_cast<int>(c.alignment);
     EXPECT_EQ(layout.lines[0].width, 48);
+  }
+}
+
+// A caption cut at its box shows the lines that fit in it whole; the last of them holds every
+// Chinese character that fits, a closing mark's neighbour too, while a Latin word and the line
+// breaks above it keep their rules.
+TEST(CaptionLayoutTest, ACutCaptionShowsWholeLinesTheLastFull) {
+  TheApplication();
+  struct Case {
+    const char* text;
+    int width, height;  // the box, in pixels; a Chinese character is 12 pixels wide and high
+    std::vector<const char*> lines;
+  };
+  const std::vector<Case> cases = {
+      {"个月！", 30, 13, {"个月"}},
+      {"个月！", 30, 26, {"个", "月！"}},
+      {"一二三四五六七，八", 84, 12, {"一二三四五六七"}},
+      {"一二三四五六七，八", 84, 30, {"一二三四五六", "七，八"}},
+      {"图片集合4-- 爱情之花 修改为：", 84, 17, {"图片集合4-- 爱"}},
+      {"ab cdefgh", 48, 12, {"ab"}},
+      {"abcdefghij", 48, 12, {"abcdefgh"}},
+      {"第一行\n第二行\n第三行", 60, 35, {"第一行", "第二行"}},
+      // A box lower than a line still shows its first line.
+      {"高等数学", 60, 8, {"高等数学"}},
+  };
+  Font f;
+  for (const Case& c : cases) {
+    const qtview::CaptionLayout layout = qtview::LayOutCaption(
+        QString::fromUtf8(c.text), f, Alignment::Left, QRect(0, 0, c.width, c.height), true, true);
+    std::vector<std::string> lines;
+    for (const auto& line : layout.lines) lines.push_back(qtview::S(line.text));
+    EXPECT_EQ(lines, std::vector<std::string>(c.lines.begin(), c.lines.end()))
+        << c.text << " in " << c.width << " x " << c.height;
   }
 }
 
@@ -294,8 +464,9 @@ class MainProgramCaptions : public test::RunningProgram {
  protected:
   static void SetUpTestSuite() { TheApplication(); }
 
-  // A timetable of long and short subjects, two countdowns on the main window and a time
-  // reminder that rings in the minute of the start, so that the alarm window is open.
+  // A timetable of long and short subjects, three countdowns on the main window (in days, in
+  // months and in weeks, one with a text longer than its label) and a time reminder that rings
+  // in the minute of the start, so that the alarm window is open.
   void SetUp() override {
     const char* subjects[] = {"高等数学", "英语", "程序设计", "体育", "选修：书法"};
     for (int d = 0; d < 7; ++d)
@@ -305,14 +476,17 @@ class MainProgramCaptions : public test::RunningProgram {
         SetEndWeek(Parity::Odd, 5 * d + p, p == 3 ? "8" : "16");
       }
     SetFlag(flag::CourseReminderOn, "0");
-    for (int c : {1, 2}) SetFlag(flag::CountdownOn(c), "1");
+    for (int c : {1, 2, 3}) SetFlag(flag::CountdownOn(c), "1");
     SetText(text::CountdownText(1), "距期末考试还有");
     SetText(text::CountdownInterval(1), "d");
     SetText(text::CountdownUnit(1), "天");
     SetText(text::CountdownText(2), "距寒假还有");
-    SetText(text::CountdownInterval(2), "w");
-    SetText(text::CountdownUnit(2), "周");
-    for (int c : {1, 2}) {
+    SetText(text::CountdownInterval(2), "m");
+    SetText(text::CountdownUnit(2), "月");
+    SetText(text::CountdownText(3), "距离第二学期的期末考试还有");
+    SetText(text::CountdownInterval(3), "w");
+    SetText(text::CountdownUnit(3), "周");
+    for (int c : {1, 2, 3}) {
       SetText(text::CountdownYear(c), "2027");
       SetText(text::CountdownMonth(c), "1");
       SetText(text::CountdownDay(c), "22");
