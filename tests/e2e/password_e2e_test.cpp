@@ -5,7 +5,6 @@
 #include <signal.h>
 
 #include <chrono>
-#include <thread>
 
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
@@ -35,12 +34,10 @@ TEST(PasswordEndToEnd, APlainPasswordOfAnOlderStoreIsWrittenSealed) {
 
   test::RealProgram run(folder.File("\\Orvenda.exe"), test::ProgramEnvironment(rt), rt / "stderr");
 
-  // Running (the store says so at once), routed to the login after a second and a half.
-  const auto until = std::chrono::steady_clock::now() + 20s;
-  while (std::chrono::steady_clock::now() < until &&
-         desktop::ReadLineList(folder.File("\\critical.bin"))[6] != "1")
-    std::this_thread::sleep_for(50ms);
-  std::this_thread::sleep_for(2500ms);
+  // Running, and routed to the login.
+  test::WindowProbe probe(rt, folder.Path());
+  ASSERT_TRUE(test::WaitUntil([&] { return probe.Routed() && probe.Has("Orvenda--管理员登录"); }))
+      << run.Errors();
   run.Signal(SIGTERM);
   if (!run.WaitExit(20s)) FAIL() << "Orvenda.exe did not end: " << run.Errors();
 
