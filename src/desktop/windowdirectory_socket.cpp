@@ -421,8 +421,7 @@ std::vector<fs::path> SocketWindowDirectory::OtherSockets() const {
   return out;
 }
 
-uint64_t SocketWindowDirectory::Find(const std::string& caption,
-                                     std::vector<fs::path>* silent) {
+uint64_t SocketWindowDirectory::Find(const std::string& caption, std::vector<fs::path>* silent) {
   if (local_.find)
     if (const uint32_t own = local_.find(caption)) return MakeHandle(id_, own);
   if (caption.find_first_of("\r\n") != std::string::npos) return 0;

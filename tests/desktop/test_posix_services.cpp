@@ -260,7 +260,8 @@ TEST_F(WindowDirectoryTest, ProgramsFindOnlyTheProgramsOfTheirOwnFolder) {
   const fs::path otherFolder = dir_ / "Another";
   fs::create_directory(otherFolder);
   fs::create_directory_symlink(otherFolder, dir_ / "link");
-  ASSERT_EQ(SocketWindowDirectory::ScopeOf(dir_ / "link"), SocketWindowDirectory::ScopeOf(otherFolder));
+  ASSERT_EQ(SocketWindowDirectory::ScopeOf(dir_ / "link"),
+            SocketWindowDirectory::ScopeOf(otherFolder));
   ASSERT_NE(SocketWindowDirectory::ScopeOf(folder_), SocketWindowDirectory::ScopeOf(otherFolder));
   EXPECT_EQ(SocketWindowDirectory::ScopeOf(dir_ / "missing"), std::nullopt);
   FakeProgram otherMain, otherEditor;
@@ -468,8 +469,8 @@ TEST(WindowDirectoryRequests, NumbersAreTakenOnlyWhenTheyFit) {
 // is refused, naming the folder and why.
 struct LinkedHome {
   const char* name;
-  const char* linked;  // "home" or ".cache": which of them is a link
-  int targetMode;      // the mode of the folder the link leads to; 0: the link leads nowhere
+  const char* linked;   // "home" or ".cache": which of them is a link
+  int targetMode;       // the mode of the folder the link leads to; 0: the link leads nowhere
   const char* refusal;  // nullptr: taken
 };
 void PrintTo(const LinkedHome& c, std::ostream* os) { *os << c.name; }

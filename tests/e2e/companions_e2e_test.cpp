@@ -166,8 +166,7 @@ TEST_F(CompanionsEndToEnd, AnExitClosesOnlyTheCompanionsOfItsOwnFolder) {
   // folders are taken together in name order: a search beyond the own folder meets the other
   // folder's editor first.
   const size_t first =
-      std::to_string(folders[0].velmora->Pid()) < std::to_string(folders[1].velmora->Pid()) ? 1
-                                                                                             : 0;
+      std::to_string(folders[0].velmora->Pid()) < std::to_string(folders[1].velmora->Pid()) ? 1 : 0;
   Folder& ending = folders[first];
   Folder& staying = folders[1 - first];
   ending.main->Signal(SIGTERM);

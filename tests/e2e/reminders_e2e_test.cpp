@@ -41,8 +41,7 @@ TEST_F(RemindersEndToEnd, ATimeReminderRaisesTheAlarmWindowAndTheExitKeepsTheSto
                         Runtime() / "stderr-reminders");
   // A probe in the same runtime folder asks the program for its windows by caption.
   test::WindowProbe probe(Runtime(), folder.Path());
-  ASSERT_TRUE(test::WaitUntil([&] { return probe.Has("Orvenda--时间提醒"); }, 60s))
-      << run.Errors();
+  ASSERT_TRUE(test::WaitUntil([&] { return probe.Has("Orvenda--时间提醒"); }, 60s)) << run.Errors();
 
   // The session ends with the alarm still open: the store is written with every alarm armed
   // and the mini window's always-on-top as it was before the alarm.

@@ -53,8 +53,7 @@ TEST_F(SoundEndToEnd, TheAudioStackIsMappedOnlyOnceASoundPlays) {
 
   // The alarm window plays its sound and beeps: the module of the program's own folder is
   // loaded, with the audio stack behind it, and the program runs on.
-  ASSERT_TRUE(test::WaitUntil([&] { return probe.Has("Orvenda--时间提醒"); }, 60s))
-      << run.Errors();
+  ASSERT_TRUE(test::WaitUntil([&] { return probe.Has("Orvenda--时间提醒"); }, 60s)) << run.Errors();
   std::string playing;
   test::WaitUntil([&] {
     playing = test::ReadAll(maps);
