@@ -27,6 +27,7 @@
 #include "desktop/processes_posix.h"
 #include "desktop/runtime.h"
 #include "desktop/windowdirectory_socket.h"
+#include "headless/temp_folder.h"
 
 using namespace orvenda;
 
@@ -475,27 +476,18 @@ struct LinkedHome {
 };
 void PrintTo(const LinkedHome& c, std::ostream* os) { *os << c.name; }
 
-class RuntimeFolderBelowTheHome : public ::testing::TestWithParam<LinkedHome> {
- protected:
-  void SetUp() override {
-    dir_ = MakeTempDir("orv-home");
-    ASSERT_FALSE(dir_.empty());
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  fs::path dir_;
-};
+class RuntimeFolderBelowTheHome : public ::testing::TestWithParam<LinkedHome> {};
 
 TEST_P(RuntimeFolderBelowTheHome, IsJudgedWhereItReallyIs) {
   const LinkedHome& c = GetParam();
-  const fs::path target = dir_ / "private" / "target";
+  const headless::TempProgramFolder scratch;
+  const fs::path& dir = scratch.Path();
+  const fs::path target = dir / "private" / "target";
   fs::create_directories(target);
-  ::chmod((dir_ / "private").c_str(), 0700);
+  ::chmod((dir / "private").c_str(), 0700);
   ::chmod(target.c_str(), c.targetMode == 0 ? 0700 : c.targetMode);
   if (c.targetMode == 0) fs::remove(target);
-  fs::path home = dir_ / "home";
+  fs::path home = dir / "home";
   if (std::string(c.linked) == "home") {
     fs::create_directory_symlink(target, home);
   } else {
