@@ -131,9 +131,19 @@ SocketWindowDirectory::SocketWindowDirectory(fs::path folder, const fs::path& pr
   }
   scope_ = *scope;
   socketPath_ = folder_ / (scope_ + "." + name_ + "-" + std::to_string(id_) + kSuffix);
+  // The socket is bound under a name of its own and given its name only once it listens: a
+  // program that meets it can always connect (one that nobody listens on is taken for a socket
+  // left behind, and removed).
+  const fs::path pending = socketPath_.string() + ".new";
   sockaddr_un addr{};
-  if (!FillAddress(socketPath_, addr)) {
+  if (!FillAddress(pending, addr)) {
     error_ = "the socket path " + socketPath_.string() + " is too long";
+    return;
+  }
+  // Anything but a socket left by an earlier process with the same id keeps its name.
+  struct stat st {};
+  if (::lstat(socketPath_.c_str(), &st) == 0 && !IsOwnSocket(socketPath_)) {
+    error_ = "cannot listen on " + socketPath_.string() + ": " + std::strerror(EADDRINUSE);
     return;
   }
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -141,11 +151,12 @@ SocketWindowDirectory::SocketWindowDirectory(fs::path folder, const fs::path& pr
     error_ = std::string("cannot make a socket: ") + std::strerror(errno);
     return;
   }
-  // A socket left by an earlier process with the same id is replaced.
-  if (IsOwnSocket(socketPath_)) ::unlink(socketPath_.c_str());
-  if (::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::chmod(socketPath_.c_str(), 0600) != 0 || ::listen(fd, 16) != 0) {
+  if (IsOwnSocket(pending)) ::unlink(pending.c_str());
+  const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+  if (!bound || ::chmod(pending.c_str(), 0600) != 0 || ::listen(fd, 16) != 0 ||
+      ::rename(pending.c_str(), socketPath_.c_str()) != 0) {
     error_ = "cannot listen on " + socketPath_.string() + ": " + std::strerror(errno);
+    if (bound) ::unlink(pending.c_str());
     ::close(fd);
     return;
   }

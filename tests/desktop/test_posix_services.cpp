@@ -221,6 +221,36 @@ TEST_F(WindowDirectoryTest, DeadSocketsAreRemovedAndOtherFilesSkipped) {
   EXPECT_FALSE(fs::exists(InFolder("Orvenda-9.sock")));
 }
 
+// A program that searches while another one starts never takes the starting one's socket for
+// one left behind: a socket is in place only once it listens.
+TEST_F(WindowDirectoryTest, ASearchWhileAProgramStartsLeavesItsSocketInPlace) {
+  constexpr int kStarts = 10000;
+  const pid_t searcher = ::fork();
+  ASSERT_GE(searcher, 0);
+  if (searcher == 0) {
+    SocketWindowDirectory search(dir_, folder_, "Search", {}, 999);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < until && !fs::exists(dir_ / "done")) {
+      search.LimitWaits(std::chrono::milliseconds(1));
+      search.FindWindow("Velmora");
+    }
+    ::_exit(0);
+  }
+  // Once it searches.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!fs::exists(InFolder("Search-999.sock")) && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  int lost = 0;
+  for (int i = 0; i < kStarts; ++i) {
+    SocketWindowDirectory velmora(dir_, folder_, "Velmora", editor_.Local(), 1000 + i);
+    if (velmora.ListenFd() < 0 || !fs::exists(velmora.SocketPath())) ++lost;
+  }
+  std::ofstream(dir_ / "done") << "";
+  int status = 0;
+  ::waitpid(searcher, &status, 0);
+  EXPECT_EQ(lost, 0) << "of " << kStarts << " starts";
+}
+
 TEST_F(WindowDirectoryTest, SocketOfAnEarlierProcessWithTheSameIdIsReplaced) {
   MakeDeadSocket("Orvenda-101.sock");
   SocketWindowDirectory orvenda(dir_, folder_, "Orvenda", main_.Local(), 101);
