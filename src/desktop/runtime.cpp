@@ -36,7 +36,7 @@ fs::path RealFolder(const fs::path& dir, const fs::path& refused) {
 fs::path MakePrivateFolder(const fs::path& dir) {
   if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
     throw Refused(dir, std::string("it cannot be made (") + std::strerror(errno) + ")");
-  const fs::path real = RealFolder(dir, dir);
+  fs::path real = RealFolder(dir, dir);
   struct stat st {};
   if (::lstat(real.c_str(), &st) != 0)
     throw Refused(dir, std::string("it cannot be read (") + std::strerror(errno) + ")");
