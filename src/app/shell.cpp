@@ -70,8 +70,7 @@ void CloseCompanions(App& app) {
     ~Bound() { windows.LimitWaits(std::nullopt); }
   } bound{windows};
   windows.LimitWaits(kCompanionWait);
-  for (const char* caption : {"Velmora", "Orvenda--帮助"})
-    windows.PostClose(windows.FindWindow(caption));
+  for (const char* caption : {"Velmora", "Orvenda--帮助"}) windows.PostCloseByCaption(caption);
 }
 
 void StatusHint(App& app, const std::string& hint) { app.MainWindow().StatusLine.Caption(hint); }

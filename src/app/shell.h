@@ -30,9 +30,10 @@ void WriteStore(App& app);
 // reported on standard error only: the change stays in the program and the exit writes it again.
 // Nothing is written while the program starts or ends (the exit writes the store anyway).
 void SaveStoreSoon(App& app);
-// Asks the companion programs, Velmora and then Tindrel, to close, found by their windows'
-// captions. Programs that do not answer are waited for kCompanionWait in all; the requests still
-// reach them should they go on later.
+// Asks the companion programs of this program folder, Velmora and then Tindrel, to close, found
+// by their windows' captions. Programs that do not answer are waited for kCompanionWait in all;
+// they are sent the request all the same, and act on it when they go on (a stopped companion once
+// it is resumed).
 void CloseCompanions(App& app);
 inline constexpr std::chrono::milliseconds kCompanionWait{300};
 // Writes a hint into the main window's status line.

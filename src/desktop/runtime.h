@@ -13,7 +13,9 @@ namespace orvenda::desktop {
 // the user's home that no other user can make or change: <home>/.cache/orvenda/runtime-<host>
 // (the host's name, since a home may be shared by several machines). Created with mode 0700. A
 // folder that is no folder of this user's, or is open to others, is refused with an exception
-// that names it and says why; so is a fallback below a folder that others could change.
+// that names it and says why; so is a fallback below a folder that others could change. Each
+// folder is judged where it really is, links followed (a home that is a link to a private
+// folder is that folder), and the folder is returned as it really is.
 std::filesystem::path RuntimeFolder();
 
 // The single-instance lock of a program folder: the folder itself is locked (flock on the

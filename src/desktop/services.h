@@ -76,13 +76,19 @@ class FileDialog {
                                           const std::string& initDir) = 0;
 };
 
-// Finds a top-level window of our programs by its exact caption, hidden windows too, and asks
-// it to close as its close box would.
+// Finds a top-level window of our programs of the same program folder by its exact caption,
+// hidden windows too, and asks it to close as its close box would.
 class WindowDirectory {
  public:
   virtual ~WindowDirectory() = default;
   virtual uint64_t FindWindow(const std::string& caption) = 0;  // 0 when there is none
   virtual bool PostClose(uint64_t window) = 0;
+  // Asks the window with exactly this caption to close, as PostClose(FindWindow(caption)) does;
+  // a directory that cannot hear from every program at once also reaches the ones that answer
+  // only later.
+  virtual bool PostCloseByCaption(const std::string& caption) {
+    return PostClose(FindWindow(caption));
+  }
   // Bounds the time that the requests from now on spend waiting for other programs, all
   // together, until the next call; nullopt lifts the bound. A directory that never waits
   // ignores it.

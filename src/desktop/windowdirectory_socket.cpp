@@ -92,37 +92,58 @@ LineState ReadSome(int fd, std::string& line) {
   }
 }
 
-// The other programs' sockets in the folder, in name order.
-std::vector<fs::path> OtherSockets(const fs::path& folder, const fs::path& own) {
-  std::vector<fs::path> out;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const fs::path& p = it->path();
-    const std::string name = p.filename().string();
-    if (name.size() <= std::strlen(kSuffix) || !name.ends_with(kSuffix) || p == own) continue;
-    out.push_back(p);
-  }
-  std::sort(out.begin(), out.end());
+std::string Hex(uint64_t value) {
+  std::string out;
+  do {
+    out.insert(out.begin(), "0123456789abcdef"[value & 0xF]);
+    value >>= 4;
+  } while (value != 0);
   return out;
 }
 
 }  // namespace
 
-SocketWindowDirectory::SocketWindowDirectory(fs::path folder, std::string programName, Local local,
+std::optional<std::string> SocketWindowDirectory::ScopeOf(const fs::path& programFolder) {
+  // The folder itself, by its device and inode: every path to it (a link, a bind mount) leads to
+  // the same scope, as the folder's single-instance lock does.
+  struct stat st {};
+  if (programFolder.empty() || ::stat(programFolder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    return std::nullopt;
+  return "d" + Hex(static_cast<uint64_t>(st.st_dev)) + "i" + Hex(static_cast<uint64_t>(st.st_ino));
+}
+
+SocketWindowDirectory::SocketWindowDirectory(fs::path folder, const fs::path& programFolder,
+                                             std::string programName, Local local,
                                              std::optional<uint64_t> id)
     : folder_(std::move(folder)),
       name_(std::move(programName)),
       local_(std::move(local)),
       id_(id.value_or(static_cast<uint64_t>(::getpid()))) {
-  socketPath_ = folder_ / (name_ + "-" + std::to_string(id_) + kSuffix);
   Live().push_back(this);
   if (folder_.empty()) {
     error_ = "no runtime folder";
     return;
   }
+  const std::optional<std::string> scope = ScopeOf(programFolder);
+  if (!scope) {
+    error_ = "the program folder " + programFolder.string() + " cannot be read";
+    return;
+  }
+  scope_ = *scope;
+  socketPath_ = folder_ / (scope_ + "." + name_ + "-" + std::to_string(id_) + kSuffix);
+  // The socket is bound under a name of its own and given its name only once it listens: a
+  // program that meets it can always connect (one that nobody listens on is taken for a socket
+  // left behind, and removed).
+  const fs::path pending = socketPath_.string() + ".new";
   sockaddr_un addr{};
-  if (!FillAddress(socketPath_, addr)) {
+  if (!FillAddress(pending, addr)) {
     error_ = "the socket path " + socketPath_.string() + " is too long";
+    return;
+  }
+  // Anything but a socket left by an earlier process with the same id keeps its name.
+  struct stat st {};
+  if (::lstat(socketPath_.c_str(), &st) == 0 && !IsOwnSocket(socketPath_)) {
+    error_ = "cannot listen on " + socketPath_.string() + ": " + std::strerror(EADDRINUSE);
     return;
   }
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -130,11 +151,12 @@ SocketWindowDirectory::SocketWindowDirectory(fs::path folder, std::string progra
     error_ = std::string("cannot make a socket: ") + std::strerror(errno);
     return;
   }
-  // A socket left by an earlier process with the same id is replaced.
-  if (IsOwnSocket(socketPath_)) ::unlink(socketPath_.c_str());
-  if (::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::chmod(socketPath_.c_str(), 0600) != 0 || ::listen(fd, 16) != 0) {
+  if (IsOwnSocket(pending)) ::unlink(pending.c_str());
+  const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+  if (!bound || ::chmod(pending.c_str(), 0600) != 0 || ::listen(fd, 16) != 0 ||
+      ::rename(pending.c_str(), socketPath_.c_str()) != 0) {
     error_ = "cannot listen on " + socketPath_.string() + ": " + std::strerror(errno);
+    if (bound) ::unlink(pending.c_str());
     ::close(fd);
     return;
   }
@@ -231,6 +253,9 @@ SocketWindowDirectory::Request SocketWindowDirectory::ParseRequest(std::string_v
   if (line.starts_with("FIND ")) {
     request.kind = Request::Kind::Find;
     request.caption = std::string(line.substr(5));
+  } else if (line.starts_with("CLOSE-CAPTION ")) {
+    request.kind = Request::Kind::CloseCaption;
+    request.caption = std::string(line.substr(14));
   } else if (line.starts_with("CLOSE ")) {
     if (const auto handle = ParseNumber(line.substr(6))) {
       request.kind = Request::Kind::Close;
@@ -252,6 +277,10 @@ std::string SocketWindowDirectory::Answer(const std::string& line) {
       const bool posted = IdOfHandle(handle) == id_ && WindowOfHandle(handle) != 0 &&
                           local_.close && local_.close(WindowOfHandle(handle));
       return posted ? "1" : "0";
+    }
+    case Request::Kind::CloseCaption: {
+      const uint32_t window = local_.find ? local_.find(request.caption) : 0;
+      return window != 0 && local_.close && local_.close(window) ? "1" : "0";
     }
     case Request::Kind::Unknown:
       break;
@@ -372,7 +401,38 @@ std::vector<std::optional<std::string>> SocketWindowDirectory::Ask(
   return answers;
 }
 
-uint64_t SocketWindowDirectory::FindWindow(const std::string& caption) {
+void SocketWindowDirectory::Tell(const std::vector<fs::path>& sockets, const std::string& request) {
+  for (const fs::path& socket : sockets) {
+    sockaddr_un addr{};
+    if (!IsOwnSocket(socket) || !FillAddress(socket, addr)) continue;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) continue;
+    // A program that does not run on now still has the connection waiting for it, with the
+    // request in it, when it goes on.
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0 && SameUser(fd))
+      SendAll(fd, request);
+    ::close(fd);
+  }
+}
+
+std::vector<fs::path> SocketWindowDirectory::OtherSockets() const {
+  std::vector<fs::path> out;
+  if (scope_.empty()) return out;
+  const std::string prefix = scope_ + ".";
+  std::error_code ec;
+  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& p = it->path();
+    const std::string name = p.filename().string();
+    if (name.size() <= prefix.size() + std::strlen(kSuffix) || !name.starts_with(prefix) ||
+        !name.ends_with(kSuffix) || p == socketPath_)
+      continue;
+    out.push_back(p);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+uint64_t SocketWindowDirectory::Find(const std::string& caption, std::vector<fs::path>* silent) {
   if (local_.find)
     if (const uint32_t own = local_.find(caption)) return MakeHandle(id_, own);
   if (caption.find_first_of("\r\n") != std::string::npos) return 0;
@@ -381,7 +441,8 @@ uint64_t SocketWindowDirectory::FindWindow(const std::string& caption) {
     const auto handle = ParseNumber(*answer);
     return handle ? *handle : 0;
   };
-  const auto answers = Ask(OtherSockets(folder_, socketPath_), "FIND " + caption + "\n",
+  const std::vector<fs::path> sockets = OtherSockets();
+  const auto answers = Ask(sockets, "FIND " + caption + "\n",
                            [&](const std::vector<std::optional<std::string>>& sofar) {
                              // Enough once the first socket in name order that has the window is
                              // known, with every socket before it answered.
@@ -393,7 +454,22 @@ uint64_t SocketWindowDirectory::FindWindow(const std::string& caption) {
                            });
   for (const auto& answer : answers)
     if (const uint64_t handle = found(answer)) return handle;
+  if (silent)
+    for (size_t i = 0; i < sockets.size(); ++i)
+      if (!answers[i]) silent->push_back(sockets[i]);
   return 0;
+}
+
+uint64_t SocketWindowDirectory::FindWindow(const std::string& caption) {
+  return Find(caption, nullptr);
+}
+
+bool SocketWindowDirectory::PostCloseByCaption(const std::string& caption) {
+  std::vector<fs::path> silent;
+  if (const uint64_t window = Find(caption, &silent)) return PostClose(window);
+  if (caption.find_first_of("\r\n") == std::string::npos)
+    Tell(silent, "CLOSE-CAPTION " + caption + "\n");
+  return false;
 }
 
 bool SocketWindowDirectory::PostClose(uint64_t window) {
@@ -402,7 +478,7 @@ bool SocketWindowDirectory::PostClose(uint64_t window) {
   if (id == id_) return local_.close && local_.close(WindowOfHandle(window));
   const std::string tail = "-" + std::to_string(id) + kSuffix;
   std::vector<fs::path> owners;
-  for (const fs::path& socket : OtherSockets(folder_, socketPath_))
+  for (const fs::path& socket : OtherSockets())
     if (socket.filename().string().ends_with(tail)) owners.push_back(socket);
   const auto answers = Ask(owners, "CLOSE " + std::to_string(window) + "\n",
                            [](const std::vector<std::optional<std::string>>& sofar) {

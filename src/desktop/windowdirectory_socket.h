@@ -1,13 +1,18 @@
 // The window directory over Unix sockets in the per-user runtime folder. Every running program
-// listens on <folder>/<program>-<id>.sock (id: its process id; mode 0600, the folder itself is
-// private to the user) and answers one-line requests from processes of the same user:
-//   "FIND <caption>\n"  ->  "<handle>\n": its loaded window with exactly that caption, hidden
-//                           windows too; "0\n" when it has none
-//   "CLOSE <handle>\n"  ->  "1\n" when a close request was posted to that window of its own,
-//                           "0\n" otherwise
+// listens on <folder>/<scope>.<program>-<id>.sock (scope: its program folder's identity; id: its
+// process id; mode 0600, the folder itself is private to the user) and answers one-line requests
+// from processes of the same user:
+//   "FIND <caption>\n"           ->  "<handle>\n": its loaded window with exactly that caption,
+//                                    hidden windows too; "0\n" when it has none
+//   "CLOSE <handle>\n"           ->  "1\n" when a close request was posted to that window of its
+//                                    own, "0\n" otherwise
+//   "CLOSE-CAPTION <caption>\n"  ->  "1\n" when a close request was posted to its loaded window
+//                                    with exactly that caption, "0\n" otherwise
 // A handle is (id << 20) | window number, so handles of different programs never collide and the
-// program that owns a handle is found by its socket's name. Sockets of programs that are gone
-// (nobody listens) are removed when they are met.
+// program that owns a handle is found by its socket's name. Programs find and close only the
+// windows of programs of their own program folder: a main program and the companions it started
+// from that folder. Sockets of programs that are gone (nobody listens) are removed when they are
+// met.
 //
 // Serving never waits on a peer: the sockets are non-blocking and the event loop calls
 // HandleReadable() when the listening socket or an open connection becomes readable (and
@@ -50,19 +55,24 @@ class SocketWindowDirectory : public WindowDirectory {
 
   // A request line as it arrives.
   struct Request {
-    enum class Kind { Unknown, Find, Close };
+    enum class Kind { Unknown, Find, Close, CloseCaption };
     Kind kind = Kind::Unknown;
-    std::string caption;  // of FIND
+    std::string caption;  // of FIND and CLOSE-CAPTION
     uint64_t handle = 0;  // of CLOSE; Unknown when it is no number that fits in 64 bits
   };
   static Request ParseRequest(std::string_view line);
   // Decimal digits only, no sign, value within 64 bits; nullopt otherwise.
   static std::optional<uint64_t> ParseNumber(std::string_view text);
+  // The scope of a program folder: the same for every path that leads to the folder, different
+  // for every other folder; nullopt when the folder cannot be read.
+  static std::optional<std::string> ScopeOf(const std::filesystem::path& programFolder);
 
-  // Listens in `folder` under the program's name. With no id the process id is used. A folder
-  // where no socket can be made leaves the directory working on this program's own windows
-  // only (ListenFd() is -1; Error() says why).
-  SocketWindowDirectory(std::filesystem::path folder, std::string programName, Local local,
+  // Listens in `folder` under the program's name, among the programs of `programFolder`. With
+  // no id the process id is used. A folder where no socket can be made, or a program folder
+  // that cannot be read, leaves the directory working on this program's own windows only
+  // (ListenFd() is -1; Error() says why).
+  SocketWindowDirectory(std::filesystem::path folder, const std::filesystem::path& programFolder,
+                        std::string programName, Local local,
                         std::optional<uint64_t> id = std::nullopt);
   ~SocketWindowDirectory() override;
   SocketWindowDirectory(const SocketWindowDirectory&) = delete;
@@ -73,6 +83,7 @@ class SocketWindowDirectory : public WindowDirectory {
   const std::string& Error() const { return error_; }
   const std::filesystem::path& SocketPath() const { return socketPath_; }
   uint64_t Id() const { return id_; }
+  const std::string& Scope() const { return scope_; }
 
   // Accepts every pending connection and answers every complete request, without waiting for
   // a peer. Connections from another user are refused.
@@ -88,6 +99,10 @@ class SocketWindowDirectory : public WindowDirectory {
   // Asks the owner of the handle to close that window; false when nobody took the request (a
   // request sent to a program that does not answer in time still reaches it when it goes on).
   bool PostClose(uint64_t window) override;
+  // Finds the window as FindWindow does and asks its owner to close it. When no program that
+  // answered has it, the programs that did not answer in time (stopped, or busy) are sent a
+  // close request for the caption, which they act on when they go on.
+  bool PostCloseByCaption(const std::string& caption) override;
   // From now on, and until the next call, the waits for other programs' answers end together
   // within `total`; a program that gave no answer in that time is not asked again meanwhile,
   // while one that answered is still given kAnsweredGraceMs. nullopt: each request waits up to
@@ -127,9 +142,16 @@ class SocketWindowDirectory : public WindowDirectory {
   std::vector<std::optional<std::string>> Ask(
       const std::vector<std::filesystem::path>& sockets, const std::string& request,
       const std::function<bool(const std::vector<std::optional<std::string>>&)>& enough);
+  // Sends a request to each of the sockets without waiting for an answer.
+  static void Tell(const std::vector<std::filesystem::path>& sockets, const std::string& request);
+  // The other programs' sockets of this program folder, in name order.
+  std::vector<std::filesystem::path> OtherSockets() const;
+  // FindWindow's search: the handle found, and the sockets that gave no answer.
+  uint64_t Find(const std::string& caption, std::vector<std::filesystem::path>* silent);
 
   std::filesystem::path folder_;
   std::string name_;
+  std::string scope_;
   Local local_;
   uint64_t id_ = 0;
   std::filesystem::path socketPath_;

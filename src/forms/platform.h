@@ -57,6 +57,8 @@ class Platform {
                                   const std::string& what) = 0;
   // The program ended (End, or its last window unloaded).
   virtual void ProgramEnded(Program&) {}
+  // The program object is being destroyed, whether it ended or not: nothing may reach it after.
+  virtual void ProgramGone(Program&) {}
 };
 
 }  // namespace orvenda::forms

@@ -9,7 +9,7 @@ namespace orvenda::forms {
 Program::Program(std::string name, Platform& platform)
     : name_(std::move(name)), platform_(&platform) {}
 
-Program::~Program() = default;
+Program::~Program() { platform_->ProgramGone(*this); }
 
 PictureRef Program::LoadPicture(const std::string& pathText) {
   // Forget the pictures that nothing holds any more.

@@ -52,7 +52,7 @@ bool VirtualDesktop::DeliverPosted() {
   posted_.pop_front();
   for (const auto& s : sessions_) {
     forms::Program* p = s->RunningProgram();
-    if (!p || p->Ended()) continue;
+    if (!p) continue;
     for (forms::Form* f : p->LoadedForms())
       if (s->HandleOf(*f) == window) {
         f->RequestClose(forms::vbFormCloseRequest);
@@ -155,10 +155,11 @@ std::vector<VirtualDesktop::Effect> VirtualDesktop::EffectsOf(const std::string&
 
 // ---------------------------------------------------------------- window directory, instances
 
-uint64_t VirtualDesktop::FindWindow(const std::string& caption) const {
+uint64_t VirtualDesktop::FindWindow(const std::string& caption,
+                                    std::optional<std::string_view> folderText) const {
   for (const auto& s : sessions_) {
     forms::Program* p = s->RunningProgram();
-    if (!p || p->Ended()) continue;
+    if (!p || (folderText && s->ProgramFolderText() != *folderText)) continue;
     for (forms::Form* f : p->LoadedForms())
       if (f->Peek().caption == caption) return s->HandleOf(*f);
   }
@@ -219,7 +220,10 @@ forms::PictureRef Session::LoadPictureFile(const std::string& pathText) {
 }
 
 void Session::FormCreated(forms::Form& form) {
-  program_ = &form.program();
+  if (&form.program() != program_) {  // a new program on this session
+    program_ = &form.program();
+    ended_ = program_->Ended();
+  }
   Record("create", form.Name());
 }
 
@@ -228,9 +232,21 @@ void Session::ReportHandlerError(forms::Program&, const std::string& where,
   world_->errors.push_back(name_ + ": " + where + ": " + what);
 }
 
-void Session::ProgramEnded(forms::Program&) {
+// Only the session's latest program counts: an earlier one on the same session is over already.
+void Session::ProgramEnded(forms::Program& program) {
+  if (program_ && &program != program_) return;
+  program_ = &program;
   ended_ = true;
   world_->ForgetTimers(*this);  // nothing of an ended program ticks again
+}
+
+// A program destroyed without ending (a test that starts it again) counts as ended: its single
+// instance is free, and its windows are found no more.
+void Session::ProgramGone(forms::Program& program) {
+  if (program_ && &program != program_) return;
+  ended_ = true;
+  program_ = nullptr;
+  world_->ForgetTimers(*this);
 }
 
 int Session::Show(const std::string& text, int style, const std::string& title,
@@ -243,7 +259,11 @@ std::optional<std::string> Session::Open(const std::string& title, const std::st
   return world_->ShowDialog(title, filter, initDir);
 }
 
-uint64_t Session::FindWindow(const std::string& caption) { return world_->FindWindow(caption); }
+// Our programs find each other within one program folder: a main program and the companions it
+// started from its own folder.
+uint64_t Session::FindWindow(const std::string& caption) {
+  return world_->FindWindow(caption, folder_);
+}
 bool Session::PostClose(uint64_t window) { return world_->PostClose(window); }
 
 bool Session::PreviousInstanceRunning() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "desktop/services.h"
@@ -98,7 +99,10 @@ class VirtualDesktop {
               desktop::BoxText kind);
   std::optional<std::string> ShowDialog(const std::string& title, const std::string& filter,
                                         const std::string& initDir);
-  uint64_t FindWindow(const std::string& caption) const;
+  // The first loaded window with exactly this caption of a running program, hidden ones too;
+  // with a folder, of the programs of that program folder only. 0 when there is none.
+  uint64_t FindWindow(const std::string& caption,
+                      std::optional<std::string_view> folderText = std::nullopt) const;
   bool PostClose(uint64_t window);
   bool ClaimInstance(Session& s, const std::string& programName);
   const std::vector<std::unique_ptr<Session>>& Sessions() const { return sessions_; }
@@ -148,7 +152,9 @@ class Session : public desktop::Desktop,
 
   VirtualDesktop& World() const { return *world_; }
   const std::string& ProgramName() const { return name_; }
-  forms::Program* RunningProgram() const { return program_; }
+  // The program on this session while it runs: nullptr once it has ended or is gone, so that
+  // nothing of the desktop reaches it any more.
+  forms::Program* RunningProgram() const { return ended_ ? nullptr : program_; }
   // Window handles on this desktop tell the programs apart.
   uint64_t HandleOf(const forms::Form& f) const;
 
@@ -165,6 +171,7 @@ class Session : public desktop::Desktop,
   void ReportHandlerError(forms::Program& program, const std::string& where,
                           const std::string& what) override;
   void ProgramEnded(forms::Program& program) override;
+  void ProgramGone(forms::Program& program) override;
 
   // desktop::Desktop
   desktop::Clock& clock() override { return *this; }

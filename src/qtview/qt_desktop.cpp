@@ -89,8 +89,8 @@ QtDesktop::QtDesktop(std::string programName, std::string folderText,
       [this](const std::string& caption) { return FindOwnWindow(caption); },
       [this](uint32_t window) { return PostOwnClose(window); },
       [this](int fd, bool open) { WatchConnection(fd, open); }};
-  directory_ = std::make_unique<desktop::SocketWindowDirectory>(RuntimeFolderOrNone(name_), name_,
-                                                                std::move(local));
+  directory_ = std::make_unique<desktop::SocketWindowDirectory>(
+      RuntimeFolderOrNone(name_), desktop::NativePath(folder_), name_, std::move(local));
   connectionIdle_.setInterval(desktop::SocketWindowDirectory::kIdleMs / 4);
   QObject::connect(&connectionIdle_, &QTimer::timeout, &context_, [this] {
     directory_->HandleIdle();

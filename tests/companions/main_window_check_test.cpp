@@ -90,5 +90,45 @@ TEST_F(CompanionTest, AClosingMainProgramClosesOneWindowOfEachCompanion) {
   EXPECT_TRUE(world.boxes.empty());
 }
 
+// A companion started again in one run replaces its first program: the desktop's directory then
+// reaches the second only, never the program that is gone.
+TEST_F(CompanionTest, ACompanionStartedAgainIsTheOneFoundAndClosed) {
+  StartMainProgram();
+  StartVelmora();
+  StartTindrel();
+  StartVelmora();  // the first Velmora is destroyed without having ended
+  StartTindrel();
+  ASSERT_TRUE(Shown(velmora->MenuNameEditor()));
+  ASSERT_TRUE(Shown(tindrel->HelpWindow()));
+  desktop::WindowDirectory& windows = world.Attach("Orvenda", folder.Text()).windows();
+  for (const char* caption : {"Velmora", "Orvenda--帮助"}) {
+    const uint64_t found = windows.FindWindow(caption);
+    ASSERT_NE(found, 0u) << caption;
+    EXPECT_TRUE(windows.PostClose(found)) << caption;
+  }
+  world.RunPending();
+  EXPECT_TRUE(velmora->Ended());
+  EXPECT_TRUE(tindrel->Ended());
+  EXPECT_EQ(windows.FindWindow("Velmora"), 0u);
+}
+
+// Each program folder has its own main program and companions: a program finds the windows of
+// its own folder only.
+TEST_F(CompanionTest, ProgramsOfAnotherFolderAreNotFound) {
+  headless::TempProgramFolder other(ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING);
+  StandInProgram otherMain(world.Attach("Orvenda", other.Text()), "Orvenda v1.23");
+  otherMain.Dispatch("test", [&] { otherMain.window.Show(); });
+  world.AnswerBox(desktop::vbOK, "请您先启动Orvenda");
+  StartVelmora();
+  EXPECT_TRUE(velmora->Ended());
+
+  StartMainProgram();
+  StartVelmora();
+  ASSERT_TRUE(Shown(velmora->MenuNameEditor()));
+  desktop::WindowDirectory& otherWindows = world.Attach("Orvenda", other.Text()).windows();
+  EXPECT_EQ(otherWindows.FindWindow("Velmora"), 0u);
+  EXPECT_NE(world.Attach("Orvenda", folder.Text()).windows().FindWindow("Velmora"), 0u);
+}
+
 }  // namespace
 }  // namespace orvenda::test

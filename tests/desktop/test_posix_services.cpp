@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "desktop/processes_posix.h"
 #include "desktop/runtime.h"
 #include "desktop/windowdirectory_socket.h"
+#include "headless/temp_folder.h"
 
 using namespace orvenda;
 
@@ -92,6 +94,8 @@ class WindowDirectoryTest : public ::testing::Test {
     dir_ = MakeTempDir("orv-runtime");
     ASSERT_FALSE(dir_.empty());
     ::chmod(dir_.c_str(), 0700);
+    folder_ = dir_ / "Orvenda";
+    fs::create_directory(folder_);
     main_.windows = {{1, "Orvenda v1.23"}, {2, "hidden host"}};
     editor_.windows = {{1, "Velmora"}};
   }
@@ -99,24 +103,29 @@ class WindowDirectoryTest : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
+  // A file of the runtime folder by its name among the programs of the program folder.
+  fs::path InFolder(const std::string& name) const {
+    return dir_ / (SocketWindowDirectory::ScopeOf(folder_).value_or("?") + "." + name);
+  }
   // A socket file that nobody listens on, as a program that died leaves it.
   void MakeDeadSocket(const std::string& name) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
-    const std::string path = (dir_ / name).string();
+    const std::string path = InFolder(name).string();
     std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
     ::close(fd);
   }
 
   fs::path dir_;
+  fs::path folder_;  // the program folder
   FakeProgram main_, editor_;
 };
 
 TEST_F(WindowDirectoryTest, ProgramsFindAndCloseEachOthersWindowsByExactCaption) {
-  SocketWindowDirectory orvenda(dir_, "Orvenda", main_.Local(), 101);
-  SocketWindowDirectory velmora(dir_, "Velmora", editor_.Local(), 202);
+  SocketWindowDirectory orvenda(dir_, folder_, "Orvenda", main_.Local(), 101);
+  SocketWindowDirectory velmora(dir_, folder_, "Velmora", editor_.Local(), 202);
   ASSERT_GE(orvenda.ListenFd(), 0) << orvenda.Error();
   ASSERT_GE(velmora.ListenFd(), 0) << velmora.Error();
 
@@ -151,7 +160,7 @@ TEST_F(WindowDirectoryTest, ProgramsThatDoNotAnswerAreWaitedForABoundedTimeInAll
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
-    const std::string path = (dir_ / ("Stopped-" + std::to_string(i) + ".sock")).string();
+    const std::string path = InFolder("Stopped-" + std::to_string(i) + ".sock").string();
     std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
     ASSERT_EQ(::listen(fd, 16), 0);  // connections wait in the queue, never answered
@@ -159,9 +168,9 @@ TEST_F(WindowDirectoryTest, ProgramsThatDoNotAnswerAreWaitedForABoundedTimeInAll
   }
   FakeProgram help;
   help.windows = {{1, "Orvenda--帮助"}};
-  SocketWindowDirectory orvenda(dir_, "Orvenda", main_.Local(), 101);
-  SocketWindowDirectory velmora(dir_, "Velmora", editor_.Local(), 202);
-  SocketWindowDirectory tindrel(dir_, "Tindrel", help.Local(), 303);
+  SocketWindowDirectory orvenda(dir_, folder_, "Orvenda", main_.Local(), 101);
+  SocketWindowDirectory velmora(dir_, folder_, "Velmora", editor_.Local(), 202);
+  SocketWindowDirectory tindrel(dir_, folder_, "Tindrel", help.Local(), 303);
 
   const auto start = std::chrono::steady_clock::now();
   orvenda.LimitWaits(std::chrono::milliseconds(300));
@@ -179,49 +188,79 @@ TEST_F(WindowDirectoryTest, ProgramsThatDoNotAnswerAreWaitedForABoundedTimeInAll
 TEST_F(WindowDirectoryTest, SocketIsPrivateAndGoesWithItsProgram) {
   fs::path path;
   {
-    SocketWindowDirectory orvenda(dir_, "Orvenda", main_.Local(), 101);
+    SocketWindowDirectory orvenda(dir_, folder_, "Orvenda", main_.Local(), 101);
     path = orvenda.SocketPath();
-    EXPECT_EQ(path, dir_ / "Orvenda-101.sock");
+    EXPECT_EQ(path, InFolder("Orvenda-101.sock"));
     struct stat st {};
     ASSERT_EQ(::lstat(path.c_str(), &st), 0);
     EXPECT_TRUE(S_ISSOCK(st.st_mode));
     EXPECT_EQ(st.st_mode & 0777, 0600u);
-    SocketWindowDirectory velmora(dir_, "Velmora", editor_.Local(), 202);
+    SocketWindowDirectory velmora(dir_, folder_, "Velmora", editor_.Local(), 202);
     EXPECT_NE(velmora.FindWindow("Orvenda v1.23"), 0u);
   }
   EXPECT_FALSE(fs::exists(path));
-  SocketWindowDirectory velmora(dir_, "Velmora", editor_.Local(), 202);
+  SocketWindowDirectory velmora(dir_, folder_, "Velmora", editor_.Local(), 202);
   EXPECT_EQ(velmora.FindWindow("Orvenda v1.23"), 0u);
 }
 
 TEST_F(WindowDirectoryTest, DeadSocketsAreRemovedAndOtherFilesSkipped) {
   MakeDeadSocket("Orvenda-5.sock");
-  std::ofstream(dir_ / "Notes-6.sock") << "FIND";  // not a socket: left alone
-  fs::create_directory(dir_ / "Folder-7.sock");
-  SocketWindowDirectory velmora(dir_, "Velmora", editor_.Local(), 202);
+  std::ofstream(InFolder("Notes-6.sock")) << "FIND";  // not a socket: left alone
+  fs::create_directory(InFolder("Folder-7.sock"));
+  SocketWindowDirectory velmora(dir_, folder_, "Velmora", editor_.Local(), 202);
   EXPECT_EQ(velmora.FindWindow("Orvenda v1.23"), 0u);
-  EXPECT_FALSE(fs::exists(dir_ / "Orvenda-5.sock"));
-  EXPECT_TRUE(fs::exists(dir_ / "Notes-6.sock"));
-  EXPECT_TRUE(fs::exists(dir_ / "Folder-7.sock"));
+  EXPECT_FALSE(fs::exists(InFolder("Orvenda-5.sock")));
+  EXPECT_TRUE(fs::exists(InFolder("Notes-6.sock")));
+  EXPECT_TRUE(fs::exists(InFolder("Folder-7.sock")));
 
   // A live program behind them is still found.
-  SocketWindowDirectory orvenda(dir_, "Orvenda", main_.Local(), 101);
+  SocketWindowDirectory orvenda(dir_, folder_, "Orvenda", main_.Local(), 101);
   MakeDeadSocket("Orvenda-9.sock");
   EXPECT_EQ(velmora.FindWindow("Orvenda v1.23"), SocketWindowDirectory::MakeHandle(101, 1));
   EXPECT_FALSE(velmora.PostClose(SocketWindowDirectory::MakeHandle(9, 1)));
-  EXPECT_FALSE(fs::exists(dir_ / "Orvenda-9.sock"));
+  EXPECT_FALSE(fs::exists(InFolder("Orvenda-9.sock")));
+}
+
+// A program that searches while another one starts never takes the starting one's socket for
+// one left behind: a socket is in place only once it listens.
+TEST_F(WindowDirectoryTest, ASearchWhileAProgramStartsLeavesItsSocketInPlace) {
+  constexpr int kStarts = 10000;
+  const pid_t searcher = ::fork();
+  ASSERT_GE(searcher, 0);
+  if (searcher == 0) {
+    SocketWindowDirectory search(dir_, folder_, "Search", {}, 999);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < until && !fs::exists(dir_ / "done")) {
+      search.LimitWaits(std::chrono::milliseconds(1));
+      search.FindWindow("Velmora");
+    }
+    ::_exit(0);
+  }
+  // Once it searches.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!fs::exists(InFolder("Search-999.sock")) && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  int lost = 0;
+  for (int i = 0; i < kStarts; ++i) {
+    SocketWindowDirectory velmora(dir_, folder_, "Velmora", editor_.Local(), 1000 + i);
+    if (velmora.ListenFd() < 0 || !fs::exists(velmora.SocketPath())) ++lost;
+  }
+  std::ofstream(dir_ / "done") << "";
+  int status = 0;
+  ::waitpid(searcher, &status, 0);
+  EXPECT_EQ(lost, 0) << "of " << kStarts << " starts";
 }
 
 TEST_F(WindowDirectoryTest, SocketOfAnEarlierProcessWithTheSameIdIsReplaced) {
   MakeDeadSocket("Orvenda-101.sock");
-  SocketWindowDirectory orvenda(dir_, "Orvenda", main_.Local(), 101);
+  SocketWindowDirectory orvenda(dir_, folder_, "Orvenda", main_.Local(), 101);
   ASSERT_GE(orvenda.ListenFd(), 0) << orvenda.Error();
-  SocketWindowDirectory velmora(dir_, "Velmora", editor_.Local(), 202);
+  SocketWindowDirectory velmora(dir_, folder_, "Velmora", editor_.Local(), 202);
   EXPECT_EQ(velmora.FindWindow("Orvenda v1.23"), SocketWindowDirectory::MakeHandle(101, 1));
 }
 
 TEST_F(WindowDirectoryTest, RawRequestsGetOneLineAnswers) {
-  SocketWindowDirectory orvenda(dir_, "Orvenda", main_.Local(), 101);
+  SocketWindowDirectory orvenda(dir_, folder_, "Orvenda", main_.Local(), 101);
   const auto ask = [&](const std::string& request) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un addr{};
@@ -241,7 +280,77 @@ TEST_F(WindowDirectoryTest, RawRequestsGetOneLineAnswers) {
   EXPECT_EQ(ask("CLOSE " + handle + "\n"), "1\n");
   EXPECT_EQ(ask("CLOSE 12x\n"), "0\n");
   EXPECT_EQ(ask("HELLO\n"), "0\n");
-  EXPECT_EQ(main_.closed, std::vector<uint32_t>{2});
+  EXPECT_EQ(ask("CLOSE-CAPTION nobody\n"), "0\n");
+  EXPECT_EQ(ask("CLOSE-CAPTION Orvenda v1.23\n"), "1\n");
+  EXPECT_EQ(main_.closed, (std::vector<uint32_t>{2, 1}));
+}
+
+// Programs of two program folders share the runtime folder: each finds and closes the windows of
+// its own folder's programs only, whichever sockets come first. A link to a folder is that folder.
+TEST_F(WindowDirectoryTest, ProgramsFindOnlyTheProgramsOfTheirOwnFolder) {
+  const fs::path otherFolder = dir_ / "Another";
+  fs::create_directory(otherFolder);
+  fs::create_directory_symlink(otherFolder, dir_ / "link");
+  ASSERT_EQ(SocketWindowDirectory::ScopeOf(dir_ / "link"),
+            SocketWindowDirectory::ScopeOf(otherFolder));
+  ASSERT_NE(SocketWindowDirectory::ScopeOf(folder_), SocketWindowDirectory::ScopeOf(otherFolder));
+  EXPECT_EQ(SocketWindowDirectory::ScopeOf(dir_ / "missing"), std::nullopt);
+  FakeProgram otherMain, otherEditor;
+  otherMain.windows = main_.windows;
+  otherEditor.windows = editor_.windows;
+  SocketWindowDirectory orvenda(dir_, folder_, "Orvenda", main_.Local(), 101);
+  SocketWindowDirectory velmora(dir_, folder_, "Velmora", editor_.Local(), 202);
+  SocketWindowDirectory otherOrvenda(dir_, dir_ / "link", "Orvenda", otherMain.Local(), 303);
+  SocketWindowDirectory otherVelmora(dir_, otherFolder, "Velmora", otherEditor.Local(), 404);
+
+  EXPECT_EQ(velmora.FindWindow("Orvenda v1.23"), SocketWindowDirectory::MakeHandle(101, 1));
+  EXPECT_EQ(otherVelmora.FindWindow("Orvenda v1.23"), SocketWindowDirectory::MakeHandle(303, 1));
+  EXPECT_FALSE(orvenda.PostClose(SocketWindowDirectory::MakeHandle(404, 1)));
+  EXPECT_TRUE(otherOrvenda.PostCloseByCaption("Velmora"));
+  EXPECT_EQ(otherEditor.closed, std::vector<uint32_t>{1});
+  EXPECT_TRUE(editor_.closed.empty());
+  EXPECT_TRUE(orvenda.PostCloseByCaption("Velmora"));
+  EXPECT_EQ(editor_.closed, std::vector<uint32_t>{1});
+  EXPECT_EQ(otherEditor.closed, std::vector<uint32_t>{1});
+}
+
+// A program that cannot answer now (stopped) is still sent the close request for the caption;
+// it finds it waiting when it goes on. One that answers without the window is not asked to close.
+TEST_F(WindowDirectoryTest, AProgramThatDoesNotAnswerGetsTheCloseRequestForLater) {
+  const fs::path stoppedPath = InFolder("Velmora-404.sock");
+  const int stopped = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strncpy(addr.sun_path, stoppedPath.c_str(), sizeof addr.sun_path - 1);
+  ASSERT_EQ(::bind(stopped, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(::listen(stopped, 16), 0);
+  FakeProgram help;
+  help.windows = {{1, "Orvenda--帮助"}};
+  SocketWindowDirectory orvenda(dir_, folder_, "Orvenda", main_.Local(), 101);
+  SocketWindowDirectory tindrel(dir_, folder_, "Tindrel", help.Local(), 303);
+
+  orvenda.LimitWaits(std::chrono::milliseconds(300));
+  EXPECT_FALSE(orvenda.PostCloseByCaption("Velmora"));
+  EXPECT_TRUE(orvenda.PostCloseByCaption("Orvenda--帮助"));
+  orvenda.LimitWaits(std::nullopt);
+  EXPECT_EQ(help.closed, std::vector<uint32_t>{1});
+
+  // What the stopped program finds waiting for it when it goes on.
+  std::vector<std::string> waiting;
+  for (int fd; (fd = ::accept(stopped, nullptr, nullptr)) >= 0;) {
+    std::string line;
+    char buf[256];
+    for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT)) > 0;)
+      line.append(buf, static_cast<size_t>(n));
+    waiting.push_back(line);
+    ::close(fd);
+  }
+  ::close(stopped);
+  EXPECT_NE(std::find(waiting.begin(), waiting.end(), "CLOSE-CAPTION Velmora\n"), waiting.end())
+      << ::testing::PrintToString(waiting);
+  EXPECT_EQ(std::find(waiting.begin(), waiting.end(), "CLOSE-CAPTION Orvenda--帮助\n"),
+            waiting.end())
+      << ::testing::PrintToString(waiting);
 }
 
 // A process of the same user talking to a program's socket by hand.
@@ -286,7 +395,7 @@ std::string HandleText(uint64_t id, uint32_t window) {
 }
 
 TEST_F(WindowDirectoryTest, APeerThatSendsNothingYetHoldsUpNobody) {
-  SocketWindowDirectory orvenda(dir_, "Orvenda", main_.Local(), 101);
+  SocketWindowDirectory orvenda(dir_, folder_, "Orvenda", main_.Local(), 101);
   std::vector<std::unique_ptr<RawPeer>> silent;
   for (int i = 0; i < 3; ++i) silent.push_back(std::make_unique<RawPeer>(orvenda.SocketPath()));
   RawPeer asker(orvenda.SocketPath());
@@ -308,12 +417,12 @@ TEST_F(WindowDirectoryTest, APeerThatSendsNothingYetHoldsUpNobody) {
   EXPECT_EQ(silent[2]->Received(), "");
 
   // Another program of this process asking meanwhile is answered too.
-  SocketWindowDirectory velmora(dir_, "Velmora", editor_.Local(), 202);
+  SocketWindowDirectory velmora(dir_, folder_, "Velmora", editor_.Local(), 202);
   EXPECT_EQ(velmora.FindWindow("Orvenda v1.23"), SocketWindowDirectory::MakeHandle(101, 1));
 }
 
 TEST_F(WindowDirectoryTest, OverLongSilentAndSurplusConnectionsAreClosedUnanswered) {
-  SocketWindowDirectory orvenda(dir_, "Orvenda", main_.Local(), 101);
+  SocketWindowDirectory orvenda(dir_, folder_, "Orvenda", main_.Local(), 101);
   RawPeer flood(orvenda.SocketPath());
   flood.Send("FIND " + std::string(SocketWindowDirectory::kMaxLine, 'x'));
   orvenda.HandleReadable();
@@ -339,7 +448,7 @@ TEST_F(WindowDirectoryTest, OverLongSilentAndSurplusConnectionsAreClosedUnanswer
 }
 
 TEST_F(WindowDirectoryTest, HandleNumbersThatDoNotFitCloseNothing) {
-  SocketWindowDirectory orvenda(dir_, "Orvenda", main_.Local(), 101);
+  SocketWindowDirectory orvenda(dir_, folder_, "Orvenda", main_.Local(), 101);
   const auto ask = [&](const std::string& request) {
     RawPeer peer(orvenda.SocketPath());
     peer.Send(request);
@@ -383,6 +492,75 @@ TEST(WindowDirectoryRequests, NumbersAreTakenOnlyWhenTheyFit) {
   EXPECT_EQ(SocketWindowDirectory::ParseRequest("CLOSE 7").handle, 7u);
   EXPECT_EQ(SocketWindowDirectory::ParseRequest("find x").kind, Kind::Unknown);
 }
+
+// ---------------------------------------------------------------- runtime folder
+
+// Without XDG_RUNTIME_DIR the runtime folder lies below the home. A home or a .cache that is a
+// link is judged by the folder it leads to: a private folder is taken, one that others may change
+// is refused, naming the folder and why.
+struct LinkedHome {
+  const char* name;
+  const char* linked;   // "home" or ".cache": which of them is a link
+  int targetMode;       // the mode of the folder the link leads to; 0: the link leads nowhere
+  const char* refusal;  // nullptr: taken
+};
+void PrintTo(const LinkedHome& c, std::ostream* os) { *os << c.name; }
+
+class RuntimeFolderBelowTheHome : public ::testing::TestWithParam<LinkedHome> {};
+
+TEST_P(RuntimeFolderBelowTheHome, IsJudgedWhereItReallyIs) {
+  const LinkedHome& c = GetParam();
+  const headless::TempProgramFolder scratch;
+  const fs::path& dir = scratch.Path();
+  const fs::path target = dir / "private" / "target";
+  fs::create_directories(target);
+  ::chmod((dir / "private").c_str(), 0700);
+  ::chmod(target.c_str(), c.targetMode == 0 ? 0700 : c.targetMode);
+  if (c.targetMode == 0) fs::remove(target);
+  fs::path home = dir / "home";
+  if (std::string(c.linked) == "home") {
+    fs::create_directory_symlink(target, home);
+  } else {
+    fs::create_directory(home);
+    ::chmod(home.c_str(), 0700);
+    fs::create_directory_symlink(target, home / ".cache");
+  }
+  ScopedEnv noOverride("ORVENDA_RUNTIME_DIR", "");
+  ScopedEnv noSession("XDG_RUNTIME_DIR", "");
+  ScopedEnv homeEnv("HOME", home.string());
+  if (!c.refusal) {
+    const fs::path rt = desktop::RuntimeFolder();
+    const fs::path cache =
+        std::string(c.linked) == "home" ? fs::canonical(target) / ".cache" : fs::canonical(target);
+    EXPECT_EQ(rt.parent_path(), cache / "orvenda");
+    EXPECT_TRUE(rt.filename().string().starts_with("runtime-")) << rt;
+    struct stat st {};
+    ASSERT_EQ(::lstat(rt.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(desktop::RuntimeFolder(), rt);  // the same folder next time
+    return;
+  }
+  try {
+    desktop::RuntimeFolder();
+    ADD_FAILURE() << "the folder is taken";
+  } catch (const std::runtime_error& e) {
+    const fs::path named = c.targetMode == 0 ? home : fs::canonical(target);
+    EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(named.string()), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RuntimeFolderBelowTheHome,
+    ::testing::Values(LinkedHome{"HomeLinkedToAPrivateFolder", "home", 0700, nullptr},
+                      LinkedHome{"HomeLinkedToAFolderOthersMayChange", "home", 0777,
+                                 "may be changed by another user"},
+                      LinkedHome{"HomeLinkedToNothing", "home", 0, "cannot be read"},
+                      LinkedHome{"CacheLinkedToAPrivateFolder", ".cache", 0700, nullptr},
+                      LinkedHome{"CacheLinkedToAFolderOthersMayChange", ".cache", 0777,
+                                 "may be changed by another user"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- autostart entry
 
@@ -585,7 +763,7 @@ TEST_F(ProcessStartTest, ChildRunsInItsOwnSessionWithoutOurDescriptorsAndIsReape
   ScopedEnv runtime("ORVENDA_RUNTIME_DIR", dir_.string());
   desktop::FolderLock lock(dir_);
   ASSERT_FALSE(lock.PreviousInstanceRunning());
-  SocketWindowDirectory directory(dir_, "Orvenda", {}, 101);
+  SocketWindowDirectory directory(dir_, dir_, "Orvenda", {}, 101);
   ASSERT_GE(directory.ListenFd(), 0);
   struct stat sock {};
   ASSERT_EQ(::fstat(directory.ListenFd(), &sock), 0);

@@ -5,11 +5,12 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
-#include <thread>
+#include <vector>
 
 #include "app/app.h"
 #include "desktop/linelist.h"
@@ -36,7 +37,7 @@ class SharedDirectorySession : public headless::Session {
   SharedDirectorySession(headless::VirtualDesktop& world, const std::string& program,
                          const std::string& folder, const std::filesystem::path& runtime)
       : Session(world, program, folder),
-        directory_(runtime, program,
+        directory_(runtime, folder, program,
                    {.find = [this](const std::string& caption) -> uint32_t {
                       forms::Program* p = RunningProgram();
                       if (!p || p->Ended()) return 0;
@@ -79,27 +80,42 @@ class CompanionsEndToEnd : public ::testing::Test {
     std::filesystem::permissions(Runtime(), std::filesystem::perms::owner_all);
   }
   std::filesystem::path Runtime() const { return scratch.Path() / "rt"; }
-  // One of the real programs; its runtime folder's parent is its home and holds its standard error.
-  std::unique_ptr<test::RealProgram> Run(const std::string& program) {
+  // One of the real programs of a program folder (this test's own by default); its runtime
+  // folder's parent is its home and holds its standard error. `changes` as ProgramEnvironment
+  // takes them.
+  std::unique_ptr<test::RealProgram> Run(const std::string& program,
+                                         const headless::TempProgramFolder* in = nullptr,
+                                         const std::vector<std::string>& changes = {}) {
+    std::vector<std::string> env = {"XDG_CONFIG_HOME=" + (scratch.Path() / "config").string(),
+                                    "HOME=" + scratch.Path().string()};
+    env.insert(env.end(), changes.begin(), changes.end());
     return std::make_unique<test::RealProgram>(
-        folder.Path() / program,
-        test::ProgramEnvironment(Runtime(), "2026-09-07 08:00:00",
-                                 {"XDG_CONFIG_HOME=" + (scratch.Path() / "config").string(),
-                                  "HOME=" + scratch.Path().string()}),
+        (in ? *in : folder).Path() / program,
+        test::ProgramEnvironment(Runtime(), "2026-09-07 08:00:00", env),
         test::NumberedFile(scratch.Path(), program));
   }
-  // Starts the main program and waits until it has marked itself running and routed.
-  std::unique_ptr<test::RealProgram> RunMainProgram() {
-    auto main = Run("Orvenda.exe");
-    const auto until = std::chrono::steady_clock::now() + 20s;
-    while (std::chrono::steady_clock::now() < until && Flag(6) != "1")
-      std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(Flag(6), "1") << main->Errors();
-    std::this_thread::sleep_for(2500ms);
+  // Starts the main program and waits until it has marked itself running and routed to its main
+  // window.
+  std::unique_ptr<test::RealProgram> RunMainProgram(const headless::TempProgramFolder* in = nullptr,
+                                                    const std::vector<std::string>& changes = {}) {
+    auto main = Run("Orvenda.exe", in, changes);
+    test::WindowProbe probe(Runtime(), (in ? *in : folder).Path());
+    EXPECT_TRUE(test::WaitUntil([&] { return probe.Routed(); })) << main->Errors();
+    EXPECT_EQ(Flag(6, in), "1") << main->Errors();
     return main;
   }
-  std::string Flag(size_t item) const {
-    const auto items = desktop::ReadLineList(folder.File("\\critical.bin"));
+  // Starts a companion and waits until its window is there.
+  std::unique_ptr<test::RealProgram> RunCompanion(const std::string& program,
+                                                  const headless::TempProgramFolder* in = nullptr,
+                                                  const std::vector<std::string>& changes = {}) {
+    auto companion = Run(program, in, changes);
+    test::WindowProbe probe(Runtime(), (in ? *in : folder).Path());
+    const std::string caption = program == "Velmora.exe" ? "Velmora" : "Orvenda--帮助";
+    EXPECT_TRUE(test::WaitUntil([&] { return probe.Has(caption); })) << companion->Errors();
+    return companion;
+  }
+  std::string Flag(size_t item, const headless::TempProgramFolder* in = nullptr) const {
+    const auto items = desktop::ReadLineList((in ? *in : folder).File("\\critical.bin"));
     return item < items.size() ? items[item] : std::string();
   }
   headless::TempProgramFolder folder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
@@ -115,10 +131,10 @@ TEST_F(CompanionsEndToEnd, TheCompanionsRunOnlyBesideTheMainProgramAndCloseWithI
         << alone->Errors();
   }
   auto main = RunMainProgram();
-  auto velmora = Run("Velmora.exe");
-  auto tindrel = Run("Tindrel.exe");
-  EXPECT_FALSE(velmora->WaitExit(2s)) << velmora->Errors();
-  EXPECT_FALSE(tindrel->WaitExit(100ms)) << tindrel->Errors();
+  auto velmora = RunCompanion("Velmora.exe");
+  auto tindrel = RunCompanion("Tindrel.exe");
+  EXPECT_TRUE(velmora->Running()) << velmora->Errors();
+  EXPECT_TRUE(tindrel->Running()) << tindrel->Errors();
   main->Signal(SIGTERM);
   ASSERT_TRUE(main->WaitExit(20s)) << main->Errors();
   EXPECT_TRUE(velmora->WaitExit(20s)) << velmora->Errors();
@@ -126,6 +142,46 @@ TEST_F(CompanionsEndToEnd, TheCompanionsRunOnlyBesideTheMainProgramAndCloseWithI
   EXPECT_EQ(velmora->Errors().find("MSGBOX"), std::string::npos) << velmora->Errors();
   EXPECT_EQ(tindrel->Errors().find("MSGBOX"), std::string::npos) << tindrel->Errors();
   EXPECT_EQ(folder.Bytes("\\menu.dll"), menu);
+}
+
+// Two program folders, each with its main program and both companions, on one desktop (a real X
+// server) and one runtime folder: a main program's exit closes the companions of its own folder
+// and leaves the other folder's running until their own main program ends.
+TEST_F(CompanionsEndToEnd, AnExitClosesOnlyTheCompanionsOfItsOwnFolder) {
+  const test::VirtualDisplay x(scratch.Path() / "xvfb.log");
+  if (x.Display().empty()) GTEST_SKIP() << "no Xvfb: " << x.Problem();
+  const std::vector<std::string> onX = {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + x.Display()};
+  headless::TempProgramFolder other{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
+  struct Folder {
+    const headless::TempProgramFolder* in;
+    std::unique_ptr<test::RealProgram> main, velmora, tindrel;
+  };
+  std::array<Folder, 2> folders{{{&folder, {}, {}, {}}, {&other, {}, {}, {}}}};
+  for (Folder& f : folders) {
+    f.main = RunMainProgram(f.in, onX);
+    f.velmora = RunCompanion("Velmora.exe", f.in, onX);
+    f.tindrel = RunCompanion("Tindrel.exe", f.in, onX);
+  }
+  // The folder to end first is the one whose editor comes second when the sockets of both
+  // folders are taken together in name order: a search beyond the own folder meets the other
+  // folder's editor first.
+  const size_t first =
+      std::to_string(folders[0].velmora->Pid()) < std::to_string(folders[1].velmora->Pid()) ? 1 : 0;
+  Folder& ending = folders[first];
+  Folder& staying = folders[1 - first];
+  ending.main->Signal(SIGTERM);
+  ASSERT_TRUE(ending.main->WaitExit(30s)) << ending.main->Errors();
+  EXPECT_TRUE(ending.velmora->WaitExit(30s)) << "its own editor stays open";
+  EXPECT_TRUE(ending.tindrel->WaitExit(30s)) << "its own help program stays open";
+  test::WindowProbe probe(Runtime(), staying.in->Path());
+  EXPECT_TRUE(probe.Has("Velmora") && staying.velmora->Running()) << staying.velmora->Errors();
+  EXPECT_TRUE(probe.Has("Orvenda--帮助") && staying.tindrel->Running())
+      << staying.tindrel->Errors();
+
+  staying.main->Signal(SIGTERM);
+  ASSERT_TRUE(staying.main->WaitExit(30s)) << staying.main->Errors();
+  EXPECT_TRUE(staying.velmora->WaitExit(30s)) << staying.velmora->Errors();
+  EXPECT_TRUE(staying.tindrel->WaitExit(30s)) << staying.tindrel->Errors();
 }
 
 // Velmora, driven as a user would, beside the real main program: the renamed picture is in
@@ -190,8 +246,8 @@ TEST_P(DamagedMenuFile, NeitherProgramFailsOnItAndNeitherWritesIt) {
   }
   const std::string before = folder.Bytes("\\menu.dll");
   auto main = RunMainProgram();
-  auto velmora = Run("Velmora.exe");
-  EXPECT_FALSE(velmora->WaitExit(2s)) << velmora->Errors();
+  auto velmora = RunCompanion("Velmora.exe");
+  EXPECT_TRUE(velmora->Running()) << velmora->Errors();
   main->Signal(SIGTERM);
   ASSERT_TRUE(main->WaitExit(30s)) << main->Errors();
   EXPECT_TRUE(velmora->WaitExit(30s)) << velmora->Errors();

@@ -4,7 +4,6 @@
 #include <signal.h>
 
 #include <chrono>
-#include <thread>
 
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
@@ -43,12 +42,9 @@ TEST_F(CourseEditorEndToEnd, SubjectsBeyondGbkAndOddBytesSurviveARunByteForByte)
   ASSERT_NE(before.find("a\xFF\r\n"), std::string::npos);
 
   test::RealProgram run(folder.File("\\Orvenda.exe"), test::ProgramEnvironment(rt), rt / "stderr");
-  const auto until = std::chrono::steady_clock::now() + 20s;
-  while (std::chrono::steady_clock::now() < until &&
-         desktop::ReadLineList(folder.File("\\critical.bin"))[6] != "1")
-    std::this_thread::sleep_for(50ms);
+  test::WindowProbe probe(rt, folder.Path());
+  ASSERT_TRUE(test::WaitUntil([&] { return probe.Routed(); })) << run.Errors();
   ASSERT_EQ(desktop::ReadLineList(folder.File("\\critical.bin"))[6], "1") << run.Errors();
-  std::this_thread::sleep_for(2500ms);
   run.Signal(SIGTERM);
   ASSERT_TRUE(run.WaitExit(20s)) << run.Errors();
 

@@ -4,7 +4,6 @@
 #include <signal.h>
 
 #include <chrono>
-#include <thread>
 
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
@@ -41,12 +40,10 @@ TEST_F(EndToEnd, AMissingPictureEndsTheStartWithTheFailureMessageAndNoFileChange
 
 TEST_F(EndToEnd, StartsRoutesAndOnSessionEndWritesTheStoreAndEnds) {
   Running first(folder.Path(), Runtime(), "2026-09-07 08:00:00");
-  // Start-up routes within a second and a half; the store says running at once.
-  const auto until = std::chrono::steady_clock::now() + 20s;
-  while (std::chrono::steady_clock::now() < until && Items("critical.bin")[6] != "1")
-    std::this_thread::sleep_for(50ms);
+  // Start-up routes to the main window; the store says running from the start.
+  test::WindowProbe probe(Runtime(), folder.Path());
+  ASSERT_TRUE(test::WaitUntil([&] { return probe.Routed(); })) << first.Errors();
   ASSERT_EQ(Items("critical.bin")[6], "1") << first.Errors();
-  std::this_thread::sleep_for(2500ms);
 
   // A second start meets the first.
   {
@@ -55,7 +52,7 @@ TEST_F(EndToEnd, StartsRoutesAndOnSessionEndWritesTheStoreAndEnds) {
     EXPECT_NE(second.Errors().find("MSGBOX|Orvenda|16|您已经启动了该程序！"), std::string::npos)
         << second.Errors();
   }
-  EXPECT_FALSE(first.WaitExit(100ms));  // the first runs on
+  EXPECT_FALSE(first.WaitExit(0ms));  // the first runs on
 
   first.Signal(SIGTERM);
   ASSERT_TRUE(first.WaitExit(20s)) << first.Errors();

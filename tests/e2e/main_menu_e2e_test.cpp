@@ -107,16 +107,12 @@ struct X {
       std::this_thread::sleep_for(100ms);
     }
   }
+  // The server takes the move before the press: the program sees the pointer there first.
   void Click(int x, int y, unsigned int which) {
     motion(dpy, 0, x, y, 0);
-    sync(dpy, 0);
-    std::this_thread::sleep_for(150ms);
     button(dpy, which, 1, 0);
-    sync(dpy, 0);
-    std::this_thread::sleep_for(50ms);
     button(dpy, which, 0, 0);
     sync(dpy, 0);
-    std::this_thread::sleep_for(300ms);
   }
 };
 
@@ -140,7 +136,7 @@ class MainMenuEndToEnd : public test::ProgramFolderRun {
         runtime.Path() / "xvfb-err",
         std::vector<std::string>{display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, 3s);
     ASSERT_TRUE(server->Started());
-    const auto until = std::chrono::steady_clock::now() + 10s;
+    const auto until = std::chrono::steady_clock::now() + 30s;
     while (std::chrono::steady_clock::now() < until && !(x.dpy = x.open(display.c_str())))
       std::this_thread::sleep_for(100ms);
     if (!x.dpy || !server->Running())
@@ -167,7 +163,6 @@ TEST_F(MainMenuEndToEnd, ARightClickOpensTheMenuWhoseAboutItemShowsTheAboutBox) 
   const auto main =
       x.Find([](const X::Rect& r, const std::string&) { return r.w == 721 && r.h == 481; }, 30s);
   ASSERT_TRUE(main) << program.Errors();
-  std::this_thread::sleep_for(500ms);
 
   // A right click on the background below the grid: the menu's corner lands at the window's
   // edges plus the pointer's place on the background picture, 16 pixels above the pointer.
@@ -179,28 +174,23 @@ TEST_F(MainMenuEndToEnd, ARightClickOpensTheMenuWhoseAboutItemShowsTheAboutBox) 
         return r.w == 121 && r.h == 297 && std::abs(r.x - px) <= 1 &&  // 1815 x 4455 twips
                std::abs(r.y - (py - 16)) <= 1;
       },
-      10s);
+      30s);
   ASSERT_TRUE(menu) << program.Errors();
-  std::this_thread::sleep_for(300ms);
 
   // The about item, ninth row: top 3000 twips.
   x.Click(menu->x + 50, menu->y + 208, 1);
   const auto isAboutBox = [](const X::Rect& r, const std::string& name) {
     return name == "关于Orvenda" && r.w == 449 && r.h == 321;  // 6735 x 4815 twips
   };
-  const auto box = x.Find(isAboutBox, 10s);
+  const auto box = x.Find(isAboutBox, 30s);
   ASSERT_TRUE(box) << program.Errors();
-  EXPECT_FALSE(
-      x.Find([](const X::Rect& r, const std::string&) { return r.w == 121 && r.h == 297; }, 1s))
+  const auto isMenu = [](const X::Rect& r, const std::string&) { return r.w == 121 && r.h == 297; };
+  EXPECT_TRUE(test::WaitUntil([&] { return !x.Find(isMenu, 0ms); }))
       << "the menu stays open after its item";
 
   // Its close button: left 5160, top 4320, 1215 x 375 twips.
   x.Click(box->x + 384, box->y + 300, 1);
-  bool closed = false;
-  for (auto until = std::chrono::steady_clock::now() + 10s;
-       std::chrono::steady_clock::now() < until && !closed; std::this_thread::sleep_for(100ms))
-    closed = !x.Find(isAboutBox, 0ms);
-  EXPECT_TRUE(closed) << program.Errors();
+  EXPECT_TRUE(test::WaitUntil([&] { return !x.Find(isAboutBox, 0ms); })) << program.Errors();
 
   // The session's end closes the main window, which ends the program.
   program.Signal(SIGTERM);

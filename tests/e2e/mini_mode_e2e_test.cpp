@@ -5,8 +5,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
@@ -149,41 +149,52 @@ TEST(MiniModeOnX11, TheMiniWindowIsAnEllipseOnScreenAndAsksToStayOnTop) {
   Display* d = x.OpenDisplay(display.c_str());
   ASSERT_NE(d, nullptr);
   Window mini = 0;
-  for (auto until = std::chrono::steady_clock::now() + 30s;
-       !mini && std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(100ms))
-    mini = x.FindViewable(d, "迷你模式");
-  ASSERT_NE(mini, 0u) << ReadAll(err);
-  std::this_thread::sleep_for(2s);  // painted, past the welcome, pinned to its corner
+  ASSERT_TRUE(orvenda::test::WaitUntil([&] { return (mini = x.FindViewable(d, "迷你模式")) != 0; }))
+      << ReadAll(err);
 
-  XWindowAttributes a{};
-  ASSERT_TRUE(x.GetWindowAttributes(d, mini, &a));
-  EXPECT_EQ(a.width, 242);
-  EXPECT_EQ(a.height, 145);
-
-  // The shape: more than one rectangle makes it no rectangle.
-  int count = 0, ordering = 0;
-  XRectangle* rects = x.ShapeGetRectangles(d, mini, ShapeBounding, &count, &ordering);
-  if (rects) x.Free(rects);
-  EXPECT_GT(count, 1);
-
-  // What the screen shows: the window's green inside the ellipse, the black desktop beneath it
-  // at its corners.
-  XImage* shot =
-      x.GetImage(d, DefaultRootWindow(d), a.x, a.y, a.width, a.height, AllPlanes, ZPixmap);
-  ASSERT_NE(shot, nullptr);
-  const unsigned long inside = shot->f.get_pixel(shot, 120, 6);
-  const unsigned long topLeft = shot->f.get_pixel(shot, 2, 2);
-  const unsigned long bottomRight = shot->f.get_pixel(shot, a.width - 2, a.height - 2);
-  shot->f.destroy_image(shot);
-  EXPECT_EQ(inside & 0xFFFFFF, 0x00C000u);
-  EXPECT_EQ(topLeft & 0xFFFFFF, 0u);
-  EXPECT_EQ(bottomRight & 0xFFFFFF, 0u);
-
-  // Above the others: the window manager's state the window asks for (with no window manager on
-  // this server, the state the window itself carries).
-  const auto states = x.Atoms(d, mini, "_NET_WM_STATE");
+  // What the screen shows once it is painted, past the welcome and pinned to its corner: its
+  // size, its shape (more than one rectangle makes it no rectangle), the window's green inside
+  // the ellipse and the black desktop beneath it at its corners, and the window manager's state
+  // the window asks for to stay above the others (with no window manager on this server, the
+  // state the window itself carries).
+  struct Look {
+    int width = 0, height = 0, rectangles = 0;
+    unsigned long inside = 0, topLeft = 0, bottomRight = 0;
+    bool above = false;
+    bool operator==(const Look&) const = default;
+  };
+  const Look expected{242, 145, 2, 0x00C000u, 0u, 0u, true};
   const Atom above = x.InternAtom(d, "_NET_WM_STATE_ABOVE", False);
-  EXPECT_NE(std::find(states.begin(), states.end(), above), states.end());
+  Look look;
+  const auto lookNow = [&] {
+    look = {};
+    XWindowAttributes a{};
+    if (!x.GetWindowAttributes(d, mini, &a)) return false;
+    look.width = a.width;
+    look.height = a.height;
+    int count = 0, ordering = 0;
+    XRectangle* rects = x.ShapeGetRectangles(d, mini, ShapeBounding, &count, &ordering);
+    if (rects) x.Free(rects);
+    look.rectangles = std::min(count, 2);
+    XImage* shot =
+        x.GetImage(d, DefaultRootWindow(d), a.x, a.y, a.width, a.height, AllPlanes, ZPixmap);
+    if (!shot) return false;
+    look.inside = shot->f.get_pixel(shot, 120, 6) & 0xFFFFFF;
+    look.topLeft = shot->f.get_pixel(shot, 2, 2) & 0xFFFFFF;
+    look.bottomRight = shot->f.get_pixel(shot, a.width - 2, a.height - 2) & 0xFFFFFF;
+    shot->f.destroy_image(shot);
+    const auto states = x.Atoms(d, mini, "_NET_WM_STATE");
+    look.above = std::find(states.begin(), states.end(), above) != states.end();
+    return look == expected;
+  };
+  orvenda::test::WaitUntil(lookNow);
+  EXPECT_EQ(look.width, expected.width);
+  EXPECT_EQ(look.height, expected.height);
+  EXPECT_GT(look.rectangles, 1);
+  EXPECT_EQ(look.inside, expected.inside);
+  EXPECT_EQ(look.topLeft, expected.topLeft);
+  EXPECT_EQ(look.bottomRight, expected.bottomRight);
+  EXPECT_TRUE(look.above);
 
   x.CloseDisplay(d);
   program.Stop(10s);

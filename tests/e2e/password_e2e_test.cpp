@@ -5,10 +5,8 @@
 #include <signal.h>
 
 #include <chrono>
-#include <thread>
 
 #include "desktop/linelist.h"
-#include "desktop/windowdirectory_socket.h"
 #include "headless/temp_folder.h"
 #include "real_program.h"
 
@@ -36,13 +34,10 @@ TEST(PasswordEndToEnd, APlainPasswordOfAnOlderStoreIsWrittenSealed) {
 
   test::RealProgram run(folder.File("\\Orvenda.exe"), test::ProgramEnvironment(rt), rt / "stderr");
 
-  // Running, and routed to the login: a probe in the runtime folder finds its window.
-  desktop::SocketWindowDirectory probe(
-      rt, "Probe", {[](const std::string&) { return 0u; }, [](uint32_t) { return false; }, {}});
-  const auto until = std::chrono::steady_clock::now() + 30s;
-  while (std::chrono::steady_clock::now() < until && probe.FindWindow("Orvenda--管理员登录") == 0)
-    std::this_thread::sleep_for(50ms);
-  ASSERT_NE(probe.FindWindow("Orvenda--管理员登录"), 0u) << run.Errors();
+  // Running, and routed to the login.
+  test::WindowProbe probe(rt, folder.Path());
+  ASSERT_TRUE(test::WaitUntil([&] { return probe.Routed() && probe.Has("Orvenda--管理员登录"); }))
+      << run.Errors();
   run.Signal(SIGTERM);
   if (!run.WaitExit(20s)) FAIL() << "Orvenda.exe did not end: " << run.Errors();
 

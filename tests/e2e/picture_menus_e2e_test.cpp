@@ -5,7 +5,6 @@
 #include <signal.h>
 
 #include <chrono>
-#include <thread>
 
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
@@ -44,10 +43,8 @@ class PictureMenusEndToEnd : public ::testing::Test {
         folder.File("\\Orvenda.exe"),
         orvenda::test::ProgramEnvironment(rt, "2026-09-07 08:00:00", {"XDG_CONFIG_HOME"}),
         rt / "stderr");
-    const auto until = std::chrono::steady_clock::now() + 20s;
-    while (std::chrono::steady_clock::now() < until && Items("critical.bin")[kRunningFlag] != "1")
-      std::this_thread::sleep_for(50ms);
-    std::this_thread::sleep_for(2500ms);  // past the routing to the main window
+    orvenda::test::WindowProbe probe(rt, folder.Path());
+    EXPECT_TRUE(orvenda::test::WaitUntil([&] { return probe.Routed(); })) << run.Errors();
     run.Signal(SIGTERM);
     run.WaitExit(60s);
     return run.Errors();

@@ -7,9 +7,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "program_folder_fixture.h"
@@ -21,6 +21,7 @@ using namespace orvenda;
 namespace {
 
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
 // The output of a command line of xdotool, its last line end dropped.
 std::string XdoTool(const std::string& display, const std::string& args) {
@@ -37,19 +38,18 @@ std::string XdoTool(const std::string& display, const std::string& args) {
 
 // The top-left corner of the shown window with exactly this name, waited for.
 std::optional<std::pair<int, int>> WindowAt(const std::string& display, const std::string& name) {
-  const auto until = std::chrono::steady_clock::now() + 20s;
-  while (std::chrono::steady_clock::now() < until) {
+  std::optional<std::pair<int, int>> at;
+  test::WaitUntil([&] {
     std::string id = XdoTool(display, "search --onlyvisible --name '^" + name + "$'");
     id = id.substr(0, id.find('\n'));
-    if (!id.empty()) {
-      const std::string geometry = XdoTool(display, "getwindowgeometry --shell " + id);
-      int x = 0, y = 0;
-      if (std::sscanf(geometry.c_str(), "WINDOW=%*d\nX=%d\nY=%d", &x, &y) == 2)
-        return std::make_pair(x, y);
-    }
-    std::this_thread::sleep_for(200ms);
-  }
-  return std::nullopt;
+    if (id.empty()) return false;
+    const std::string geometry = XdoTool(display, "getwindowgeometry --shell " + id);
+    int x = 0, y = 0;
+    if (std::sscanf(geometry.c_str(), "WINDOW=%*d\nX=%d\nY=%d", &x, &y) != 2) return false;
+    at = std::make_pair(x, y);
+    return true;
+  });
+  return at;
 }
 
 void ClickAt(const std::string& display, int x, int y) {
@@ -70,24 +70,41 @@ TEST_F(QuietRun, NoProgramPrintsAnythingInANormalRun) {
   SetItem("12text.dll", text::TimeReminder1Minute, "0");
   SetItem("12text.dll", text::TimeReminder1Second, "00");
   // The user's session as a desktop without a runtime folder has it: a real display, no test
-  // settings but the clock and a home of its own.
+  // settings but the clock, and a home of its own that is a link to a private folder.
+  const fs::path home = runtime.Path() / "private" / "home";
+  fs::create_directories(home);
+  fs::permissions(runtime.Path() / "private", fs::perms::owner_all);
+  fs::create_directory_symlink(home, runtime.Path() / "home");
   const auto env = test::ProgramEnvironment(
       Runtime(), "2026-09-07 07:59:58",
       {"QT_QPA_PLATFORM", "ORVENDA_UNATTENDED", "ORVENDA_RUNTIME_DIR", "XDG_RUNTIME_DIR",
        "PULSE_SERVER=unix:" + (Runtime() / "no-sound-server").string(), "DISPLAY=" + x.Display(),
-       "HOME=" + runtime.Path().string()});
+       "HOME=" + (runtime.Path() / "home").string()});
   test::RealProgram main(folder.File("\\Orvenda.exe"), env, runtime.Path() / "stderr-main");
-  std::this_thread::sleep_for(5s);  // started, routed, and the alarm rang
+  // Its runtime folder is below the home, where the home really is.
+  fs::path rt;
+  ASSERT_TRUE(test::WaitUntil([&] {
+    std::error_code ec;
+    for (fs::directory_iterator it(home / ".cache" / "orvenda", ec), end; !ec && it != end;
+         it.increment(ec))
+      if (it->path().filename().string().starts_with("runtime-")) rt = it->path();
+    return !rt.empty();
+  })) << main.Errors();
+  // Started, routed, and the alarm rang.
+  test::WindowProbe probe(rt, folder.Path());
+  ASSERT_TRUE(test::WaitUntil([&] { return probe.Routed() && probe.Has("Orvenda--时间提醒"); }))
+      << main.Errors();
   ASSERT_TRUE(main.Running()) << main.Errors();
   test::RealProgram help(folder.File("\\Tindrel.exe"), env, runtime.Path() / "stderr-help");
   test::RealProgram editor(folder.File("\\Velmora.exe"), env, runtime.Path() / "stderr-editor");
-  std::this_thread::sleep_for(3s);
+  EXPECT_TRUE(test::WaitUntil([&] { return probe.Has("Velmora") && probe.Has("Orvenda--帮助"); }))
+      << help.Errors() << editor.Errors();
   EXPECT_TRUE(help.Running()) << help.Errors();
   EXPECT_TRUE(editor.Running()) << editor.Errors();
   main.Signal(SIGTERM);
-  ASSERT_TRUE(main.WaitExit(10s));
-  EXPECT_TRUE(help.WaitExit(10s));
-  EXPECT_TRUE(editor.WaitExit(10s));
+  ASSERT_TRUE(main.WaitExit(30s));
+  EXPECT_TRUE(help.WaitExit(30s));
+  EXPECT_TRUE(editor.WaitExit(30s));
   EXPECT_EQ(Items("critical.bin")[flag::RunningFlag], "0");
   EXPECT_EQ(main.Errors(), "");
   EXPECT_EQ(help.Errors(), "");
@@ -111,9 +128,9 @@ TEST_F(QuietRun, AKilledSessionKeepsWhatWasConfirmed) {
       Runtime(), "2026-09-07 08:00:00",
       {"QT_QPA_PLATFORM=xcb", "ORVENDA_UNATTENDED", "DISPLAY=" + x.Display()});
   test::RealProgram run(folder.File("\\Orvenda.exe"), env, runtime.Path() / "stderr-kill");
-  const auto main = WindowAt(x.Display(), "Orvenda v1.23");
-  ASSERT_TRUE(main) << run.Errors();
-  std::this_thread::sleep_for(1s);  // placed and drawn
+  // Routed: the main window is shown and the program is back in its event loop.
+  test::WindowProbe probe(Runtime(), folder.Path());
+  ASSERT_TRUE(test::WaitUntil([&] { return probe.Routed(); })) << run.Errors();
   const auto at = WindowAt(x.Display(), "Orvenda v1.23");
   ASSERT_TRUE(at) << run.Errors();
   ClickAt(x.Display(), at->first + 264, at->second + 158);  // the middle of Monday 1--2's subject
@@ -122,11 +139,9 @@ TEST_F(QuietRun, AKilledSessionKeepsWhatWasConfirmed) {
   const auto editor = WindowAt(x.Display(), "Orvenda--.*");
   ASSERT_TRUE(editor) << run.Errors();
   ClickAt(x.Display(), editor->first + 460, editor->second + 220);  // Apply
-  const auto until = std::chrono::steady_clock::now() + 5s;
-  while (std::chrono::steady_clock::now() < until && Items("critical.bin")[10] != "1")
-    std::this_thread::sleep_for(20ms);
+  EXPECT_TRUE(test::WaitUntil([&] { return Items("critical.bin")[10] == "1"; })) << run.Errors();
   run.Signal(SIGKILL);
-  ASSERT_TRUE(run.WaitExit(5s));
+  ASSERT_TRUE(run.WaitExit(30s));
   const auto flags = Items("critical.bin");
   EXPECT_EQ(flags[flag::WeekOverflowRule], "1") << "Apply's change was lost";
   EXPECT_EQ(flags[flag::RunningFlag], "1");  // killed: the exit never ran

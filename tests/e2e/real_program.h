@@ -1,6 +1,7 @@
 // A real program of the program folder started as a child process for the end-to-end runs: its
-// environment, its standard error kept in a file, waiting for its end, and the file helpers the
-// runs share.
+// environment, its standard error kept in a file, waiting for its end, waiting for a condition,
+// a probe that finds the programs' windows as they find each other, and the file helpers the runs
+// share.
 #pragma once
 
 #include <fcntl.h>
@@ -21,7 +22,22 @@
 #include <thread>
 #include <vector>
 
+#include "desktop/windowdirectory_socket.h"
+
 namespace orvenda::test {
+
+// Looks whether `done` holds every 20 ms until it does or `limit` has passed (at least one look,
+// also with no time to wait); whether it held. The runs wait for what they need this way, never
+// for a fixed time, with limits generous enough for a loaded machine.
+inline bool WaitUntil(const std::function<bool()>& done,
+                      std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
 
 // The whole file as bytes; empty when it cannot be read.
 inline std::string ReadAll(const std::filesystem::path& file) {
@@ -148,6 +164,31 @@ class RealProgram {
   pid_t pid_ = -1;
   int status_ = 0;
   bool exited_ = false;
+};
+
+// The windows of the programs of one program folder, found by their captions as the programs
+// find each other (hidden windows too), through the runtime folder they share.
+class WindowProbe {
+ public:
+  WindowProbe(const std::filesystem::path& runtime, const std::filesystem::path& programFolder)
+      : directory_(runtime, programFolder, "Probe",
+                   {[](const std::string&) { return 0u; }, [](uint32_t) { return false; }, {}},
+                   NextId()) {}
+  // Whether a program of the folder has a window with exactly this caption loaded.
+  bool Has(const std::string& caption) { return directory_.FindWindow(caption) != 0; }
+  // The main program has routed to its first window: its main window is loaded and the splash
+  // is gone. The splash is its one window without a caption until mini mode, which the routing
+  // starts, loads the mini window's settings, which have none either.
+  bool Routed() { return Has("Orvenda v1.23") && (!Has("") || Has("迷你模式")); }
+  desktop::SocketWindowDirectory& Directory() { return directory_; }
+
+ private:
+  // Ids of their own: above every process id, so that no program's handles are taken for ours.
+  static uint64_t NextId() {
+    static uint32_t count = 0;
+    return ((static_cast<uint64_t>(::getpid()) + 4) << 20) | ++count;
+  }
+  desktop::SocketWindowDirectory directory_;
 };
 
 // An X server of its own (Xvfb) on a free display, which the server tells on a pipe once it is

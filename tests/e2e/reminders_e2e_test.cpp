@@ -8,10 +8,8 @@
 #include <chrono>
 #include <map>
 #include <sstream>
-#include <thread>
 
 #include "desktop/linelist.h"
-#include "desktop/windowdirectory_socket.h"
 #include "headless/temp_folder.h"
 #include "program_folder_fixture.h"
 #include "real_program.h"
@@ -42,16 +40,8 @@ TEST_F(RemindersEndToEnd, ATimeReminderRaisesTheAlarmWindowAndTheExitKeepsTheSto
                         test::ProgramEnvironment(Runtime(), "2026-09-07 07:59:57"),
                         Runtime() / "stderr-reminders");
   // A probe in the same runtime folder asks the program for its windows by caption.
-  desktop::SocketWindowDirectory probe(
-      Runtime(), "Probe",
-      {[](const std::string&) { return 0u; }, [](uint32_t) { return false; }, {}});
-  uint64_t alarm = 0;
-  const auto until = std::chrono::steady_clock::now() + 30s;
-  while (std::chrono::steady_clock::now() < until && alarm == 0) {
-    std::this_thread::sleep_for(200ms);
-    alarm = probe.FindWindow("Orvenda--时间提醒");
-  }
-  ASSERT_NE(alarm, 0u) << run.Errors();
+  test::WindowProbe probe(Runtime(), folder.Path());
+  ASSERT_TRUE(test::WaitUntil([&] { return probe.Has("Orvenda--时间提醒"); }, 60s)) << run.Errors();
 
   // The session ends with the alarm still open: the store is written with every alarm armed
   // and the mini window's always-on-top as it was before the alarm.

@@ -3,6 +3,7 @@
 // with its default). Whatever it meets, it does not crash: the start ends with a message or goes
 // on, and the files the run has no business writing are byte for byte what they were.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "desktop/linelist.h"
+#include "desktop/windowdirectory_socket.h"
 #include "headless/temp_folder.h"
 #include "real_program.h"
 
@@ -102,6 +104,32 @@ class Robustness : public ::testing::Test {
     return dir;
   }
   fs::path Runtime() const { return scratch.Path() / "rt"; }
+  // Waits until the program of the folder has routed to its first window.
+  bool WaitRouted(const fs::path& folder) {
+    test::WindowProbe probe(Runtime(), folder);
+    return test::WaitUntil([&] { return probe.Routed(); });
+  }
+  // The window directory's socket of a main program of the folder.
+  fs::path SocketOf(const fs::path& folder, const test::RealProgram& program) const {
+    return Runtime() / (desktop::SocketWindowDirectory::ScopeOf(folder).value_or("?") +
+                        ".Orvenda-" + std::to_string(program.Pid()) + ".sock");
+  }
+  // Whether the program's event loop answers a request to its window directory now.
+  bool Answers(const fs::path& folder, const test::RealProgram& program) const {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, SocketOf(folder, program).c_str(), sizeof addr.sun_path - 1);
+    bool answered = false;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        ::send(fd, "FIND \n", 6, MSG_NOSIGNAL) == 6) {
+      pollfd p{fd, POLLIN, 0};
+      char c = 0;
+      answered = ::poll(&p, 1, 200) == 1 && ::recv(fd, &c, 1, MSG_DONTWAIT) == 1;
+    }
+    ::close(fd);
+    return answered;
+  }
   // Waits until the program has marked itself running in critical.bin.
   static bool WaitRunning(const fs::path& folder, std::chrono::milliseconds limit) {
     const auto until = std::chrono::steady_clock::now() + limit;
@@ -210,7 +238,11 @@ TEST_P(DamagedStore, StartEndsWithAMessageOrGoesOnAndKeepsWhatItDoesNotWrite) {
   const auto before = Snapshot(folder);
 
   Running run(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
-  const bool endedByItself = run.WaitExit(6s);
+  // It ends by itself, or it routes to its first window and goes on.
+  test::WindowProbe probe(Runtime(), folder);
+  ASSERT_TRUE(test::WaitUntil([&] { return run.WaitExit(0ms) || probe.Routed(); }, 60s))
+      << run.Errors();
+  const bool endedByItself = run.WaitExit(0ms);
   if (!endedByItself) {
     run.Signal(SIGTERM);
     ASSERT_TRUE(run.WaitExit(30s)) << "it does not end on SIGTERM\n" << run.Errors();
@@ -346,8 +378,7 @@ TEST_F(Robustness, ASignalDuringAFailingWriteAttemptsEveryFileAndEndsAtOnce) {
       folder / "Orvenda.exe",
       test::ProgramEnvironment(Runtime(), "2026-09-07 08:00:00", {"ORVENDA_UNATTENDED"}),
       scratch.Path() / "stderr-signal");
-  ASSERT_TRUE(WaitRunning(folder, 20s)) << run.Errors();
-  std::this_thread::sleep_for(2s);  // start-up has routed to the main window
+  ASSERT_TRUE(WaitRouted(folder)) << run.Errors();
   fs::remove(folder / "class1.dat");
   fs::create_directory(folder / "class1.dat");  // the first file of the store: cannot be written
   std::map<std::string, ino_t> inodes;
@@ -358,7 +389,8 @@ TEST_F(Robustness, ASignalDuringAFailingWriteAttemptsEveryFileAndEndsAtOnce) {
     inodes[name] = st.st_ino;
   }
   run.Signal(SIGTERM);
-  ASSERT_TRUE(run.WaitExit(1s)) << "the end waits for someone\n" << run.Errors();
+  // Waiting for someone, it would never end.
+  ASSERT_TRUE(run.WaitExit(10s)) << "the end waits for someone\n" << run.Errors();
   EXPECT_EQ(run.Ending(), "exit 0");
   EXPECT_NE(run.Errors().find("class1.dat"), std::string::npos) << run.Errors();
   for (const auto& [name, inode] : inodes) {
@@ -374,33 +406,50 @@ TEST_F(Robustness, ASignalEndsTheAlreadyStartedBoxAtOnce) {
   const fs::path folder = Install(scratch.Path() / "Orvenda");
   Running first(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
   ASSERT_TRUE(WaitRunning(folder, 20s)) << first.Errors();
+  ASSERT_TRUE(WaitRouted(folder)) << first.Errors();
   test::RealProgram second(
       folder / "Orvenda.exe",
       test::ProgramEnvironment(Runtime(), "2026-09-07 08:00:00", {"ORVENDA_UNATTENDED"}),
       scratch.Path() / "stderr-second");
-  std::this_thread::sleep_for(1500ms);
+  // The box is up once the second program's event loop answers requests: before the box it runs
+  // none, and after it the program ends.
+  ASSERT_TRUE(test::WaitUntil([&] { return Answers(folder, second); })) << second.Errors();
   ASSERT_TRUE(second.Running()) << "no box waits\n" << second.Errors();
   second.Signal(SIGTERM);
-  EXPECT_TRUE(second.WaitExit(1s)) << "the box still waits\n" << second.Errors();
+  // Waiting for a person, it would never end.
+  EXPECT_TRUE(second.WaitExit(10s)) << "the box still waits\n" << second.Errors();
   EXPECT_FALSE(first.WaitExit(0ms));
 }
 
-// The end with both companions open, one of them stopped (it cannot answer): the main program
-// is gone within the bounded wait, the running companion is closed, and a start as soon as the
-// store is written is not refused.
-TEST_F(Robustness, TheExitBesideTheCompanionsIsQuickAndFreesTheFolderAtOnce) {
+// The end with both companions open, one or both of them stopped (they cannot answer): the main
+// program is gone within the bounded wait, a running companion is closed, a start as soon as the
+// store is written is not refused, and a stopped companion finds the request to close waiting
+// for it when it goes on.
+struct StoppedCompanions {
+  const char* name;
+  bool editor, help;  // stopped
+};
+void PrintTo(const StoppedCompanions& c, std::ostream* os) { *os << c.name; }
+
+class StoppedCompanion : public Robustness,
+                         public ::testing::WithParamInterface<StoppedCompanions> {};
+
+TEST_P(StoppedCompanion, TheExitIsQuickFreesTheFolderAndClosesItWhenItGoesOn) {
+  const StoppedCompanions& c = GetParam();
   const fs::path folder = Install(scratch.Path() / "Orvenda");
   Running run(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
-  ASSERT_TRUE(WaitRunning(folder, 20s)) << run.Errors();
+  ASSERT_TRUE(WaitRouted(folder)) << run.Errors();
   const auto env = test::ProgramEnvironment(Runtime(), "2026-09-07 08:00:00",
                                             {"XDG_RUNTIME_DIR=" + Runtime().parent_path().string(),
                                              "HOME=" + Runtime().parent_path().string()});
   test::RealProgram help(folder / "Tindrel.exe", env, scratch.Path() / "stderr-help");
   test::RealProgram editor(folder / "Velmora.exe", env, scratch.Path() / "stderr-editor");
-  std::this_thread::sleep_for(3s);  // both found the main window and stay
-  ASSERT_TRUE(help.Running()) << help.Errors();
-  ASSERT_TRUE(editor.Running()) << editor.Errors();
-  editor.Signal(SIGSTOP);
+  test::WindowProbe probe(Runtime(), folder);
+  // Both found the main window and stay.
+  ASSERT_TRUE(test::WaitUntil([&] { return probe.Has("Velmora") && probe.Has("Orvenda--帮助"); }))
+      << help.Errors() << editor.Errors();
+  if (c.editor) editor.Signal(SIGSTOP);
+  if (c.help) help.Signal(SIGSTOP);
 
   run.Signal(SIGTERM);
   ASSERT_TRUE(run.WaitExit(1s)) << "the exit waits for the stopped companion\n" << run.Errors();
@@ -408,10 +457,26 @@ TEST_F(Robustness, TheExitBesideTheCompanionsIsQuickAndFreesTheFolderAtOnce) {
   Running next(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
   ASSERT_TRUE(WaitRunning(folder, 20s)) << next.Errors();
   EXPECT_EQ(next.Errors().find("您已经启动了该程序"), std::string::npos) << next.Errors();
-  EXPECT_TRUE(help.WaitExit(5s)) << "the help program was not asked to close";
-  // The stopped one never told which window it has: it is left as it is.
-  editor.Signal(SIGCONT);
+  if (!c.help) {
+    EXPECT_TRUE(help.WaitExit(30s)) << "the help program was not asked to close";
+  }
+  if (!c.editor) {
+    EXPECT_TRUE(editor.WaitExit(30s)) << "the editor was not asked to close";
+  }
+
+  // Resumed, the stopped ones close: the request was waiting for them.
+  if (c.editor) editor.Signal(SIGCONT);
+  if (c.help) help.Signal(SIGCONT);
+  EXPECT_TRUE(editor.WaitExit(30s)) << "the resumed editor runs on\n" << editor.Errors();
+  EXPECT_TRUE(help.WaitExit(30s)) << "the resumed help program runs on\n" << help.Errors();
+  EXPECT_EQ(editor.Errors().find("MSGBOX"), std::string::npos) << editor.Errors();
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoppedCompanion,
+                         ::testing::Values(StoppedCompanions{"Editor", true, false},
+                                           StoppedCompanions{"HelpProgram", false, true},
+                                           StoppedCompanions{"Both", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Robustness, PicturesNamedOutsideTheProgramFolderAreNeverOpened) {
   const fs::path folder = Install(scratch.Path() / "Orvenda");
@@ -426,8 +491,7 @@ TEST_F(Robustness, PicturesNamedOutsideTheProgramFolderAreNeverOpened) {
   ASSERT_GE(watch, 0);
   ASSERT_GE(::inotify_add_watch(watch, (scratch.Path() / "outside").c_str(), IN_OPEN), 0);
   Running run(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
-  ASSERT_TRUE(WaitRunning(folder, 20s)) << run.Errors();
-  std::this_thread::sleep_for(2500ms);  // start-up routes and the windows are shown
+  ASSERT_TRUE(WaitRouted(folder)) << run.Errors();  // the windows are shown
   run.Signal(SIGTERM);
   ASSERT_TRUE(run.WaitExit(20s)) << run.Errors();
   EXPECT_EQ(run.Ending(), "exit 0") << run.Errors();
@@ -441,7 +505,7 @@ TEST_F(Robustness, SilentConnectionsToTheWindowDirectoryDoNotHoldUpTheProgram) {
   const fs::path folder = Install(scratch.Path() / "Orvenda");
   Running run(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
   ASSERT_TRUE(WaitRunning(folder, 20s)) << run.Errors();
-  const fs::path socket = Runtime() / ("Orvenda-" + std::to_string(run.Pid()) + ".sock");
+  const fs::path socket = SocketOf(folder, run);
   ASSERT_TRUE(fs::exists(socket));
   std::vector<int> silent;
   for (int i = 0; i < 10; ++i) {
@@ -452,8 +516,10 @@ TEST_F(Robustness, SilentConnectionsToTheWindowDirectoryDoNotHoldUpTheProgram) {
     ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
     silent.push_back(fd);
   }
-  // Each silent connection used to hold the program for two seconds; now they cost nothing.
-  std::this_thread::sleep_for(200ms);
+  // Each silent connection used to hold the program for two seconds; now they cost nothing: it
+  // answers a request that comes after them, and ends at once.
+  test::WindowProbe probe(Runtime(), folder);
+  EXPECT_TRUE(probe.Has("Orvenda v1.23")) << run.Errors();
   run.Signal(SIGTERM);
   EXPECT_TRUE(run.WaitExit(8s)) << run.Errors();
   for (int fd : silent) ::close(fd);

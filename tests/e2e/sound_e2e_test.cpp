@@ -6,11 +6,8 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
-#include "app/app.h"
 #include "desktop/linelist.h"
-#include "desktop/windowdirectory_socket.h"
 #include "headless/temp_folder.h"
 #include "program_folder_fixture.h"
 #include "real_program.h"
@@ -44,19 +41,11 @@ TEST_F(SoundEndToEnd, TheAudioStackIsMappedOnlyOnceASoundPlays) {
                         test::ProgramEnvironment(Runtime(), "2026-09-07 07:59:48"),
                         Runtime() / "stderr-sound");
   const fs::path maps = "/proc/" + std::to_string(run.Pid()) + "/maps";
-  desktop::SocketWindowDirectory probe(
-      Runtime(), "Probe",
-      {[](const std::string&) { return 0u; }, [](uint32_t) { return false; }, {}});
-  const auto started = [&] {
-    return Items("critical.bin")[flag::RunningFlag] == "1" && probe.FindWindow(kTitle) != 0;
-  };
-  for (auto until = std::chrono::steady_clock::now() + 20s;
-       std::chrono::steady_clock::now() < until && !started();)
-    std::this_thread::sleep_for(100ms);
-  ASSERT_TRUE(started()) << run.Errors();
-  std::this_thread::sleep_for(2500ms);  // past the routing to the main window
+  test::WindowProbe probe(Runtime(), folder.Path());
+  ASSERT_TRUE(test::WaitUntil([&] { return probe.Routed(); })) << run.Errors();
+  ASSERT_EQ(Items("critical.bin")[flag::RunningFlag], "1") << run.Errors();
 
-  ASSERT_EQ(probe.FindWindow("Orvenda--时间提醒"), 0u) << "the alarm came too early to tell";
+  ASSERT_FALSE(probe.Has("Orvenda--时间提醒")) << "the alarm came too early to tell";
   const std::string idle = test::ReadAll(maps);
   ASSERT_NE(idle.find("libQt6Widgets"), std::string::npos) << idle;
   EXPECT_EQ(idle.find("libQt6Multimedia"), std::string::npos) << "mapped while idle";
@@ -64,20 +53,16 @@ TEST_F(SoundEndToEnd, TheAudioStackIsMappedOnlyOnceASoundPlays) {
 
   // The alarm window plays its sound and beeps: the module of the program's own folder is
   // loaded, with the audio stack behind it, and the program runs on.
-  uint64_t alarm = 0;
-  for (auto until = std::chrono::steady_clock::now() + 30s;
-       std::chrono::steady_clock::now() < until && alarm == 0; std::this_thread::sleep_for(200ms))
-    alarm = probe.FindWindow("Orvenda--时间提醒");
-  ASSERT_NE(alarm, 0u) << run.Errors();
+  ASSERT_TRUE(test::WaitUntil([&] { return probe.Has("Orvenda--时间提醒"); }, 60s)) << run.Errors();
   std::string playing;
-  for (auto until = std::chrono::steady_clock::now() + 10s;
-       std::chrono::steady_clock::now() < until &&
-       playing.find(" " + module.string()) == std::string::npos;
-       std::this_thread::sleep_for(100ms))
+  test::WaitUntil([&] {
     playing = test::ReadAll(maps);
+    return playing.find(" " + module.string()) != std::string::npos;
+  });
   EXPECT_NE(playing.find(" " + module.string()), std::string::npos) << playing;
   EXPECT_NE(playing.find("libQt6Multimedia"), std::string::npos);
-  std::this_thread::sleep_for(1500ms);  // a few beeps
+  // Playing and beeping, it runs on: its event loop still answers, the alarm window open.
+  EXPECT_TRUE(probe.Has("Orvenda--时间提醒")) << run.Errors();
   EXPECT_TRUE(run.Running()) << run.Errors();
 
   run.Signal(SIGTERM);

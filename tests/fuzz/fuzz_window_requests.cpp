@@ -18,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
     if (std::to_string(request.handle) != digits) std::abort();
   }
+  if (request.kind == SocketWindowDirectory::Request::Kind::CloseCaption &&
+      request.caption != line.substr(14))
+    std::abort();
   if (const auto number = SocketWindowDirectory::ParseNumber(line)) {
     if (line.empty() || line.find_first_not_of("0123456789") != std::string_view::npos)
       std::abort();
