@@ -8,13 +8,19 @@
 #   wakeups     context switches per second (voluntary + nonvoluntary, every thread, from
 #               /proc/<pid>/task/*/status)
 #   resident    VmRSS from /proc/<pid>/status at the end of the round
-#   private     at the end of the round, the resident pages of each program that the other does
-#               not map, by the pages' frame numbers (bench/pages, which needs root): what the
-#               kernel counts private (Private_Clean + Private_Dirty) when the two run alone.
-#               The kernel's own count also leaves out every page that any other process maps,
-#               such as the pages of a font file that another program on the machine draws
-#               from, so on a busy machine it moves with the neighbours; without root the
-#               report falls back to it (smaps_rollup) and says so.
+#   private     at the end of the round, the private memory as the kernel counts it
+#               (Private_Clean + Private_Dirty of /proc/<pid>/smaps_rollup): the resident pages
+#               that no other process maps. The two programs run side by side and map the same
+#               libraries and fonts, so what both touch is left out of both; a page that only one
+#               of them touches is left out of it too while any other process on the machine maps
+#               it, so on a busy machine this count moves a little with the neighbours.
+#   anonymous   Anonymous of smaps_rollup at the end of the round: the heap, the stacks and every
+#               other page of no file, which no other process changes
+#   apart       (as root only) the resident pages of each program that the other does not map,
+#               by the pages' frame numbers (bench/pages): the private memory each would have if
+#               the two ran alone on the machine
+# Neither program gives anything back on a timer of its own but the decoded pictures Orvenda
+# keeps while it draws them whole; both are measured as the kernel finds them.
 # Scenarios:
 #   idle   normal mode (no password, no course reminder), nothing touched; the floor is a window
 #          of the main window's size with a one-second clock label
@@ -26,8 +32,8 @@
 # Orvenda runs from a fresh copy of the program folder each round (with the installation's first
 # store files), unattended, with its own runtime and config folders, on a fixed start date
 # (--clock). The settle time covers the start and what a program gives back a few seconds after
-# it (decoded pictures, font pages), so that a round measures the programs at rest. In idle and mini both programs share one X server; with --display both, the
-# offscreen platform is measured as well.
+# it (decoded pictures), so that a round measures the programs at rest. In idle and mini both
+# programs share one X server; with --display both, the offscreen platform is measured as well.
 #
 # Usage: bench/idle_report.sh [--build DIR] [--seconds N] [--settle N] [--rounds N]
 #                             [--scenario idle|mini|hover|all] [--display xvfb|offscreen|both]
@@ -130,18 +136,18 @@ sample() {
              awk '/^(non)?voluntary_ctxt_switches:/ { s += $2 } END { print s + 0 }')
   echo "$cpu $switches"
 }
-# "rss_kB private_kB" of a running process, private as the kernel counts it.
+# "rss_kB private_kB anonymous_kB" of a running process, private as the kernel counts it.
 memory() {
-  local pid=$1 rss private
+  local pid=$1 rss rollup
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status") || return 1
-  private=$(awk '/^Private_(Clean|Dirty):/ { s += $2 } END { print s + 0 }' \
-            "/proc/$pid/smaps_rollup") || return 1
-  echo "$rss $private"
+  rollup=$(awk '/^Private_(Clean|Dirty):/ { p += $2 } /^Anonymous:/ { a += $2 }
+                END { print p + 0, a + 0 }' "/proc/$pid/smaps_rollup") || return 1
+  echo "$rss $rollup"
 }
 # "a_kB b_kB": the pages each of two running processes holds that the other does not map; fails
 # where frame numbers are not shown (not root).
 apart() { "$pages" "$1" "$2" 2>/dev/null; }
-private_note=
+apart_note=
 alive() { kill -0 "$1" 2>/dev/null && [[ $(awk '{ sub(/^.*\) /, ""); print $1 }' "/proc/$1/stat" 2>/dev/null) != Z ]]; }
 
 # Normal mode in the copy's store: items 7 (password), 9 (course reminder), 26 (mini mode at
@@ -199,8 +205,9 @@ start_hover() {
 
 # One round of a scenario on a platform: both programs started together, measured over the same
 # seconds. $2 and $3 are the X displays of Orvenda and the floor (empty offscreen). Sets result to
-# "orvenda_cpu% orvenda_wakeups orvenda_rss_kB orvenda_private_kB" and the same four of the
-# floor. Runs in this shell, so that the exit trap knows the processes it started.
+# "cpu% wakeups rss_kB private_kB anonymous_kB apart_kB" of Orvenda and the same six of the floor
+# (apart -1 without root). Runs in this shell, so that the exit trap knows the processes it
+# started.
 result=
 round() {
   local scenario=$1 platform=$2 ox=$3 fx=$4 n=$5
@@ -247,10 +254,12 @@ round() {
   o1=$(sample "$opid") f1=$(sample "$fpid")
   om=$(memory "$opid") fm=$(memory "$fpid")
   if both=$(apart "$opid" "$fpid"); then
-    om="${om% *} ${both% *}"
-    fm="${fm% *} ${both#* }"
+    om="$om ${both% *}"
+    fm="$fm ${both#* }"
   else
-    private_note="private memory: as the kernel counts it (smaps_rollup), not apart from each other (frame numbers need root)"
+    om="$om -1"
+    fm="$fm -1"
+    apart_note="without root the pages apart from the other program (bench/pages) are not counted"
   fi
   alive "$opid" || die "Orvenda.exe ended while measured"
   alive "$fpid" || die "the floor program ended while measured"
@@ -266,8 +275,9 @@ round() {
   result=$(awk -v s="$seconds" -v o0="$o0" -v o1="$o1" -v f0="$f0" -v f1="$f1" \
       -v om="$om" -v fm="$fm" 'BEGIN {
     split(o0, a); split(o1, b); split(f0, c); split(f1, d); split(om, e); split(fm, f)
-    printf "%.4f %.2f %d %d %.4f %.2f %d %d\n", 100 * (b[1] - a[1]) / 1e9 / s, (b[2] - a[2]) / s,
-           e[1], e[2], 100 * (d[1] - c[1]) / 1e9 / s, (d[2] - c[2]) / s, f[1], f[2] }')
+    printf "%.4f %.2f %d %d %d %d %.4f %.2f %d %d %d %d\n",
+           100 * (b[1] - a[1]) / 1e9 / s, (b[2] - a[2]) / s, e[1], e[2], e[3], e[4],
+           100 * (d[1] - c[1]) / 1e9 / s, (d[2] - c[2]) / s, f[1], f[2], f[3], f[4] }')
   rm -rf "$dir"
 }
 
@@ -285,23 +295,28 @@ report() {
     r=$result
     results+=("$r")
     awk -v r="$r" -v i="$i" 'BEGIN { split(r, v)
-      printf "   round %d: Orvenda %.3f%% %.1f/s %.1f MB %.1f MB | floor %.3f%% %.1f/s %.1f MB %.1f MB\n",
-             i, v[1], v[2], v[3] / 1024, v[4] / 1024, v[5], v[6], v[7] / 1024, v[8] / 1024 }'
+      printf "   round %d: Orvenda %.3f%% %.1f/s %.1f MB, private %.1f MB, anonymous %.1f MB" \
+             " | floor %.3f%% %.1f/s %.1f MB, private %.1f MB, anonymous %.1f MB\n",
+             i, v[1], v[2], v[3] / 1024, v[4] / 1024, v[5] / 1024,
+             v[7], v[8], v[9] / 1024, v[10] / 1024, v[11] / 1024 }'
   done
   local m=()
-  for i in 1 2 3 4 5 6 7 8; do
+  for i in $(seq 12); do
     m+=("$(printf '%s\n' "${results[@]}" | awk -v k="$i" '{ print $k }' | median)")
   done
-  [[ -n $private_note ]] && echo "$private_note"
+  [[ -n $apart_note ]] && echo "$apart_note"
   awk -v m="${m[*]}" 'BEGIN { split(m, v)
-    printf "%-30s %10s %10s %9s\n", "", "Orvenda", "floor", "ratio"
-    row("CPU (% of one core)", v[1], v[5], "%.3f")
-    row("wakeups per second", v[2], v[6], "%.1f")
-    row("resident memory (MB)", v[3] / 1024, v[7] / 1024, "%.1f")
-    row("private memory (MB)", v[4] / 1024, v[8] / 1024, "%.1f")
+    printf "%-34s %10s %10s %9s\n", "", "Orvenda", "floor", "ratio"
+    row("CPU (% of one core)", v[1], v[7], "%.3f")
+    row("wakeups per second", v[2], v[8], "%.1f")
+    row("resident memory (MB)", v[3] / 1024, v[9] / 1024, "%.1f")
+    row("private memory (MB)", v[4] / 1024, v[10] / 1024, "%.1f")
+    row("anonymous memory (MB)", v[5] / 1024, v[11] / 1024, "%.1f")
+    if (v[6] >= 0 && v[12] >= 0)
+      row("apart from the other (MB)", v[6] / 1024, v[12] / 1024, "%.1f")
   }
   function row(name, o, f, fmt) {
-    printf "%-30s %10s %10s %9s\n", name, sprintf(fmt, o), sprintf(fmt, f),
+    printf "%-34s %10s %10s %9s\n", name, sprintf(fmt, o), sprintf(fmt, f),
            (f > 0) ? sprintf("%.2fx", o / f) : "-"
   }'
 }

@@ -1,37 +1,63 @@
 #!/usr/bin/env bash
-# What a large picture costs the running Orvenda.exe: one JPEG of about 45 MB (7600 x 5600 pixels
-# of noise) named by the background (12text.dll item 20), the course-reminder window's skin (item
-# 42) and the menus' skin (item 43), against the same program folder as installed. Each run starts
-# from a fresh copy of the program folder, unattended on the offscreen platform, and is measured
-# from /proc/<pid>/status after the given time:
+# What a large background picture costs the running Orvenda.exe. Each picture is named by the
+# background (12text.dll item 20), the course-reminder window's skin (item 42) and the menus'
+# skin (item 43), against the same program folder as installed:
+#   noise       a JPEG of about 45 MB: 7600 x 5600 pixels of noise, quality 94
+#   prog8000    a progressive JPEG of 8000 x 8000 pixels (soft bands of colour)
+#   prog20000   a progressive JPEG of 20000 x 20000 pixels, as above
+# The pictures are drawn by bench/picture_maker (built with the benchmarks). Each run starts from
+# a fresh copy of the program folder, unattended on the offscreen platform. It is measured once
+# the program has come to rest (less than 20 ms of CPU in a second, at most 180 s after its
+# start) and then --settle seconds more, which covers the pictures given back a few seconds after
+# they were last drawn whole:
 #   resident    VmRSS at the end
+#   anonymous   Anonymous from smaps_rollup at the end: the heap and the other memory of no file,
+#               which no other process on the machine changes (the runs are one after the other,
+#               so the kernel's private count, which leaves out pages that other processes map
+#               meanwhile, is not compared here; bench/idle_report.sh runs its two side by side)
 #   peak        VmHWM, the most it was resident
-# The ratio is the picture run's resident size to the installed run's, side by side. With
-# --against a second build folder (the previous build) is measured the same way.
+#   CPU         user and system time of every thread since the start, in seconds
+#   start       seconds from the start until it came to rest
+# With --against a second build folder (the previous build) each run is made with it as well,
+# one after the other, and the ratios of this build's figures to that build's are printed.
 #
-# Usage: bench/picture_memory.sh [--build DIR] [--against DIR] [--seconds N]
-# Needs ImageMagick's convert to make the picture.
+# Usage: bench/picture_memory.sh [--build DIR] [--against DIR] [--settle N]
+#                                [--pictures 'noise prog8000 prog20000']
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
-builds=("$repo/build")
-seconds=12
+build=$repo/build
+against=
+settle=5
+pictures=(noise prog8000 prog20000)
 
 usage() { sed -n '/^# Usage:/,/^$/p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 die() { echo "picture_memory: $*" >&2; exit 1; }
 
 while (($#)); do
   case $1 in
-    --build) builds[0]=$(cd "${2:?}" && pwd) || die "no build folder $2"; shift 2 ;;
-    --against) builds+=("$(cd "${2:?}" && pwd)") || die "no build folder $2"; shift 2 ;;
-    --seconds) [[ ${2:-} =~ ^[1-9][0-9]*$ ]] || die "--seconds wants a positive number"
-      seconds=$2; shift 2 ;;
+    --build) build=$(cd "${2:?}" && pwd) || die "no build folder $2"; shift 2 ;;
+    --against) against=$(cd "${2:?}" && pwd) || die "no build folder $2"; shift 2 ;;
+    --settle) [[ ${2:-} =~ ^[1-9][0-9]*$ ]] || die "--settle wants a positive number"
+      settle=$2; shift 2 ;;
+    --pictures) read -r -a pictures <<< "${2:?}"; shift 2 ;;
     *) usage ;;
   esac
 done
-command -v convert > /dev/null || die "ImageMagick's convert is needed to make the picture"
+for p in "${pictures[@]}"; do
+  [[ $p =~ ^(noise|prog8000|prog20000)$ ]] || die "no picture '$p' (noise, prog8000, prog20000)"
+done
+builds=("$build")
+[[ -n $against ]] && builds+=("$against")
+for b in "${builds[@]}"; do
+  [[ -x $b/Orvenda/Orvenda.exe ]] || die "no $b/Orvenda/Orvenda.exe: build the programs first"
+done
+maker=$build/bench/orvenda_picture_maker
+if [[ ! -x $maker ]]; then
+  cmake --build "$build" --target orvenda_picture_maker >&2 || die "cannot build the picture maker"
+fi
 
-work=$(mktemp -d /tmp/orvenda-picture-memory.XXXXXX)
+work=$(mktemp -d "${TMPDIR:-/tmp}/orvenda-picture-memory.XXXXXX")
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill -KILL "$pid" 2> /dev/null || true; done
@@ -39,16 +65,36 @@ cleanup() {
 }
 trap cleanup EXIT
 
-convert -size 7600x5600 xc:gray +noise Random -quality 100 "$work/big.jpg"
+make_picture() {
+  case $1 in
+    noise) "$maker" "$work/noise.jpg" 7600 5600 --noise --quality 94 ;;
+    prog8000) "$maker" "$work/prog8000.jpg" 8000 8000 --progressive ;;
+    prog20000) "$maker" "$work/prog20000.jpg" 20000 20000 --progressive ;;
+  esac
+}
+describe() {
+  local bytes
+  case $1 in
+    installed) echo "as installed"; return ;;
+    noise) echo -n "7600x5600 noise" ;;
+    prog8000) echo -n "8000x8000 progressive" ;;
+    prog20000) echo -n "20000x20000 progressive" ;;
+  esac
+  bytes=$(stat -c %s "$work/$1.jpg")
+  awk -v b="$bytes" 'BEGIN { printf ", %.1f MB\n", b / 1048576 }'
+}
 
-# run <build> <with picture: 1 or 0>: prints "resident peak" in kB.
+cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+
+# run <build> <picture or "installed">: prints "resident anonymous peak" in kB, then the
+# CPU seconds and the seconds until it came to rest.
 run() {
   local build=$1 picture=$2 folder
   folder=$(mktemp -d "$work/run.XXXXXX")
   cp -r "$build/Orvenda/." "$folder/"
   cp -r "$build/assets-staging/." "$folder/"
-  if ((picture)); then
-    cp "$work/big.jpg" "$folder/bg/flower/03.jpg"
+  if [[ $picture != installed ]]; then
+    cp "$work/$picture.jpg" "$folder/bg/flower/03.jpg"
     python3 - "$folder/12text.dll" << 'EOF'
 import sys
 path = sys.argv[1]
@@ -62,22 +108,63 @@ EOF
   env QT_QPA_PLATFORM=offscreen ORVENDA_UNATTENDED=1 ORVENDA_RUNTIME_DIR="$folder/rt" \
     XDG_RUNTIME_DIR="$folder/rt" XDG_CONFIG_HOME="$folder/rt/config" HOME="$folder/rt" \
     "$folder/Orvenda.exe" 2> "$folder/stderr" &
-  local pid=$!
+  local pid=$! hz started now last ticks rest=
   pids+=("$pid")
-  sleep "$seconds"
-  local resident peak
+  hz=$(getconf CLK_TCK)
+  started=$(date +%s.%N)
+  last=$(cpu_ticks "$pid")
+  while :; do
+    sleep 1
+    kill -0 "$pid" 2> /dev/null || { cat "$folder/stderr" >&2; die "Orvenda.exe ended"; }
+    ticks=$(cpu_ticks "$pid")
+    now=$(awk -v a="$(date +%s.%N)" -v b="$started" 'BEGIN { print a - b }')
+    if awk -v d="$((ticks - last))" -v hz="$hz" -v t="$now" 'BEGIN { exit !(t >= 2 && d / hz < 0.02) }'; then
+      rest=$(awk -v t="$now" 'BEGIN { printf "%.0f", t - 1 }')
+      break
+    fi
+    if awk -v t="$now" 'BEGIN { exit !(t > 180) }'; then
+      rest=">180"
+      break
+    fi
+    last=$ticks
+  done
+  sleep "$settle"
+  local resident peak anonymous cpu
   resident=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
   peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
+  anonymous=$(awk '/^Anonymous:/ { print $2 }' "/proc/$pid/smaps_rollup")
+  cpu=$(awk -v t="$(cpu_ticks "$pid")" -v hz="$hz" 'BEGIN { printf "%.1f", t / hz }')
   kill -TERM "$pid"
   wait "$pid" || true
-  echo "$resident $peak"
+  rm -rf "$folder"
+  echo "$resident $anonymous $peak $cpu $rest"
 }
 
-printf '%-40s %14s %12s %8s\n' "build" "resident kB" "peak kB" "ratio"
-for build in "${builds[@]}"; do
-  read -r plain plainPeak < <(run "$build" 0)
-  read -r big bigPeak < <(run "$build" 1)
-  printf '%-40s %14s %12s %8s\n' "$build (installed)" "$plain" "$plainPeak" "1.00"
-  printf '%-40s %14s %12s %8s\n' "$build (45 MB picture)" "$big" "$bigPeak" \
-    "$(awk -v a="$big" -v b="$plain" 'BEGIN {printf "%.2f", a / b}')"
+echo "Orvenda picture memory, $(date '+%Y-%m-%d %H:%M %Z'), $(uname -srm), $(nproc) cores"
+echo "this build: $build${against:+; against: $against}"
+row() {  # label build-name figures...
+  awk -v l="$1" -v n="$2" -v f="$3" 'BEGIN { split(f, v)
+    printf "%-34s %-8s %9.1f %9.1f %9.1f %7s %6s\n", l, n, v[1] / 1024, v[2] / 1024, v[3] / 1024,
+           v[4], v[5] }'
+}
+ratio() {  # label this against
+  awk -v l="$1" -v a="$2" -v b="$3" 'BEGIN { split(a, x); split(b, y)
+    r = ""
+    for (i = 1; i <= 4; i++) r = r sprintf(i < 4 ? " %8.2fx" : " %6.2fx", (y[i] > 0) ? x[i] / y[i] : 0)
+    printf "%-34s %-8s%s\n", l, "ratio", r }'
+}
+printf '%-34s %-8s %9s %9s %9s %7s %6s\n' "picture" "build" "resident" "anonymous" "peak" \
+  "CPU s" "start"
+printf '%-34s %-8s %9s %9s %9s %7s %6s\n' "" "" "MB" "MB" "MB" "" "s"
+for picture in installed "${pictures[@]}"; do
+  [[ $picture != installed ]] && make_picture "$picture"
+  label=$(describe "$picture")
+  mine=$(run "$build" "$picture")
+  row "$label" "this" "$mine"
+  if [[ -n $against ]]; then
+    theirs=$(run "$against" "$picture")
+    row "" "against" "$theirs"
+    ratio "" "$mine" "$theirs"
+  fi
+  [[ $picture != installed ]] && rm -f "$work/$picture.jpg"
 done

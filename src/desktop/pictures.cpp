@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 
@@ -25,11 +26,28 @@ int U32be(const std::vector<uint8_t>& b, size_t at) {
                           (b[at + 2] << 8) | b[at + 3]);
 }
 
-// The frame size of a JPEG from its first start-of-frame marker.
-bool JpegSize(const std::vector<uint8_t>& b, int& w, int& h) {
+// What the markers of a JPEG say up to its first scan.
+struct JpegFrame {
+  bool sized = false;  // a start-of-frame marker with a size was found
+  int width = 0, height = 0;
+  bool progressive = false;
+  struct Component {
+    int h = 1, v = 1;  // sampling factors
+  };
+  std::vector<Component> components;
+  int scanComponents = -1;  // the colours of the first scan; -1 when its header was not found
+};
+
+bool IsStartOfFrame(uint8_t marker) {
+  return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// The frame of a JPEG from its first start-of-frame marker, and the colours of its first scan.
+JpegFrame ReadJpegFrame(const std::vector<uint8_t>& b) {
+  JpegFrame f;
   size_t i = 2;
   while (i + 9 < b.size()) {
-    if (b[i] != 0xFF) return false;
+    if (b[i] != 0xFF) break;
     const uint8_t marker = b[i + 1];
     if (marker == 0xFF) {
       ++i;
@@ -40,18 +58,31 @@ bool JpegSize(const std::vector<uint8_t>& b, int& w, int& h) {
       continue;
     }
     const int len = U16be(b, i + 2);
-    if (len < 2) return false;
-    const bool sof =
-        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-    if (sof) {
-      h = U16be(b, i + 5);
-      w = U16be(b, i + 7);
-      return w > 0 && h > 0;
+    if (len < 2) break;
+    if (!f.sized && IsStartOfFrame(marker)) {
+      f.height = U16be(b, i + 5);
+      f.width = U16be(b, i + 7);
+      if (f.width <= 0 || f.height <= 0) break;
+      f.sized = true;
+      f.progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+      const size_t count = b[i + 9];
+      if (i + 10 + 3 * count <= b.size() && static_cast<size_t>(len) >= 8 + 3 * count) {
+        for (size_t k = 0; k < count; ++k) {
+          const uint8_t factors = b[i + 11 + 3 * k];
+          // Factors outside 1..4 are refused by the decoder; counted as the nearest it takes.
+          f.components.push_back({std::clamp(factors >> 4, 1, 4), std::clamp(factors & 15, 1, 4)});
+        }
+      }
+    } else if (f.sized && marker == 0xDA) {
+      f.scanComponents = b[i + 4];
+      break;
     }
     i += 2 + static_cast<size_t>(len);
   }
-  return false;
+  return f;
 }
+
+int64_t CeilDiv(int64_t a, int64_t b) { return (a + b - 1) / b; }
 
 forms::FileStamp StampOf(const struct stat& st) {
   return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
@@ -61,7 +92,29 @@ forms::FileStamp StampOf(const struct stat& st) {
 
 }  // namespace
 
-forms::PictureRef RecognisePicture(std::string path, std::vector<uint8_t> bytes,
+int64_t JpegCoefficientBytes(const std::vector<uint8_t>& bytes) {
+  if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8 || bytes[2] != 0xFF) return 0;
+  const JpegFrame f = ReadJpegFrame(bytes);
+  const auto colours = static_cast<int>(f.components.size());
+  if (!f.sized || colours == 0) return 0;
+  if (!f.progressive && !(f.scanComponents >= 0 && f.scanComponents < colours)) return 0;
+  int hMax = 1, vMax = 1;
+  for (const JpegFrame::Component& c : f.components) {
+    hMax = std::max(hMax, c.h);
+    vMax = std::max(vMax, c.v);
+  }
+  // Each colour in blocks of 8 by 8, rounded up to whole groups of its sampling factors; 64
+  // coefficients of two bytes to a block.
+  int64_t blocks = 0;
+  for (const JpegFrame::Component& c : f.components) {
+    const int64_t across = CeilDiv(int64_t{f.width} * c.h, int64_t{8} * hMax);
+    const int64_t down = CeilDiv(int64_t{f.height} * c.v, int64_t{8} * vMax);
+    blocks += CeilDiv(across, c.h) * c.h * (CeilDiv(down, c.v) * c.v);
+  }
+  return blocks * 64 * 2;
+}
+
+forms::PictureRef RecognisePicture(std::string path, const std::vector<uint8_t>& bytes,
                                    forms::FileStamp file) {
   forms::Picture p;
   p.path = std::move(path);
@@ -70,7 +123,10 @@ forms::PictureRef RecognisePicture(std::string path, std::vector<uint8_t> bytes,
   const size_t n = b.size();
   if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) {
     p.kind = forms::Picture::Kind::Jpeg;
-    if (!JpegSize(b, p.widthPx, p.heightPx)) return nullptr;
+    const JpegFrame frame = ReadJpegFrame(b);
+    if (!frame.sized || JpegCoefficientBytes(b) > kMaxJpegCoefficientBytes) return nullptr;
+    p.widthPx = frame.width;
+    p.heightPx = frame.height;
   } else if (n >= 10 && b[0] == 'G' && b[1] == 'I' && b[2] == 'F' && b[3] == '8') {
     p.kind = forms::Picture::Kind::Gif;
     p.widthPx = U16le(b, 6);
@@ -106,16 +162,16 @@ forms::PictureRef RecognisePicture(std::string path, std::vector<uint8_t> bytes,
   if (p.widthPx <= 0 || p.heightPx <= 0 || p.widthPx > kMaxPictureSide ||
       p.heightPx > kMaxPictureSide)
     return nullptr;
-  p.bytes = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
   return std::make_shared<const forms::Picture>(std::move(p));
 }
 
-forms::PictureRef ReadPictureFile(const std::string& pathText) {
-  if (pathText.empty()) return nullptr;
-  const auto native = NativePath(pathText);
+bool ReadPictureBytes(const std::string& nativePath, std::vector<uint8_t>& bytes,
+                      forms::FileStamp& file) {
+  bytes.clear();
+  if (nativePath.empty()) return false;
   // Opened without waiting (a FIFO would block) and judged by what was opened.
-  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return nullptr;
+  const int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
@@ -123,18 +179,31 @@ forms::PictureRef ReadPictureFile(const std::string& pathText) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
       static_cast<uintmax_t>(st.st_size) > kMaxPictureBytes)
-    return nullptr;
-  std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
+    return false;
+  bytes.resize(static_cast<size_t>(st.st_size));
   size_t got = 0;
   while (got < bytes.size()) {
     const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return nullptr;
+    if (n < 0) {
+      bytes.clear();
+      return false;
+    }
     if (n == 0) break;  // the file got shorter meanwhile
     got += static_cast<size_t>(n);
   }
   bytes.resize(got);
-  return RecognisePicture(native.string(), std::move(bytes), StampOf(st));
+  file = StampOf(st);
+  return true;
+}
+
+forms::PictureRef ReadPictureFile(const std::string& pathText) {
+  if (pathText.empty()) return nullptr;
+  const std::string native = NativePath(pathText).string();
+  std::vector<uint8_t> bytes;
+  forms::FileStamp file;
+  if (!ReadPictureBytes(native, bytes, file)) return nullptr;
+  return RecognisePicture(native, bytes, file);
 }
 
 bool PictureFileUnchanged(const forms::Picture& picture) {

@@ -1,4 +1,5 @@
 // Picture files: JPEG, GIF, ICO, CUR (and BMP, PNG) read whole and recognised by their headers.
+// A picture holds what its header says, never the file's bytes.
 #pragma once
 
 #include <cstdint>
@@ -17,17 +18,35 @@ namespace orvenda::desktop {
 // overflow the arithmetic of the windows that take a picture's size.
 inline constexpr int kMaxPictureSide = 65535;
 
+// What decoding a JPEG may hold besides the picture it puts out. A JPEG whose scans must all be
+// read before its first row comes out (progressive, or one scan per colour) is decoded from the
+// coefficients of the whole picture, held at once whatever size it is decoded at: a picture
+// whose coefficients take more is no picture this program shows.
+inline constexpr int64_t kMaxJpegCoefficientBytes = int64_t{128} << 20;
+
+// The bytes a JPEG decoder holds for the coefficients of the whole picture while decoding these
+// bytes: 0 when its rows come out scan by scan, or when the bytes are no JPEG it would decode.
+int64_t JpegCoefficientBytes(const std::vector<uint8_t>& bytes);
+
 // A picture's bytes recognised by their header, with its size in pixels; nullptr when the bytes
-// are no picture of a known kind or claim a size of 0 or beyond kMaxPictureSide.
-// `file` is the file the bytes were read from, as it was then.
-forms::PictureRef RecognisePicture(std::string path, std::vector<uint8_t> bytes,
+// are no picture of a known kind, claim a size of 0 or beyond kMaxPictureSide, or are a JPEG
+// whose coefficients would take more than kMaxJpegCoefficientBytes. The picture keeps none of
+// the bytes: a view reads the file again to decode it. `file` is the file the bytes were read
+// from, as it was then.
+forms::PictureRef RecognisePicture(std::string path, const std::vector<uint8_t>& bytes,
                                    forms::FileStamp file = {});
 
 // The largest picture file read; a bigger one is refused like a file that is no picture.
 inline constexpr uintmax_t kMaxPictureBytes = uintmax_t{64} << 20;
 
-// Loads a picture file; nullptr when it is missing, unreadable, not a regular file (a folder, a
-// device, a FIFO), larger than kMaxPictureBytes or not a picture.
+// The bytes of a picture file by its native path, and the file as it was read; false when it is
+// missing, unreadable, not a regular file (a folder, a device, a FIFO) or larger than
+// kMaxPictureBytes.
+bool ReadPictureBytes(const std::string& nativePath, std::vector<uint8_t>& bytes,
+                      forms::FileStamp& file);
+
+// Loads a picture file; nullptr when it is missing, unreadable, not a regular file, larger than
+// kMaxPictureBytes or not a picture.
 forms::PictureRef ReadPictureFile(const std::string& pathText);
 
 // Whether the file a picture was read from is still the file it was then: the same file, not

@@ -133,8 +133,8 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
-// A loaded picture: the file's bytes, its kind and size. Views decode the bytes; the model only
-// needs to know that the file is a picture and how large it is.
+// A loaded picture: the file it was read from, its kind and size. The model needs only to know
+// that the file is a picture and how large it is; views read the file again to decode it.
 struct Picture {
   enum class Kind { Jpeg, Gif, Icon, Cursor, Bmp, Png };
   std::string path;  // native path it was loaded from
@@ -144,8 +144,6 @@ struct Picture {
   int heightPx = 0;
   int hotX = 0;  // cursors only
   int hotY = 0;
-  std::shared_ptr<const std::vector<uint8_t>> bytes;
-  bool operator==(const Picture& o) const { return bytes == o.bytes && path == o.path; }
 };
 using PictureRef = std::shared_ptr<const Picture>;
 

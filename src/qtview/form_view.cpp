@@ -113,7 +113,6 @@ void FormView::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   PaintFormSurface(p, *form_, e->region());
   PaintWindowless(p, *form_, nullptr, e->region(), &lastPainted_);
-  RestAfterPainting();
 }
 
 void FormView::UpdateSurfaceCursor(QWidget* surface, QPoint inForm) {

@@ -1,8 +1,5 @@
 #include "qtview/look.h"
 
-#include <sys/mman.h>
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -10,14 +7,10 @@
 #include <QPalette>
 #include <QStringList>
 #include <QStyleFactory>
-#include <QTimer>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -179,92 +172,6 @@ std::optional<QFont> LatinFaceFor(const forms::Font& f) {
   q.setStrikeOut(false);
   if (QFontInfo(q).family() != QString::fromLatin1(kLatinFamily)) return std::nullopt;
   return q;
-}
-
-// ---------------------------------------------------------------- font files at rest
-
-namespace {
-
-// A font file is mapped whole into the program, and a glyph is read from it the first time a
-// character is drawn in a face and size; the system maps the pages around each page read along
-// with it. Once read, the glyph is kept by the font (its metrics, its drawn image), so the pages
-// serve nothing more until a character is met for the first time. They are given back a while
-// after painting last read pages; a glyph met later is read from the file again.
-// Painting reads some pages on every paint (a character's glyph number, from the face's table);
-// fewer new pages than this since they were last given back are not worth giving back.
-constexpr long kPagesWorthGivingBack = 8;
-
-struct FontRest {
-  QTimer* timer = nullptr;
-  long pagesAtRest = 0;  // the pages read by the view's thread when it last came to rest
-  long pagesSeen = 0;    // ... after the last paint
-};
-
-FontRest& Rest() {
-  static FontRest rest;
-  return rest;
-}
-
-// Pages this thread has read from files or been given, as the system counts them.
-long PagesRead() {
-  rusage usage{};
-  if (::getrusage(RUSAGE_THREAD, &usage) != 0) return 0;
-  return usage.ru_minflt + usage.ru_majflt;
-}
-
-bool IsFontFile(std::string_view path) {
-  const size_t dot = path.rfind('.');
-  if (dot == std::string_view::npos) return false;
-  std::string ext(path.substr(dot));
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ext == ".ttf" || ext == ".ttc" || ext == ".otf" || ext == ".otc";
-}
-
-}  // namespace
-
-void GiveBackFontPages() {
-  // Only mappings that can never have been written to (read-only, taken from a font file): what
-  // is given back there is read again from the file, exactly as it was. The fonts are opened and
-  // closed on this thread only, so a mapping read here is still in place when it is given back.
-  if (std::FILE* maps = std::fopen("/proc/self/maps", "re")) {
-    char line[4096];
-    while (std::fgets(line, sizeof line, maps)) {
-      unsigned long from = 0, to = 0;
-      char perms[5] = {};
-      int pathAt = 0;
-      if (std::sscanf(line, "%lx-%lx %4s %*s %*s %*s %n", &from, &to, perms, &pathAt) < 3 ||
-          pathAt == 0)
-        continue;
-      std::string_view path(line + pathAt);
-      while (!path.empty() && (path.back() == '\n' || path.back() == ' ')) path.remove_suffix(1);
-      const std::string_view access(perms);
-      if ((access == "r--p" || access == "r--s") && IsFontFile(path) && to > from)
-        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-    }
-    std::fclose(maps);
-  }
-  Rest().pagesAtRest = Rest().pagesSeen = PagesRead();
-}
-
-void RestAfterPainting() {
-  FontRest& rest = Rest();
-  const long pages = PagesRead();
-  if (pages == rest.pagesSeen) return;
-  rest.pagesSeen = pages;
-  if (pages - rest.pagesAtRest < kPagesWorthGivingBack || !QCoreApplication::instance()) return;
-  if (!rest.timer) {
-    rest.timer = new QTimer;
-    rest.timer->setSingleShot(true);
-    rest.timer->setTimerType(Qt::CoarseTimer);
-    QObject::connect(rest.timer, &QTimer::timeout, [] { GiveBackFontPages(); });
-    // The timer goes with the application.
-    qAddPostRoutine([] {
-      delete Rest().timer;
-      Rest().timer = nullptr;
-    });
-  }
-  rest.timer->start(kFontRestMs);
 }
 
 void InstallClassicLook() {

@@ -52,13 +52,6 @@ QFont ToQFont(const forms::Font& f);
 // designs' sizes (its "l" is a "1"), while this face's fit half a Chinese character and stay
 // clear. nullopt for the other fonts, and where the face is not installed.
 std::optional<QFont> LatinFaceFor(const forms::Font& f);
-// The pages of the font files that drawing has read glyphs from, given back: the glyphs drawn so
-// far are kept by their fonts, and a glyph met later is read from the file again.
-void GiveBackFontPages();
-// Called after painting: kFontRestMs after painting last read new pages of the font files,
-// GiveBackFontPages runs by itself.
-void RestAfterPainting();
-inline constexpr int kFontRestMs = 3000;
 // The application palette from the system colour table.
 void InstallClassicLook();
 

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "desktop/pictures.h"
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -29,10 +31,14 @@ struct Part {
 };
 
 struct Decoded {
-  std::weak_ptr<const std::vector<uint8_t>> bytes;
-  bool decodedOnce = false;
-  QSize size;            // known once decoded; empty when the bytes are no picture Qt can decode
+  std::weak_ptr<const forms::Picture> picture;
+  QSize size;            // known once decoded; empty when the file is no picture Qt can decode
   bool reduced = false;  // decoded smaller than its size (see kMaxDecodedPixels)
+  // The file as it was when the whole picture was last decoded; the parts and the stretched copy
+  // were made from it.
+  forms::FileStamp decodedFrom;
+  // The file as it was when it last could not be decoded: not read again until it changes.
+  std::optional<forms::FileStamp> undecodable;
   QPixmap whole;
   QPixmap stretched;  // the whole picture stretched to the size it was last drawn at
   Clock::time_point lastWhole, lastStretched;
@@ -52,8 +58,8 @@ constexpr int kPartsShare = 4;
 constexpr size_t kMaxParts = 8;
 
 struct Cache {
-  // Keyed by the picture's bytes, which the model shares between copies of a picture.
-  std::map<const void*, Decoded> entries;
+  // Keyed by the model's picture, which every window and control showing it shares.
+  std::map<const forms::Picture*, Decoded> entries;
   QTimer* release = nullptr;  // gives back whole pictures; made with the first one
 };
 
@@ -117,15 +123,20 @@ DecodedPicture Read(const std::vector<uint8_t>& bytes, const char* format) {
   return d;
 }
 
-DecodedPicture Decode(const forms::Picture& picture) {
-  const auto& bytes = *picture.bytes;
-  DecodedPicture d = Read(bytes, FormatOf(picture.kind));
+// Decodes the picture from its file as the file is now: read again, and recognised again, so
+// that a file changed since is decoded only if it is still a picture that may be decoded. The
+// bytes go as soon as they are decoded.
+DecodedPicture Decode(const forms::Picture& picture, forms::FileStamp& file) {
+  std::vector<uint8_t> bytes;
+  if (!desktop::ReadPictureBytes(picture.path, bytes, file)) return {};
+  const forms::PictureRef now = desktop::RecognisePicture(picture.path, bytes, file);
+  if (!now) return {};
+  DecodedPicture d = Read(bytes, FormatOf(now->kind));
   if (d.image.isNull()) d = Read(bytes, nullptr);
-  if (picture.kind == forms::Picture::Kind::Cursor && d.image.isNull()) {
+  if (now->kind == forms::Picture::Kind::Cursor && d.image.isNull()) {
     // A cursor file is an icon file with hot spots in place of the colour counts: read it as one.
-    std::vector<uint8_t> asIcon = bytes;
-    if (asIcon.size() > 2) asIcon[2] = 1;
-    d = Read(asIcon, "ICO");
+    bytes[2] = 1;
+    d = Read(bytes, "ICO");
   }
   return d;
 }
@@ -143,17 +154,17 @@ int64_t HeldBytes(const Decoded& d) {
 }
 
 Decoded* Entry(const forms::PictureRef& picture) {
-  if (!picture || !picture->bytes) return nullptr;
+  if (!picture) return nullptr;
   auto& entries = TheCache().entries;
-  const void* key = picture->bytes.get();
-  auto it = entries.find(key);
-  if (it != entries.end() && it->second.bytes.lock() == picture->bytes) return &it->second;
+  auto it = entries.find(picture.get());
+  if (it != entries.end() && it->second.picture.lock() == picture) return &it->second;
   // Forget pictures the model no longer holds.
   if (entries.size() > 64)
-    std::erase_if(entries, [](const auto& entry) { return entry.second.bytes.expired(); });
+    std::erase_if(entries, [](const auto& entry) { return entry.second.picture.expired(); });
   Decoded d;
-  d.bytes = picture->bytes;
-  return &(entries[key] = std::move(d));
+  d.picture = picture;
+  d.decodedFrom = picture->file;
+  return &(entries[picture.get()] = std::move(d));
 }
 
 void ArmRelease() {
@@ -189,15 +200,33 @@ void KeepWithinBudget(const Decoded& drawing) {
   }
 }
 
-// The whole decoded picture, decoded again when it was given back.
+// Whether the picture's file is still the one it was, as `stamp` has it.
+bool FileIs(const forms::Picture& picture, const forms::FileStamp& stamp) {
+  forms::Picture now = picture;
+  now.file = stamp;
+  return desktop::PictureFileUnchanged(now);
+}
+
+// The whole decoded picture, decoded again from its file when it was given back. What was kept
+// from the file as it was before (parts, the stretched copy) goes when the file has changed.
 const QPixmap& Whole(Decoded& d, const forms::Picture& picture) {
   d.lastWhole = Clock::now();
-  if (d.whole.isNull() && !(d.decodedOnce && d.size.isEmpty())) {
-    DecodedPicture decoded = Decode(picture);
+  if (d.whole.isNull() && !(d.undecodable && FileIs(picture, *d.undecodable))) {
+    forms::FileStamp file;
+    DecodedPicture decoded = Decode(picture, file);
     d.whole = QPixmap::fromImage(std::move(decoded.image));
-    d.decodedOnce = true;
-    d.size = d.whole.isNull() ? QSize() : decoded.size;
-    d.reduced = d.whole.size() != d.size;
+    if (d.whole.isNull()) {
+      d.undecodable = file;
+    } else {
+      d.undecodable.reset();
+      if (!(file == d.decodedFrom)) {
+        d.parts.clear();
+        d.stretched = QPixmap();
+        d.decodedFrom = file;
+      }
+      d.size = decoded.size;
+      d.reduced = d.whole.size() != d.size;
+    }
     KeepWithinBudget(d);
   }
   if (!d.whole.isNull()) ArmRelease();
@@ -271,7 +300,7 @@ void DrawUnscaled(QPainter& p, const QRect& target, Decoded& d, const forms::Pic
 Decoded* Sized(const forms::PictureRef& picture) {
   Decoded* d = Entry(picture);
   if (!d) return nullptr;
-  if (!d->decodedOnce) Whole(*d, *picture);
+  if (d->size.isEmpty()) Whole(*d, *picture);
   return d->size.isEmpty() ? nullptr : d;
 }
 
@@ -331,7 +360,7 @@ void ReleaseIdlePictures(int keepMs) {
   const auto keep = std::chrono::milliseconds(keepMs);
   std::optional<Clock::duration> soonest;
   bool released = false;
-  std::erase_if(cache.entries, [](const auto& entry) { return entry.second.bytes.expired(); });
+  std::erase_if(cache.entries, [](const auto& entry) { return entry.second.picture.expired(); });
   // A whole picture and a stretched copy each go once they have not been drawn for `keep`.
   const auto release = [&](QPixmap& pixmap, Clock::time_point last) {
     if (pixmap.isNull()) return;
@@ -359,10 +388,10 @@ void ReleaseIdlePictures(int keepMs) {
 }
 
 PictureCacheState CacheStateOf(const forms::PictureRef& picture) {
-  if (!picture || !picture->bytes) return {};
+  if (!picture) return {};
   const auto& entries = TheCache().entries;
-  auto it = entries.find(picture->bytes.get());
-  if (it == entries.end() || it->second.bytes.lock() != picture->bytes) return {};
+  auto it = entries.find(picture.get());
+  if (it == entries.end() || it->second.picture.lock() != picture) return {};
   const Decoded& d = it->second;
   return {!d.whole.isNull(), !d.stretched.isNull(), static_cast<int>(d.parts.size()),
           d.whole.size()};

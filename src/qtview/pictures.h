@@ -1,14 +1,16 @@
-// Pictures decoded for painting. The model holds a picture's file bytes; the view decodes them
-// when it first draws them and keeps the decoded picture while the model holds the picture, within
-// a bound: a very large picture is decoded scaled down, and all decoded pictures together stay
-// within a budget.
+// Pictures decoded for painting. The model knows a picture by its file; the view reads the file
+// and decodes it when it first draws the picture, and keeps none of the file's bytes once they
+// are decoded. What it keeps decoded is bounded: a very large picture is decoded scaled down, and
+// all decoded pictures together stay within a budget.
 //
 // A window that sits on the desktop all day redraws only small parts of its pictures (the clock's
 // line over the background, once a second). So a picture decoded whole is given back a few
 // seconds after it was last drawn whole, and a small area that is drawn on its own is kept as a
 // part: the next draw of that area takes the part and decodes nothing. A picture stretched over
 // its control is drawn from a copy of the control's size, kept while it is drawn; the whole
-// picture is decoded only to make that copy. Drawing a picture exposed again decodes it again.
+// picture is decoded only to make that copy. Drawing a picture exposed again, or stretched to
+// another size, reads its file and decodes it again; a file changed since is drawn as it now is,
+// if it is still a picture.
 #pragma once
 
 #include <QCursor>
@@ -23,7 +25,7 @@
 
 namespace orvenda::qtview {
 
-// The whole decoded picture; a null pixmap when its bytes cannot be decoded.
+// The whole decoded picture; a null pixmap when its file cannot be read or decoded.
 QPixmap PixmapOf(const forms::PictureRef& picture);
 // A pointer from a cursor file (its own hot spot) or an icon (hot spot in the middle).
 std::optional<QCursor> CursorOf(const forms::PictureRef& picture);

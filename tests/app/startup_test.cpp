@@ -249,12 +249,12 @@ TEST_F(Startup, ASkinThatIsNoPictureKeepsTheWindowsOwnPicture) {
 // forty times): each is read once and shared, however many windows and controls name it.
 TEST_F(Startup, WindowsNamingOnePictureShareOneCopyOfIt) {
   StartAndRoute();
-  std::map<std::string, std::set<const void*>> copies;  // by path: the distinct bytes held
+  std::map<std::string, std::set<const void*>> copies;  // by path: the distinct pictures held
   int named = 0;
   const auto note = [&](const forms::PictureRef& p) {
     if (!p) return;
     ++named;
-    copies[p->path].insert(p->bytes.get());
+    copies[p->path].insert(p.get());
   };
   for (forms::Form* f : app->Forms()) {
     if (!f->IsLoaded()) continue;

@@ -121,6 +121,62 @@ TEST(Pictures, HeaderSizesOutOfRangeAreNoPicture) {
   }
 }
 
+// The markers of a JPEG up to its first scan: SOI, a start of frame (`sof`) of the given size
+// with one colour per sampling-factor byte (0x22: two by two), and a scan header naming
+// `scanColours` of them.
+std::vector<uint8_t> JpegHeader(int sof, int width, int height, std::vector<int> factors,
+                                int scanColours) {
+  const auto colours = static_cast<int>(factors.size());
+  std::vector<uint8_t> b = Bytes({0xFF, 0xD8, 0xFF, sof, 0, 8 + 3 * colours, 8, height >> 8,
+                                  height & 255, width >> 8, width & 255, colours});
+  for (int k = 0; k < colours; ++k)
+    for (int v : {k + 1, factors[k], 0}) b.push_back(static_cast<uint8_t>(v));
+  for (int v : {0xFF, 0xDA, 0, 6 + 2 * scanColours, scanColours})
+    b.push_back(static_cast<uint8_t>(v));
+  for (int k = 0; k < scanColours; ++k)
+    for (int v : {k + 1, 0}) b.push_back(static_cast<uint8_t>(v));
+  for (int v : {0, 63, 0}) b.push_back(static_cast<uint8_t>(v));
+  return b;
+}
+
+// A JPEG whose scans must all be read before its first row comes out is decoded from the
+// coefficients of the whole picture, whatever size it is decoded at: one whose coefficients
+// would pass the bound is no picture; one decoded row by row is taken at any size.
+TEST(Pictures, AJpegIsTakenOnlyWhenWhatDecodingItHoldsStaysBounded) {
+  const std::vector<int> colour = {0x22, 0x11, 0x11};  // luminance at twice the colours
+  const std::vector<int> full = {0x11, 0x11, 0x11};
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    int64_t coefficients;
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {"baseline, one scan", JpegHeader(0xC0, 20000, 20000, colour, 3), 0, true},
+      {"progressive 100x100", JpegHeader(0xC2, 100, 100, colour, 1), (196 + 49 + 49) * 128, true},
+      {"progressive 4000x3000", JpegHeader(0xC2, 4000, 3000, colour, 1),
+       (500 * 376 + 250 * 188 * 2) * int64_t{128}, true},
+      {"progressive grey 8000x8000", JpegHeader(0xC2, 8000, 8000, {0x11}, 1),
+       1000 * 1000 * int64_t{128}, true},
+      {"progressive 8000x8000", JpegHeader(0xC2, 8000, 8000, colour, 1),
+       (1000 * 1000 + 500 * 500 * 2) * int64_t{128}, false},
+      {"progressive 20000x20000", JpegHeader(0xC2, 20000, 20000, colour, 3),
+       (2500 * 2500 + 1250 * 1250 * 2) * int64_t{128}, false},
+      {"progressive 5000x5000, full colour", JpegHeader(0xC2, 5000, 5000, full, 1),
+       625 * 625 * 3 * int64_t{128}, false},
+      {"progressive, arithmetic coding", JpegHeader(0xCA, 20000, 20000, colour, 1),
+       (2500 * 2500 + 1250 * 1250 * 2) * int64_t{128}, false},
+      {"one scan per colour", JpegHeader(0xC0, 8000, 8000, colour, 1),
+       (1000 * 1000 + 500 * 500 * 2) * int64_t{128}, false},
+      {"one scan per colour, small", JpegHeader(0xC1, 640, 480, colour, 1),
+       (80 * 60 + 40 * 30 * 2) * int64_t{128}, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(desktop::JpegCoefficientBytes(c.bytes), c.coefficients) << c.name;
+    EXPECT_EQ(desktop::RecognisePicture("x.jpg", c.bytes) != nullptr, c.taken) << c.name;
+  }
+}
+
 TEST(Pictures, AMissingFileOrAFolderLoadsNothing) {
   headless::TempProgramFolder folder;
   std::filesystem::create_directories(folder.File("\\bg\\flower\\01.jpg"));
@@ -219,8 +275,8 @@ TEST(Pictures, AProgramReadsAPictureFileOnceAndSharesIt) {
   forms::PictureRef second = program.LoadPicture(path);
   ASSERT_TRUE(second);
   EXPECT_NE(second, first);
-  EXPECT_EQ(second->bytes->size(), 80u);
-  EXPECT_EQ(first->bytes->size(), 64u);
+  EXPECT_EQ(second->file.size, 80);
+  EXPECT_EQ(first->file.size, 64);
   EXPECT_EQ(reads(), 2u);
   // Replaced by another file of the same size.
   WriteGif(folder.File("\\bg\\b.gif"), 80);
@@ -231,7 +287,7 @@ TEST(Pictures, AProgramReadsAPictureFileOnceAndSharesIt) {
   // Removed: nothing is loaded, and the picture already held stays.
   std::filesystem::remove(folder.File("\\bg\\a.gif"));
   EXPECT_FALSE(program.LoadPicture(path));
-  EXPECT_EQ(third->bytes->size(), 80u);
+  EXPECT_EQ(third->file.size, 80);
 
   // Once nothing holds it, a picture is read afresh.
   WriteGif(folder.File("\\bg\\a.gif"), 64);

@@ -1,4 +1,5 @@
-// Picture recognition by header, on any bytes: a picture is taken only with a size it may have.
+// Picture recognition by header, on any bytes: a picture is taken only with a size it may have,
+// and a JPEG only when what decoding it holds stays within its bound.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,12 +8,14 @@
 #include "desktop/pictures.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  auto picture =
-      orvenda::desktop::RecognisePicture("fuzz", std::vector<uint8_t>(data, data + size));
+  const std::vector<uint8_t> bytes(data, data + size);
+  const int64_t coefficients = orvenda::desktop::JpegCoefficientBytes(bytes);
+  if (coefficients < 0) std::abort();
+  auto picture = orvenda::desktop::RecognisePicture("fuzz", bytes);
   if (picture && (picture->widthPx <= 0 || picture->heightPx <= 0 ||
                   picture->widthPx > orvenda::desktop::kMaxPictureSide ||
-                  picture->heightPx > orvenda::desktop::kMaxPictureSide || !picture->bytes ||
-                  picture->bytes->size() != size))
+                  picture->heightPx > orvenda::desktop::kMaxPictureSide ||
+                  coefficients > orvenda::desktop::kMaxJpegCoefficientBytes))
     std::abort();
   return 0;
 }

@@ -1,44 +1,11 @@
 // The view's painting: only the controls whose drawn look changed are repainted, only the
 // controls that meet the region to paint are drawn, and tooltips are renewed just before they
 // show.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <string_view>
 
 #include "view_fixture.h"
 
 namespace orvenda::view_test {
-
-// The pages of font files that this process holds, from the present bits of its own page map.
-long FontPagesHeld() {
-  std::FILE* maps = std::fopen("/proc/self/maps", "re");
-  const int pagemap = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-  long held = 0;
-  char line[4096];
-  while (maps && pagemap >= 0 && std::fgets(line, sizeof line, maps)) {
-    unsigned long from = 0, to = 0;
-    int pathAt = 0;
-    if (std::sscanf(line, "%lx-%lx %*s %*s %*s %*s %n", &from, &to, &pathAt) < 2 || !pathAt)
-      continue;
-    std::string_view path(line + pathAt);
-    while (!path.empty() && (path.back() == '\n' || path.back() == ' ')) path.remove_suffix(1);
-    if (!path.ends_with(".ttf") && !path.ends_with(".ttc") && !path.ends_with(".otf")) continue;
-    const long page = ::sysconf(_SC_PAGESIZE);
-    for (unsigned long at = from; at < to; at += page) {
-      uint64_t entry = 0;
-      if (::pread(pagemap, &entry, sizeof entry, static_cast<off_t>(at / page * sizeof entry)) ==
-              sizeof entry &&
-          (entry >> 63))
-        ++held;
-    }
-  }
-  if (pagemap >= 0) ::close(pagemap);
-  if (maps) std::fclose(maps);
-  return held;
-}
 
 TEST_F(ViewTest, OnlyWhatChangedIsRepainted) {
   ShowA();
@@ -139,33 +106,6 @@ TEST_F(ViewTest, TooltipsAreRenewedJustBeforeTheyShow) {
   // Renewing tooltips repainted nothing.
   EXPECT_EQ(view->PaintCount(), paints);
   EXPECT_EQ(std::count(program->trace.begin(), program->trace.end(), "ToolTipShowing"), 2);
-}
-
-// Text drawn in a face and size for the first time reads its glyphs from the font file, which is
-// mapped whole; once the window is at rest, the pages read go back by themselves, and the text
-// draws the same pixels after, without reading its glyphs again.
-TEST_F(ViewTest, AtRestTheFontFilesPagesReadGoBackAndTheTextDrawsTheSame) {
-  ShowA();
-  ASSERT_TRUE(RunUntil([&] { return view->PaintCount() > 0; }));
-  Settle();
-  qtview::GiveBackFontPages();
-  EXPECT_EQ(FontPagesHeld(), 0);
-
-  // Characters at a size that no other test draws.
-  TestForm& a = program->A;
-  const int paints = view->PaintCount();
-  program->Dispatch("A.text", [&] {
-    a.Label2.FontSize(15);
-    a.Label2.Caption("麒麟鹦鹉鹭鸶翡翠琥珀玳瑁");
-  });
-  ASSERT_TRUE(RunUntil([&] { return view->PaintCount() > paints; }));
-  const long read = FontPagesHeld();
-  EXPECT_GT(read, 0);
-  const QImage drawn = view->grab().toImage();
-
-  EXPECT_TRUE(RunUntil([&] { return FontPagesHeld() == 0; }, qtview::kFontRestMs + 5000));
-  EXPECT_EQ(view->grab().toImage(), drawn);
-  EXPECT_LT(FontPagesHeld(), read);
 }
 
 }  // namespace orvenda::view_test

@@ -2,13 +2,18 @@
 // while, small areas drawn on their own are kept as parts, and what the parts draw is exactly what
 // the whole picture draws.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QTimer>
+#include <cstring>
+#include <fstream>
 
 #include "desktop/pictures.h"
+#include "headless/temp_folder.h"
 #include "qtview/pictures.h"
 #include "view_fixture.h"
 
@@ -19,17 +24,40 @@ using qtview::DrawPicture;
 using qtview::DrawPictureIn;
 using qtview::ReleaseIdlePictures;
 
+// The folder of the pictures the tests write: a picture is read from its file when it is loaded
+// and again whenever the view decodes it.
+headless::TempProgramFolder& PictureFolder() {
+  static headless::TempProgramFolder folder;
+  return folder;
+}
+
+// Writes the bytes to a new file of the folder and loads it as the programs do.
+PictureRef PictureFile(const QByteArray& bytes, const std::string& ext) {
+  static int files = 0;
+  const fs::path file = PictureFolder().Path() / ("p" + std::to_string(++files) + "." + ext);
+  std::ofstream(file, std::ios::binary).write(bytes.constData(), bytes.size());
+  return desktop::ReadPictureFile(file.string());
+}
+
+QByteArray Encoded(const QImage& image, const char* format, bool progressive = false) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
+  writer.setProgressiveScanWrite(progressive);
+  EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
+  return bytes;
+}
+
 // A PNG picture in which neighbouring pixels differ, so that a part drawn one pixel off shows.
-PictureRef TestPicture(int w, int h) {
+QImage TestImage(int w, int h, int shift = 0) {
   QImage image(w, h, QImage::Format_RGB32);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, x ^ y));
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return desktop::RecognisePicture("test.png", std::vector<uint8_t>(png.begin(), png.end()));
+    for (int x = 0; x < w; ++x)
+      image.setPixel(x, y, qRgb((x * 7 + shift) % 256, (y * 5) % 256, x ^ y));
+  return image;
 }
+PictureRef TestPicture(int w, int h) { return PictureFile(Encoded(TestImage(w, h), "PNG"), "png"); }
 
 QImage Canvas() {
   QImage canvas(420, 320, QImage::Format_RGB32);
@@ -45,10 +73,9 @@ QImage Drawn(const PictureRef& picture, QPoint at, const QRegion& dirty) {
   return canvas;
 }
 
-// What the picture looks like drawn whole and clipped, straight from its bytes.
+// What the picture's file looks like drawn whole and clipped.
 QImage Expected(const PictureRef& picture, QPoint at, const QRegion& dirty) {
-  QImage source;
-  source.loadFromData(picture->bytes->data(), static_cast<int>(picture->bytes->size()), "PNG");
+  const QImage source(QString::fromStdString(picture->path));
   QImage canvas = Canvas();
   QPainter p(&canvas);
   p.setClipRegion(dirty);
@@ -132,8 +159,7 @@ TEST_F(PictureCacheTest, OnlyTheAreasDrawnAgainAndAgainStayDecoded) {
 
 TEST_F(PictureCacheTest, AStretchedPictureFillsItsTargetAtEverySize) {
   const PictureRef picture = TestPicture(400, 300);
-  QImage source;
-  source.loadFromData(picture->bytes->data(), static_cast<int>(picture->bytes->size()), "PNG");
+  const QImage source(QString::fromStdString(picture->path));
   for (const QSize size : {QSize(200, 150), QSize(17, 17), QSize(721, 17), QSize(200, 150)}) {
     QImage canvas(800, 400, QImage::Format_RGB32);
     canvas.fill(qRgb(128, 128, 128));
@@ -186,10 +212,9 @@ TEST_F(PictureCacheTest, AStretchedPictureDrawnAgainAndAgainKeepsOnlyItsStretche
 }
 
 TEST_F(PictureCacheTest, BytesThatDoNotDecodeDrawNothing) {
-  PictureRef good = TestPicture(20, 20);
-  std::vector<uint8_t> bytes(good->bytes->begin(), good->bytes->begin() + 40);
-  bytes.resize(200, 0x5A);  // a PNG header, then nothing of a picture
-  const PictureRef broken = desktop::RecognisePicture("broken.png", std::move(bytes));
+  QByteArray bytes = Encoded(TestImage(20, 20), "PNG").left(40);
+  bytes.append(160, '\x5A');  // a PNG header, then nothing of a picture
+  const PictureRef broken = PictureFile(bytes, "png");
   ASSERT_NE(broken, nullptr);
   EXPECT_EQ(Drawn(broken, QPoint(0, 0), QRegion(0, 0, 420, 320)), Canvas());
   EXPECT_TRUE(qtview::PixmapOf(broken).isNull());
@@ -223,15 +248,14 @@ TEST_F(PictureCacheTest, PalettedCursorsAndIconsDecodeWithTheirMasks) {
 }
 
 // A JPEG picture: its left half black, its right half white.
-PictureRef HalvesPicture(int w, int h, QImage::Format format) {
+QImage HalvesImage(int w, int h, QImage::Format format) {
   QImage image(w, h, format);
   image.fill(Qt::white);
   QPainter(&image).fillRect(0, 0, w / 2, h, Qt::black);
-  QByteArray jpeg;
-  QBuffer buffer(&jpeg);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPG");
-  return desktop::RecognisePicture("halves.jpg", std::vector<uint8_t>(jpeg.begin(), jpeg.end()));
+  return image;
+}
+PictureRef HalvesPicture(int w, int h, QImage::Format format) {
+  return PictureFile(Encoded(HalvesImage(w, h, format), "JPG"), "jpg");
 }
 
 TEST_F(PictureCacheTest, AVeryLargePictureIsDecodedScaledDownAndStillDrawsWhole) {
@@ -265,11 +289,12 @@ TEST_F(PictureCacheTest, AVeryLargePictureIsDecodedScaledDownAndStillDrawsWhole)
 TEST_F(PictureCacheTest, DecodedPicturesTogetherStayWithinTheBudget) {
   // Three pictures at the largest size decoded whole, each its own bytes: together past the
   // budget, so the ones drawn before are given back; each draws again when drawn.
-  const PictureRef first = HalvesPicture(4096, 4096, QImage::Format_RGB32);
-  ASSERT_TRUE(first);
+  const QByteArray jpeg = Encoded(HalvesImage(4096, 4096, QImage::Format_RGB32), "JPG");
   std::vector<PictureRef> pictures;
-  for (int k = 0; k < 3; ++k)
-    pictures.push_back(desktop::RecognisePicture("copy.jpg", *first->bytes));
+  for (int k = 0; k < 3; ++k) {
+    pictures.push_back(PictureFile(jpeg, "jpg"));
+    ASSERT_TRUE(pictures.back());
+  }
   QImage canvas(64, 64, QImage::Format_RGB32);
   QPainter p(&canvas);
   for (const PictureRef& picture : pictures) {
@@ -287,6 +312,161 @@ TEST_F(PictureCacheTest, DecodedPicturesTogetherStayWithinTheBudget) {
   EXPECT_LT(qGray(canvas.pixel(10, 32)), 40);
   EXPECT_GT(qGray(canvas.pixel(54, 32)), 215);
   ReleaseIdlePictures(0);
+}
+
+// Once a picture is decoded nothing of its file stays with the program: a picture of several
+// megabytes held by a window costs what is kept decoded, and once that is given back, nothing.
+TEST_F(PictureCacheTest, NoBytesOfThePicturesFileAreKeptOnceItIsDecoded) {
+  QImage noise(2400, 2400, QImage::Format_RGB32);
+  uint32_t seed = 12345;
+  for (int y = 0; y < noise.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(noise.scanLine(y));
+    for (int x = 0; x < noise.width(); ++x) line[x] = (seed = seed * 1664525u + 1013904223u) >> 8;
+  }
+  QImageWriter::supportedImageFormats();  // the plugins loaded before the heap is counted
+  const QByteArray jpeg = [&] {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setQuality(100);
+    writer.write(noise);
+    return bytes;
+  }();
+  noise = QImage();
+  ASSERT_GT(jpeg.size(), 8 << 20);
+  const auto heap = [] {
+    const struct mallinfo2 m = ::mallinfo2();
+    return static_cast<int64_t>(m.uordblks + m.hblkhd);
+  };
+  ReleaseIdlePictures(0);
+  const int64_t before = heap();
+
+  const PictureRef picture = PictureFile(jpeg, "jpg");
+  ASSERT_TRUE(picture);
+  QImage canvas(300, 300, QImage::Format_RGB32);
+  {
+    QPainter p(&canvas);
+    DrawPicture(p, QPoint(0, 0), picture, QRegion(0, 0, 300, 300));
+  }
+  ASSERT_TRUE(CacheStateOf(picture).whole);
+  EXPECT_LT(heap() - before, qtview::DecodedBytes() + (1 << 20)) << "the decoded picture only";
+  ReleaseIdlePictures(0);
+  EXPECT_LT(heap() - before, 1 << 20) << "file of " << jpeg.size() << " bytes";
+  // Drawn again, it is read again from its file.
+  QImage again(300, 300, QImage::Format_RGB32);
+  {
+    QPainter p(&again);
+    DrawPicture(p, QPoint(0, 0), picture, QRegion(0, 0, 300, 300));
+  }
+  EXPECT_EQ(again, canvas);
+  ReleaseIdlePictures(0);
+}
+
+// A picture is decoded from its file as the file is when it is drawn whole: written anew since,
+// it draws as it now is, with nothing left of the old one; removed, it draws nothing new.
+TEST_F(PictureCacheTest, AFileChangedSinceItWasDrawnDrawsAsItNowIs) {
+  const QPoint at(0, 0);
+  const QRegion all(0, 0, 420, 320), clockLine(20, 270, 200, 16);
+  for (const bool removed : {false, true}) {
+    SCOPED_TRACE(removed ? "removed" : "written anew");
+    const PictureRef picture = TestPicture(400, 300);
+    const QImage old = Expected(picture, at, all);
+    Drawn(picture, at, all);
+    Drawn(picture, at, clockLine);  // kept as a part
+    ReleaseIdlePictures(0);
+    ASSERT_EQ(CacheStateOf(picture).parts, 1);
+
+    const fs::path file = picture->path;
+    if (removed) {
+      fs::remove(file);
+      EXPECT_EQ(Drawn(picture, at, clockLine).copy(clockLine.boundingRect()),
+                old.copy(clockLine.boundingRect()))
+          << "its part drawn as it was";
+      EXPECT_EQ(Drawn(picture, at, QRegion(300, 10, 60, 12)), Canvas()) << "nothing else";
+      continue;
+    }
+    // Another picture of another size in its place, written a little later.
+    const QByteArray png = Encoded(TestImage(300, 200, 100), "PNG");
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(png.constData(), png.size());
+    const QImage now = Expected(picture, at, all);
+    ASSERT_NE(now, old);
+    EXPECT_EQ(Drawn(picture, at, all), now);
+    EXPECT_EQ(CacheStateOf(picture).parts, 0) << "the old picture's part is gone";
+    EXPECT_EQ(Drawn(picture, at, QRegion(20, 170, 200, 16)),
+              Expected(picture, at, QRegion(20, 170, 200, 16)));
+  }
+  ReleaseIdlePictures(0);
+}
+
+// The peak of what the process has held since `ResetPeak`, and what it holds now, in kB.
+int64_t StatusKb(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field, 0) == 0) return std::stoll(line.substr(std::strlen(field)));
+  return -1;
+}
+bool ResetPeak() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.close();
+  return clear.good();
+}
+
+// A progressive JPEG is decoded from the coefficients of the whole picture: one within the bound
+// draws as a picture decoded row by row does, scaled down when very large; one past the bound is
+// no picture, and the view, reading a file that became one, never decodes it.
+TEST_F(PictureCacheTest, AProgressivePictureIsDecodedOnlyWithinTheBound) {
+  {
+    SCOPED_TRACE("within the bound");
+    const QByteArray jpeg = Encoded(HalvesImage(600, 300, QImage::Format_RGB32), "JPG", true);
+    const PictureRef picture = PictureFile(jpeg, "jpg");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(desktop::JpegCoefficientBytes(std::vector<uint8_t>(jpeg.begin(), jpeg.end())), 0)
+        << "written progressive";
+    QImage canvas(300, 150, QImage::Format_RGB32);
+    canvas.fill(qRgb(128, 0, 0));
+    {
+      QPainter p(&canvas);
+      DrawPictureIn(p, QRect(0, 0, 300, 150), picture, QRegion(0, 0, 300, 150));
+    }
+    EXPECT_LT(qGray(canvas.pixel(60, 75)), 40);
+    EXPECT_GT(qGray(canvas.pixel(240, 75)), 215);
+    ReleaseIdlePictures(0);
+  }
+  // A small progressive picture whose frame says 12000 by 12000 pixels: a decoder takes the
+  // coefficients of that size (more than 400 MB) whatever the scans hold.
+  QByteArray jpeg = Encoded(HalvesImage(64, 64, QImage::Format_RGB32), "JPG", true);
+  const auto sof = jpeg.indexOf("\xFF\xC2");
+  ASSERT_GT(sof, 0);
+  for (const int at : {5, 7}) {
+    jpeg[sof + at] = static_cast<char>(12000 >> 8);
+    jpeg[sof + at + 1] = static_cast<char>(12000 & 255);
+  }
+  ASSERT_GT(desktop::JpegCoefficientBytes(std::vector<uint8_t>(jpeg.begin(), jpeg.end())),
+            int64_t{400} << 20);
+  EXPECT_FALSE(PictureFile(jpeg, "jpg")) << "no picture this program shows";
+
+  // The view's own bound, for a file that became such a picture after it was loaded.
+  const fs::path file = PictureFolder().Path() / "progressive.jpg";
+  std::ofstream(file, std::ios::binary).write(jpeg.constData(), jpeg.size());
+  auto loaded = std::make_shared<forms::Picture>();
+  loaded->path = file.string();
+  loaded->kind = forms::Picture::Kind::Jpeg;
+  loaded->widthPx = loaded->heightPx = 12000;
+  const PictureRef picture = loaded;
+  if (!ResetPeak()) GTEST_SKIP() << "the peak resident size cannot be reset here";
+  const int64_t before = StatusKb("VmRSS:");
+  QImage canvas(300, 300, QImage::Format_RGB32);
+  canvas.fill(qRgb(128, 0, 0));
+  {
+    QPainter p(&canvas);
+    DrawPictureIn(p, QRect(0, 0, 300, 300), picture, QRegion(0, 0, 300, 300));
+  }
+  EXPECT_LT(StatusKb("VmHWM:") - before, 64 << 10) << "kB held at the peak of drawing it";
+  EXPECT_FALSE(CacheStateOf(picture).whole);
+  EXPECT_EQ(canvas.pixel(150, 150), qRgb(128, 0, 0)) << "nothing drawn";
 }
 
 // The window at rest: a label over the window's picture changes once a second, and the
