@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "program_folder_fixture.h"
 #include "real_program.h"
-#include "window_manager_desktop.h"
+#include "window_manager_run.h"
 
 namespace orvenda::test {
 namespace {
@@ -20,18 +19,11 @@ constexpr const char* kTitle = "Orvenda v1.23";  // the main window's and the bo
 constexpr const char* kLogin = "Orvenda--管理员登录";
 constexpr const char* kRecovery = "Orvenda--密码查询";
 
-// Design positions are in twips, 15 to the pixel.
-constexpr int Px(int twips) { return twips / 15; }
-
-class MessageBoxRun : public ProgramFolderRun {
+class MessageBoxRun : public WindowManagerFolderRun {
  protected:
   void SetUp() override {
-    ProgramFolderRun::SetUp();
-    if (IsSkipped()) return;
-    for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/openbox"})
-      if (!std::filesystem::exists(tool)) GTEST_SKIP() << "no " << tool;
-    desktop = std::make_unique<WindowManagerDesktop>(Runtime());
-    ASSERT_TRUE(desktop->Ready()) << desktop->Problem();
+    WindowManagerFolderRun::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     x = XOpenDisplay(desktop->DisplayName().c_str());
     ASSERT_NE(x, nullptr);
   }
@@ -87,8 +79,7 @@ class MessageBoxRun : public ProgramFolderRun {
     XSync(x, False);
   }
 
-  std::unique_ptr<WindowManagerDesktop> desktop;
-  std::unique_ptr<RealProgram> program;  // goes before the desktop it runs on
+  std::unique_ptr<RealProgram> program;
   Display* x = nullptr;
 };
 

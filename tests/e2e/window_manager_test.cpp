@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "program_folder_fixture.h"
 #include "real_program.h"
-#include "window_manager_desktop.h"
+#include "window_manager_run.h"
 
 namespace orvenda::test {
 namespace {
@@ -20,20 +19,8 @@ constexpr const char* kLogin = "Orvenda--管理员登录";
 constexpr const char* kMiniSettings = "Orvenda1.23--迷你模式--设置配置";
 constexpr const char* kCourseEditor = "Orvenda--课程属性";
 
-// Design sizes are in twips, 15 to the pixel.
-constexpr int Px(int twips) { return twips / 15; }
-
-class WindowManagerRun : public ProgramFolderRun {
+class WindowManagerRun : public WindowManagerFolderRun {
  protected:
-  void SetUp() override {
-    ProgramFolderRun::SetUp();
-    if (IsSkipped()) return;
-    for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/openbox"})
-      if (!std::filesystem::exists(tool)) GTEST_SKIP() << "no " << tool;
-    desktop = std::make_unique<WindowManagerDesktop>(Runtime());
-    ASSERT_TRUE(desktop->Ready()) << desktop->Problem();
-  }
-
   // Starts a program of the folder on this desktop; its message boxes are real ones.
   RealProgram& Start(const std::string& exe = "Orvenda.exe") {
     programs.push_back(std::make_unique<RealProgram>(
@@ -127,8 +114,7 @@ class WindowManagerRun : public ProgramFolderRun {
   // Its items are 24 pixels apart, the first 8 pixels from the top, 60 from the left.
   void ClickMenuRow(Window menu, int row) { ClickIn(menu, 60, 16 + 24 * (row - 1)); }
 
-  std::unique_ptr<WindowManagerDesktop> desktop;
-  std::vector<std::unique_ptr<RealProgram>> programs;  // go before the desktop they run on
+  std::vector<std::unique_ptr<RealProgram>> programs;
 };
 
 // ---------------------------------------------------------------- the mini window
