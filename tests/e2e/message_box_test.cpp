@@ -50,7 +50,7 @@ class MessageBoxRun : public WindowManagerFolderRun {
   // A message box: a window titled as the main window, other than the ones given.
   Window WaitForBox(const std::vector<Window>& others) {
     Window found = 0;
-    Eventually(
+    WaitUntil(
         [&] {
           for (Window w : desktop->Stacking())
             if (desktop->Title(w) == kTitle && desktop->State(w) == NormalState &&
@@ -96,7 +96,7 @@ TEST_F(MessageBoxRun, AYesNoBoxIgnoresEscapeAndTheCloseRequest) {
   ClickIn(menu, 60, 16 + 24 * 10);  // the eleventh item, " 卸载"
   const Window box = WaitForBox({main});
   ASSERT_NE(box, 0u) << Errors();
-  ASSERT_TRUE(Eventually([&] { return desktop->Active() == box; })) << "the box has no focus";
+  ASSERT_TRUE(WaitUntil([&] { return desktop->Active() == box; })) << "the box has no focus";
 
   desktop->Key(XK_Escape);
   AskToClose(box);
@@ -106,9 +106,9 @@ TEST_F(MessageBoxRun, AYesNoBoxIgnoresEscapeAndTheCloseRequest) {
   // Yes was taken by the same box: the missing uninstaller is reported in a new one.
   const Window missing = WaitForBox({main, box});
   ASSERT_NE(missing, 0u) << "Escape or the close request answered the Yes/No box\n" << Errors();
-  EXPECT_TRUE(Eventually([&] { return !Managed(box); }));
+  EXPECT_TRUE(WaitUntil([&] { return !Managed(box); }));
   desktop->Key(XK_Return);
-  EXPECT_TRUE(Eventually([&] { return !Managed(missing); }));
+  EXPECT_TRUE(WaitUntil([&] { return !Managed(missing); }));
   EXPECT_TRUE(program->Running());
 }
 
@@ -121,9 +121,9 @@ TEST_F(MessageBoxRun, ABoxWithCancelClosesOnEscape) {
   ClickIn(main, Px(3480 + 487), Px(2280 + 127));  // Monday "1--2"
   const Window box = WaitForBox({main});
   ASSERT_NE(box, 0u) << Errors();
-  ASSERT_TRUE(Eventually([&] { return desktop->Active() == box; })) << "the box has no focus";
+  ASSERT_TRUE(WaitUntil([&] { return desktop->Active() == box; })) << "the box has no focus";
   desktop->Key(XK_Escape);
-  EXPECT_TRUE(Eventually([&] { return !Managed(box); })) << Errors();
+  EXPECT_TRUE(WaitUntil([&] { return !Managed(box); })) << Errors();
   desktop->Settle();
   EXPECT_EQ(desktop->Find(kLogin), 0u);
   EXPECT_TRUE(program->Running());

@@ -31,16 +31,6 @@ namespace orvenda::test {
 
 using namespace std::chrono_literals;
 
-// Polls `done` every 20 ms until it holds or `limit` has passed; returns whether it held.
-inline bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s) {
-  const auto until = std::chrono::steady_clock::now() + limit;
-  while (true) {
-    if (done()) return true;
-    if (std::chrono::steady_clock::now() >= until) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-}
-
 // The window manager's settings: one desktop, new windows take the focus, a press in a window
 // focuses and raises it (openbox's own defaults), the title bar drags, its buttons act, Alt+F4
 // closes the active window and the frame's corner grips and edges size a window (openbox's
@@ -134,7 +124,7 @@ class WindowManagerDesktop {
                                  "PATH=/usr/bin:/bin"},
         folder / "openbox.log",
         std::vector<std::string>{"--config-file", (folder / "openbox.xml").string()}, 10s);
-    if (!Eventually([&] { return WindowManagerName() == "Openbox"; }, 30s))
+    if (!WaitUntil([&] { return WindowManagerName() == "Openbox"; }, 30s))
       problem_ = "openbox did not start: " + ReadAll(folder / "openbox.log");
   }
   WindowManagerDesktop(const WindowManagerDesktop&) = delete;
@@ -174,11 +164,11 @@ class WindowManagerDesktop {
   // Waits for it; 0 when it does not come.
   Window WaitFor(const std::string& title, Window except = 0) {
     Window found = 0;
-    Eventually([&] { return (found = Find(title, except)) != 0; }, 30s);
+    WaitUntil([&] { return (found = Find(title, except)) != 0; }, 30s);
     return found;
   }
   bool WaitGone(const std::string& title) {
-    return Eventually([&] { return Find(title) == 0; }, 30s);
+    return WaitUntil([&] { return Find(title) == 0; }, 30s);
   }
   // WM_STATE: NormalState, IconicState, or WithdrawnState when the window manager has let it go.
   long State(Window w) {
@@ -303,7 +293,7 @@ class WindowManagerDesktop {
     if (!probe_) probe_ = XCreateSimpleWindow(x_, Root(), 0, 0, 1, 1, 0, 0, 0);
     XDeleteProperty(x_, probe_, Intern("_NET_FRAME_EXTENTS"));
     SendToRoot(probe_, "_NET_REQUEST_FRAME_EXTENTS", {});
-    Eventually([&] { return FrameExtents(probe_).size() == 4; }, 30s);
+    WaitUntil([&] { return FrameExtents(probe_).size() == 4; }, 30s);
   }
   // Asks the window manager to minimise the window, as its minimise button or a taskbar does.
   void AskToMinimise(Window w) {
@@ -333,7 +323,7 @@ class WindowManagerDesktop {
     ~StateWatch() { XSelectInput(d_.x_, w_, NoEventMask); }
     bool WaitForChange() {
       const ::Atom state = d_.Intern("WM_STATE");
-      return Eventually(
+      return WaitUntil(
           [&] {
             XEvent e;
             while (XCheckWindowEvent(d_.x_, w_, PropertyChangeMask | StructureNotifyMask, &e))

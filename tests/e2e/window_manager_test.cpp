@@ -70,10 +70,10 @@ class WindowManagerRun : public WindowManagerFolderRun {
     bool moving = false;
     for (int step = 1; step <= 20 && !moving; ++step) {
       desktop->MoveTo(sx + dx * step / 20, sy + dy * step / 20);
-      moving = Eventually([&] { return !movedBy(0, 0); }, 200ms);
+      moving = WaitUntil([&] { return !movedBy(0, 0); }, 200ms);
     }
     desktop->MoveTo(sx + dx, sy + dy);
-    const bool there = Eventually([&] { return movedBy(dx, dy); }, 10s);
+    const bool there = WaitUntil([&] { return movedBy(dx, dy); }, 10s);
     desktop->Release();
     desktop->Settle();  // the window manager has let the pointer go
     return moving && there;
@@ -97,10 +97,10 @@ class WindowManagerRun : public WindowManagerFolderRun {
   // welcome has gone; 0 when it does not come.
   Window OpenMiniSettings(Window mini) {
     Window settings = 0;
-    Eventually(
+    WaitUntil(
         [&] {
           ClickIn(mini, 24, 72);
-          return Eventually([&] { return (settings = desktop->Find(kMiniSettings)) != 0; }, 1s);
+          return WaitUntil([&] { return (settings = desktop->Find(kMiniSettings)) != 0; }, 1s);
         },
         30s);
     return settings;
@@ -149,15 +149,15 @@ TEST_F(WindowManagerRun, TheMiniWindowDraggedAwayReturnsToItsCorner) {
   bool moved = false;
   for (int step = 1; step <= 60 && !moved; ++step) {
     desktop->MoveTo(x + 5 * step, y + 4 * step);
-    moved = Eventually([&] { return desktop->ClientRect(mini).x > 0; }, 200ms);
+    moved = WaitUntil([&] { return desktop->ClientRect(mini).x > 0; }, 200ms);
   }
   desktop->MoveTo(x + 320, y + 260);
-  Eventually([&] { return desktop->ClientRect(mini).x >= 300; }, 5s);
+  WaitUntil([&] { return desktop->ClientRect(mini).x >= 300; }, 5s);
   desktop->Release();
   ASSERT_TRUE(moved) << "the window manager did not move the mini window";
 
   // The window goes back to its corner at the next tick of its clock.
-  EXPECT_TRUE(Eventually([&] { return desktop->ClientRect(mini) == corner; }, 10s))
+  EXPECT_TRUE(WaitUntil([&] { return desktop->ClientRect(mini) == corner; }, 10s))
       << "still at " << desktop->ClientRect(mini).x << "," << desktop->ClientRect(mini).y;
 }
 
@@ -167,10 +167,10 @@ TEST_F(WindowManagerRun, TheSplashHasItsBorderButNoTitleBar) {
   const pid_t program = Start().Pid();
   // The splash is the program's first window, for a second and a half.
   Window splash = 0;
-  ASSERT_TRUE(Eventually([&] { return (splash = desktop->FirstOf(program)) != 0; }, 30s))
+  ASSERT_TRUE(WaitUntil([&] { return (splash = desktop->FirstOf(program)) != 0; }, 30s))
       << Errors();
   std::vector<long> extents;
-  ASSERT_TRUE(Eventually([&] { return (extents = desktop->FrameExtents(splash)).size() == 4; }));
+  ASSERT_TRUE(WaitUntil([&] { return (extents = desktop->FrameExtents(splash)).size() == 4; }));
   const Rect client = desktop->ClientRect(splash);
 
   // A border of the same width all round: no title bar above.
@@ -271,8 +271,8 @@ TEST_P(FramedWindowRun, HasTheClientAreaOfItsDesignAndOffersOnlyItsButtons) {
     desktop->AskToMinimise(w);
     ASSERT_TRUE(watch.WaitForChange()) << "the window manager did not minimise it";
   }
-  EXPECT_TRUE(Eventually([&] { return desktop->State(w) == NormalState; })) << "left minimised";
-  EXPECT_TRUE(Eventually([&] {
+  EXPECT_TRUE(WaitUntil([&] { return desktop->State(w) == NormalState; })) << "left minimised";
+  EXPECT_TRUE(WaitUntil([&] {
     const Window main = desktop->Find(kMain);
     return design.opened == FramedWindow::Opened::AtStartWithAPassword || main != 0;
   })) << "the main window was left minimised";
@@ -318,7 +318,7 @@ TEST_P(MainWindowClose, SavesClosesTheCompanionsAndEndsTheProgram) {
   ClickMenuRow(OpenMainMenu(main), 2);  // the menu names: Velmora
   ASSERT_NE(desktop->WaitFor("Velmora"), 0u) << Errors();
   ClickIn(main, 200, Px(6960) + 8);  // the status line: the main window is the active one
-  ASSERT_TRUE(Eventually([&] { return desktop->Active() == main; }));
+  ASSERT_TRUE(WaitUntil([&] { return desktop->Active() == main; }));
 
   if (GetParam() == CloseBy::AltF4)
     desktop->Chord(XK_Alt_L, XK_F4);
@@ -377,26 +377,26 @@ TEST_F(WindowManagerRun, AfterTheWrongPasswordMessageTheLoginHasTheKeyboardAgain
   const Window main = desktop->WaitFor(kMain);
   ASSERT_NE(main, 0u) << Errors();
   // The re-login item is enabled within a second of the read-only start.
-  ASSERT_TRUE(Eventually(
+  ASSERT_TRUE(WaitUntil(
       [&] {
         const Window menu =
             desktop->Find("ZorMenu1") ? desktop->Find("ZorMenu1") : OpenMainMenu(main);
         ClickMenuRow(menu, 8);
-        return Eventually([&] { return (login = desktop->Find(kLogin)) != 0; }, 1s);
+        return WaitUntil([&] { return (login = desktop->Find(kLogin)) != 0; }, 1s);
       },
       30s))
       << Errors();
-  ASSERT_TRUE(Eventually([&] { return desktop->Active() == login; }));
+  ASSERT_TRUE(WaitUntil([&] { return desktop->Active() == login; }));
 
   desktop->Type("abx");
   desktop->Key(XK_Return);
   const Window box = desktop->WaitFor(kMain, main);
   ASSERT_NE(box, 0u) << "no message box\n" << Errors();
-  ASSERT_TRUE(Eventually([&] { return desktop->Active() == box; }));
+  ASSERT_TRUE(WaitUntil([&] { return desktop->Active() == box; }));
   desktop->Key(XK_Return);
-  ASSERT_TRUE(Eventually([&] { return desktop->Find(kMain, main) == 0; }));
+  ASSERT_TRUE(WaitUntil([&] { return desktop->Find(kMain, main) == 0; }));
 
-  EXPECT_TRUE(Eventually([&] { return desktop->Active() == login; }))
+  EXPECT_TRUE(WaitUntil([&] { return desktop->Active() == login; }))
       << "the keyboard went to window " << desktop->Active();
   // What is typed now reaches the password box: the right password logs in.
   for (int i = 0; i < 3; ++i) desktop->Key(XK_BackSpace);
@@ -437,12 +437,12 @@ TEST_F(WindowManagerRun, AClickOnTheDisabledMainWindowLeavesTheKeyboardWithTheDi
   ClickMenuRow(menu, 5);  // the course editor, over the disabled main window
   const Window editor = desktop->WaitFor(kCourseEditor);
   ASSERT_NE(editor, 0u) << Errors();
-  ASSERT_TRUE(Eventually([&] { return desktop->Active() == editor; }));
+  ASSERT_TRUE(WaitUntil([&] { return desktop->Active() == editor; }));
 
   // A click on the main window's background, which the window manager answers by focusing it.
   ClickIn(main, 60, 100);
   desktop->Settle();
-  EXPECT_TRUE(Eventually([&] { return desktop->Active() == editor; }))
+  EXPECT_TRUE(WaitUntil([&] { return desktop->Active() == editor; }))
       << "the keyboard went to window " << desktop->Active();
   // What is typed now reaches the editor: its close button's access key closes it.
   desktop->Chord(XK_Alt_L, XK_e);
@@ -465,11 +465,11 @@ TEST_F(WindowManagerRun, TheFileDialogOpensAboveTheMiniSettingsAndGivesTheKeyboa
   ASSERT_NE(dialog, 0u) << Errors();
   desktop->Settle();
   EXPECT_TRUE(desktop->IsAbove(dialog, settings));
-  ASSERT_TRUE(Eventually([&] { return desktop->Active() == dialog; }));
+  ASSERT_TRUE(WaitUntil([&] { return desktop->Active() == dialog; }));
 
   desktop->Key(XK_Escape);
   ASSERT_TRUE(desktop->WaitGone("打开"));
-  EXPECT_TRUE(Eventually([&] { return desktop->Active() == settings; }))
+  EXPECT_TRUE(WaitUntil([&] { return desktop->Active() == settings; }))
       << "the keyboard went to window " << desktop->Active();
 }
 
@@ -483,12 +483,12 @@ TEST_F(WindowManagerRun, TheMiniWindowShowsItsTooltipThoughItNeverTakesTheFocus)
   ASSERT_NE(mini, 0u) << Errors();
   // The pointer rests on the background, each time a little further, until the tooltip comes.
   int step = 0;
-  EXPECT_TRUE(Eventually(
+  EXPECT_TRUE(WaitUntil(
       [&] {
         const auto [x, y] = At(mini, kMiniBackgroundX + step % 8, kMiniBackgroundY);
         ++step;
         desktop->MoveTo(x, y);
-        return Eventually([&] { return desktop->TooltipShown(); }, 2s);
+        return WaitUntil([&] { return desktop->TooltipShown(); }, 2s);
       },
       30s))
       << Errors();
@@ -501,12 +501,12 @@ TEST_F(WindowManagerRun, TheMainMenuShowsTheTooltipOfAnItem) {
   const Window menu = OpenMainMenu(main);
   ASSERT_NE(menu, 0u) << Errors();
   int step = 0;
-  EXPECT_TRUE(Eventually(
+  EXPECT_TRUE(WaitUntil(
       [&] {
         const auto [x, y] = At(menu, 40 + step % 8, 16 + 24 * 4);  // the course-properties item
         ++step;
         desktop->MoveTo(x, y);
-        return Eventually([&] { return desktop->TooltipShown(); }, 2s);
+        return WaitUntil([&] { return desktop->TooltipShown(); }, 2s);
       },
       30s))
       << Errors();
