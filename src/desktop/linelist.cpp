@@ -391,6 +391,14 @@ LineCount CountLines(std::string_view bytes) {
   return count;
 }
 
+// The items of the bytes, `lines` of them (as CountLines counted).
+std::vector<std::string> SplitLines(std::string_view bytes, size_t lines) {
+  std::vector<std::string> items;
+  items.reserve(lines);
+  ForEachLine(bytes, [&items](std::string_view line) { items.push_back(GbkToUtf8(line)); });
+  return items;
+}
+
 }  // namespace
 
 std::vector<std::string> ReadLineList(const fs::path& file) {
@@ -432,14 +440,11 @@ std::vector<std::string> ReadLineList(const fs::path& file) {
   const LineCount count = CountLines(bytes);
   if (count.lines > kMaxLineListLines || count.writtenBytes > kMaxLineListBytes)
     throw FileTooLarge(file);
-  return SplitLineList(bytes);
+  return SplitLines(bytes, count.lines);
 }
 
 std::vector<std::string> SplitLineList(std::string_view bytes) {
-  std::vector<std::string> items;
-  items.reserve(CountLines(bytes).lines);
-  ForEachLine(bytes, [&items](std::string_view line) { items.push_back(GbkToUtf8(line)); });
-  return items;
+  return SplitLines(bytes, CountLines(bytes).lines);
 }
 
 namespace {

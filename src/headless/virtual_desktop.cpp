@@ -244,9 +244,8 @@ void Session::ProgramEnded(forms::Program& program) {
 // instance is free, and its windows are found no more.
 void Session::ProgramGone(forms::Program& program) {
   if (program_ && &program != program_) return;
-  ended_ = true;
+  ProgramEnded(program);
   program_ = nullptr;
-  world_->ForgetTimers(*this);
 }
 
 int Session::Show(const std::string& text, int style, const std::string& title,
