@@ -48,11 +48,16 @@ void WriteStore(App& app) {
       store.Save(list);
     } catch (const std::exception&) {
       // The previous file stays whole; the person learns that this one was not saved.
-      app.MsgBox(
-          "无法保存设置文件 " + std::string(StoreFile(list)) + "，本次的更改没有保存到该文件。", 16,
-          kTitle);
+      TellStoreFileNotSaved(app, list, TellUnsaved::Always);
     }
   }
+}
+
+void TellStoreFileNotSaved(App& app, StoreList list, TellUnsaved when) {
+  const bool first = app.Store().NoteUnsavedTold(list);
+  if (!first && when == TellUnsaved::FirstInRun) return;
+  app.MsgBox("无法保存设置文件 " + std::string(StoreFile(list)) + "，本次的更改没有保存到该文件。",
+             16, kTitle);
 }
 
 void SaveStoreSoon(App& app) {

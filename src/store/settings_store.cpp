@@ -94,6 +94,8 @@ void SettingsStore::ReadFolderFile(const std::string& name, forms::ListControl& 
 
 bool SettingsStore::Refused(std::string_view name) const { return refused_.contains(name); }
 
+bool SettingsStore::NoteUnsavedTold(StoreList list) { return unsavedTold_.insert(list).second; }
+
 void SettingsStore::Load() {
   Clear();
   ReadFiles();

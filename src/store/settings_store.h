@@ -166,11 +166,15 @@ class SettingsStore {
   void ReadFolderFile(const std::string& name, forms::ListControl& list);
   // Whether the program folder's file `name` was refused.
   bool Refused(std::string_view name) const;
+  // Records that the person has been told that the file of `list` could not be written. Returns
+  // false when they had been told so before in this run.
+  bool NoteUnsavedTold(StoreList list);
 
  private:
   forms::ComboBox& ListOf(StoreList list) const;
   App* app_;
   std::set<std::string, std::less<>> refused_;
+  std::set<StoreList> unsavedTold_;
 };
 
 }  // namespace orvenda

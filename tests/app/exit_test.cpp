@@ -275,15 +275,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConfirmedChanges, ::testing::ValuesIn(kSaveCases
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The store saved after a confirmed change is the one a killed program leaves: a failed file is
-// reported, the others are written, and the exit tries it again.
+// told at once and reported, the others are written, and the exit tries it again.
 TEST_F(ConfirmedChanges, AFileThatCannotBeWrittenLeavesTheOthersWrittenAndWaitsForTheExit) {
   SetFlag(orvenda::flag::ModifyMode, "1");
   RunToFirstWindow();
   std::filesystem::remove(folder.File("\\class2.dat"));
   std::filesystem::create_directory(folder.File("\\class2.dat"));
   Act([&] { A().FlowerMenu().Show(); });
+  world.AnswerBox(desktop::vbOK, "class2.dat");
   D().Click("Form13.Label3");
   world.Advance(100);
+  ASSERT_EQ(world.boxes.size(), 1u);
   ASSERT_EQ(world.errors.size(), 1u);
   EXPECT_NE(world.errors[0].find("class2.dat"), std::string::npos) << world.errors[0];
   world.errors.clear();
