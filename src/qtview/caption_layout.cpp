@@ -76,30 +76,26 @@ class TwoGenerations {
   std::unordered_map<Key, Value, Hash> recent_, older_;
 };
 
-// The small Latin letters, "a" to "z": those of the Song face are drawn from the Latin face.
-// Its capitals and digits are clear as they are, and as tall as each other.
-constexpr int kSmallLetterCount = 26;
+bool IsLatin(QChar c) { return c >= LatinLook::kFirst && c <= LatinLook::kLast; }
 
-bool IsSmallLetter(QChar c) { return c >= u'a' && c <= u'z'; }
+int LatinNumber(QChar c) { return c.unicode() - LatinLook::kFirst; }
 
-int SmallLetterNumber(QChar c) { return c.unicode() - u'a'; }
+QChar LatinCharacter(int number) { return QChar(LatinLook::kFirst + number); }
 
-QChar SmallLetter(int number) { return QChar(u'a' + number); }
-
-// The ink of each of `letters` drawn at the origin: the pixels it covers, as a rectangle.
-std::vector<QRect> LetterInks(const QFont& font, const QString& letters) {
+// The ink of each of `characters` drawn at the origin: the pixels it covers, as a rectangle.
+std::vector<QRect> Inks(const QFont& font, const QString& characters) {
   const int size = std::max(1, font.pixelSize());
   const int step = 3 * size;
-  QImage canvas(step * static_cast<int>(letters.size()), step, QImage::Format_ARGB32);
+  QImage canvas(step * static_cast<int>(characters.size()), step, QImage::Format_ARGB32);
   canvas.fill(Qt::transparent);
   {
     QPainter p(&canvas);
     p.setFont(font);
     p.setPen(Qt::black);
-    for (int i = 0; i < letters.size(); ++i)
-      p.drawText(QPoint(i * step + size, 2 * size), QString(letters[i]));
+    for (int i = 0; i < characters.size(); ++i)
+      p.drawText(QPoint(i * step + size, 2 * size), QString(characters[i]));
   }
-  std::vector<QRect> inks(letters.size());
+  std::vector<QRect> inks(characters.size());
   for (int y = 0; y < canvas.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
     for (int x = 0; x < canvas.width(); ++x)
@@ -108,67 +104,38 @@ std::vector<QRect> LetterInks(const QFont& font, const QString& letters) {
   return inks;
 }
 
-QRect LetterInk(const QFont& font, QChar letter) { return LetterInks(font, QString(letter))[0]; }
-
-}  // namespace
-
-// How a Song font's small letters are drawn: from the Latin face, at the largest size whose
-// letters keep to the line (lifted where their descenders need it), each centred in the half-em
-// cell the Song face gives it; a letter wider than its cell drawn narrower or, where that would
-// spoil it, smaller.
-struct LatinLook {
-  std::array<QFont, kSmallLetterCount> font;
-  std::array<int, kSmallLetterCount> offset{};  // where each is drawn from its cell's left edge
-  int lift = 0;                                 // their baseline above the line's
-};
-
-namespace {
-
-// How much narrower than its face a letter may be drawn to fit its cell, in per cent.
-constexpr int kNarrowestStretch = 85;
-
+// The look of a Song font's Latin characters, or nullptr where they keep the Song face's own (the
+// other fonts, no Latin face installed, no size of it that fits).
 std::shared_ptr<const LatinLook> LatinLookOf(const forms::Font& f, const QFontMetricsF& song,
                                              int em, int baseline) {
-  std::optional<QFont> face = LatinFaceFor(f);
-  if (!face) return nullptr;
+  QString all;
+  for (int n = 0; n < LatinLook::kCount; ++n) all += LatinCharacter(n);
   double narrowest = em;
-  for (int n = 0; n < kSmallLetterCount; ++n)
-    narrowest = std::min(narrowest, song.horizontalAdvance(SmallLetter(n)));
+  for (const QChar c : all) narrowest = std::min(narrowest, song.horizontalAdvance(c));
   // A cell may start between two pixels: the ink keeps to its whole pixels.
   const int cell = static_cast<int>(std::floor(narrowest));
-  // The inks of the letters at a size, made once.
-  QString letters;
-  for (int n = 0; n < kSmallLetterCount; ++n) letters += SmallLetter(n);
-  std::vector<std::vector<QRect>> inks(em + 1);
-  const auto inkAt = [&](int size) -> const std::vector<QRect>& {
-    if (inks[size].empty()) {
-      face->setPixelSize(size);
-      inks[size] = LetterInks(*face, letters);
-    }
-    return inks[size];
-  };
   for (int size = em; size > 1; --size) {
-    QRect all;
-    for (const QRect& ink : inkAt(size)) all |= ink;
-    if (all.height() > em) continue;
+    const std::optional<QFont> face = LatinFaceFor(f, size);
+    if (!face) return nullptr;
+    const std::vector<QRect> inks = Inks(*face, all);
+    QRect reach;
+    for (const QRect& ink : inks) reach |= ink;
+    if (reach.height() > em) continue;
+    if (std::any_of(inks.begin(), inks.end(), [&](const QRect& ink) { return ink.width() > cell; }))
+      continue;
     auto look = std::make_shared<LatinLook>();
-    look->lift = std::max(0, baseline + all.bottom() + 1 - em);
-    if (baseline - look->lift + all.top() < 0) continue;
-    for (int n = 0; n < kSmallLetterCount; ++n) {
-      QFont letter = *face;
-      letter.setPixelSize(size);
-      QRect ink = inkAt(size)[n];
-      for (int stretch = 95; ink.width() > cell && stretch >= kNarrowestStretch; stretch -= 5) {
-        letter.setStretch(stretch);
-        ink = LetterInk(letter, SmallLetter(n));
-      }
-      for (int smaller = size - 1; ink.width() > cell && smaller > 1; --smaller) {
-        letter = *face;
-        letter.setPixelSize(smaller);
-        ink = inkAt(smaller)[n];
-      }
-      look->font[n] = letter;
-      look->offset[n] = (cell - ink.width()) / 2 - ink.left();
+    look->font = *face;
+    look->lift = std::max(0, baseline + reach.bottom() + 1 - em);
+    if (baseline - look->lift + reach.top() < 0) continue;
+    // Each where the face puts it in its advance, the advance centred in the cell, moved only as
+    // far as its ink needs to keep to the cell.
+    const QFontMetricsF latin(*face);
+    for (int n = 0; n < LatinLook::kCount; ++n) {
+      const QRect& ink = inks[n];
+      const double advance = latin.horizontalAdvance(all[n]);
+      int offset = static_cast<int>(std::lround((cell - advance) / 2));
+      if (!ink.isEmpty()) offset = std::clamp(offset, -ink.left(), cell - 1 - ink.right());
+      look->offset[n] = offset;
     }
     return look;
   }
@@ -203,14 +170,14 @@ class FontMeasures {
     return latin_;
   }
 
-  // The small letters of a line and where each is drawn.
+  // The Latin characters of a line and where each is drawn.
   std::vector<CaptionLetter> Letters(const QString& line) {
     std::vector<CaptionLetter> letters;
-    if (std::none_of(line.begin(), line.end(), IsSmallLetter) || !Latin()) return letters;
+    if (std::none_of(line.begin(), line.end(), IsLatin) || !Latin()) return letters;
     for (int i = 0; i < line.size(); ++i) {
-      if (!IsSmallLetter(line[i])) continue;
+      if (!IsLatin(line[i])) continue;
       const int cellLeft = static_cast<int>(std::ceil(metrics_.horizontalAdvance(line, i)));
-      letters.push_back({i, cellLeft + Latin()->offset[SmallLetterNumber(line[i])]});
+      letters.push_back({i, cellLeft + Latin()->offset[LatinNumber(line[i])]});
     }
     return letters;
   }
@@ -499,16 +466,15 @@ void DrawCaption(QPainter& p, const CaptionLayout& layout, const QColor& pen) {
       p.drawText(line.baseline, line.text);
       continue;
     }
-    // The Song face draws the line with blanks for its letters, so that its underline and
-    // strikeout run under them too; the letters go into their cells.
+    // The Song face draws the line with blanks for its Latin characters, so that its underline
+    // and strikeout run under them too; the Latin face draws them into their cells.
     QString rest = line.text;
     for (const CaptionLetter& letter : line.letters) rest[letter.index] = u' ';
     p.drawText(line.baseline, rest);
-    for (const CaptionLetter& letter : line.letters) {
-      const QChar c = line.text[letter.index];
-      p.setFont(layout.latin->font[SmallLetterNumber(c)]);
-      p.drawText(line.baseline + QPoint(letter.x, -layout.latin->lift), QString(c));
-    }
+    p.setFont(layout.latin->font);
+    for (const CaptionLetter& letter : line.letters)
+      p.drawText(line.baseline + QPoint(letter.x, -layout.latin->lift),
+                 QString(line.text[letter.index]));
     p.setFont(layout.font);
   }
   p.restore();

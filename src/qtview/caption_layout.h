@@ -1,5 +1,5 @@
 // Laying out captions in the designs' fonts, and drawing them: the lines of a caption, where
-// each starts and how wide it is, and the Latin letters a Song font draws from a clearer face.
+// each starts and how wide it is, and the Latin characters a Song font draws from a clearer face.
 #pragma once
 
 #include <QColor>
@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -22,25 +23,36 @@ namespace orvenda::qtview {
 // A caption cut at its box shows only the lines that fit in it whole (the first always); the
 // last of them holds every Chinese character that fits, since what moves on to the next line is
 // not seen.
-// The small Latin letters of a Song font are drawn from a clearer face (LatinFaceFor), each in
-// the half-em cell the Song face gives it: the widths, and so the layout, are the Song face's.
+// The Latin characters of a Song font, every printable ASCII character, are drawn from one
+// clearer face (LatinLook), each in the half-em cell the Song face gives it: the widths, and so
+// the layout, are the Song face's.
 struct CaptionLetter {
-  int index = 0;  // where the letter stands in its line's text
+  int index = 0;  // where the character stands in its line's text
   int x = 0;      // where it is drawn, from the start of the line's baseline
 };
 struct CaptionLine {
   QString text;
   QPoint baseline;                     // where the line's baseline starts
   int width = 0;                       // its advance in pixels
-  std::vector<CaptionLetter> letters;  // the small letters, drawn from the Latin face
+  std::vector<CaptionLetter> letters;  // the Latin characters, drawn from the Latin face
 };
-struct LatinLook;
+// How a Song font's Latin characters, "!" to "~", are drawn: every one from the Latin face
+// (LatinFaceFor) in the font's weight and slant, at the largest size at which each keeps to its
+// cell and all keep to the line, on one baseline (lifted above the line's where the descenders
+// need it).
+struct LatinLook {
+  static constexpr char16_t kFirst = u'!', kLast = u'~';
+  static constexpr int kCount = kLast - kFirst + 1;
+  QFont font;
+  std::array<int, kCount> offset{};  // where each is drawn from its cell's left edge
+  int lift = 0;                      // their baseline above the line's
+};
 struct CaptionLayout {
   QFont font;
   int em = 0;
   int top = 0;  // the top of the first line
   std::vector<CaptionLine> lines;
-  std::shared_ptr<const LatinLook> latin;  // how those letters are drawn, when there are any
+  std::shared_ptr<const LatinLook> latin;  // how those characters are drawn, when there are any
   // The lines' boxes, each one em high and as wide as its advance.
   QRect Bounds() const;
 };
