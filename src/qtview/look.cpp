@@ -75,9 +75,10 @@ const QStringList kHeiFamilies = {"WenQuanYi Zen Hei", "WenQuanYi Micro Hei", "N
                                   "Droid Sans Fallback"};
 const QStringList kYuanFamilies = {"WenQuanYi Micro Hei", "WenQuanYi Zen Hei", "Noto Sans CJK SC",
                                    "Droid Sans Fallback"};
-// A face whose letters stay clear at small sizes, sharp ones included (it carries hints for
-// them), and whose "l" differs from a "1" and an "I": the Song face's small letters are drawn
-// from it.
+// The Latin face: hand-tuned hints keep its strokes whole pixels at small sizes, drawn sharp or
+// smooth, and its "l", "1" and "I", "0" and "O" differ (the "0" has a dot). Its characters are
+// six tenths of an em wide: drawn about a sixth smaller than the Song font, they fit half a
+// Chinese character.
 const char* const kLatinFamily = "DejaVu Sans Mono";
 // The Song face's bitmaps span these sizes in pixels; drawn from them, its characters keep a
 // blank row inside their line, so lines one size apart never touch.
@@ -162,14 +163,15 @@ QFont ToQFont(const forms::Font& f) {
   return q;
 }
 
-std::optional<QFont> LatinFaceFor(const forms::Font& f) {
+std::optional<QFont> LatinFaceFor(const forms::Font& f, int pixelSize) {
   if (!IsSongName(Q(f.name))) return std::nullopt;
-  // Drawn sharp or smooth as the Song face is at this size; its line's underline and strikeout
-  // are the Song face's.
+  // The Song face's line carries the underline and strikeout.
   QFont q = ToQFont(f);
   q.setFamilies({QString::fromLatin1(kLatinFamily)});
   q.setUnderline(false);
   q.setStrikeOut(false);
+  q.setPixelSize(std::max(1, pixelSize));
+  q.setStyleStrategy(pixelSize <= kSongBitmapMax ? QFont::NoAntialias : QFont::PreferDefault);
   if (QFontInfo(q).family() != QString::fromLatin1(kLatinFamily)) return std::nullopt;
   return q;
 }

@@ -47,11 +47,14 @@ void InstallFontSubstitutions();
 int PixelSize(const forms::Font& f);
 // A font of the model, at PixelSize.
 QFont ToQFont(const forms::Font& f);
-// The face captions draw the small Latin letters of a Song font from, in the font's weight and
-// slant (its size is the caller's): the Song stand-in's own are hard to tell apart at the
-// designs' sizes (its "l" is a "1"), while this face's fit half a Chinese character and stay
-// clear. nullopt for the other fonts, and where the face is not installed.
-std::optional<QFont> LatinFaceFor(const forms::Font& f);
+// The face captions draw every printable ASCII character of a Song font from, in the font's
+// weight and slant, at `pixelSize`: the Song stand-in's own Latin characters are hard to tell
+// apart at the designs' sizes (its "l" is a "1", its "0" an "O"), while this face's stay clear
+// and fit half a Chinese character at a size a little below the font's. Drawn sharp up to the
+// largest size of the Song face's bitmaps, so that its strokes are one pixel wide like those of
+// the Chinese characters beside them. nullopt for the other fonts, and where the face is not
+// installed.
+std::optional<QFont> LatinFaceFor(const forms::Font& f, int pixelSize);
 // The application palette from the system colour table.
 void InstallClassicLook();
 

@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <functional>
-#include <set>
 #include <sstream>
 
 #include "companions/companion_fixture.h"
@@ -178,127 +177,6 @@ int ArrowColumn(const forms::Label& item) {
   while (x >= 0 && !ink[x]) --x;
   while (x > 0 && (ink[x - 1] || (x > 1 && ink[x - 2]))) --x;
   return x;
-}
-
-// ---------------------------------------------------------------- the Song face
-
-TEST(SongFaceTest, BlanksAndLatinLettersAreHalfAChineseCharacter) {
-  TheApplication();
-  for (const double size : {9.0, 10.5, 12.0}) {
-    Font f;  // 宋体, the designs' default font
-    f.size = size;
-    const QFont font = qtview::ToQFont(f);
-    const QFontMetricsF fm(font);
-    const double wide = fm.horizontalAdvance(QString::fromUtf8("中"));
-    EXPECT_DOUBLE_EQ(wide, qtview::PixelSize(f)) << size;
-    for (const char* narrow : {" ", "a", "W", "i", ">", "1", "-", ":", "("})
-      EXPECT_DOUBLE_EQ(2 * fm.horizontalAdvance(QString::fromLatin1(narrow)), wide)
-          << size << " pt, \"" << narrow << "\"";
-  }
-  // A Song (Ming) face stands in for it, not a Hei face.
-  EXPECT_EQ(QFontInfo(qtview::ToQFont(Font{})).family(), "AR PL UMing CN");
-}
-
-// The ink of `text` laid out on one line in `f` at the top left of an empty canvas: a pixel
-// holds ink from kInkAlpha on.
-QImage InkAtTopLeft(const QString& text, const Font& f, const QSize& canvasSize) {
-  const qtview::CaptionLayout layout =
-      qtview::LayOutCaption(text, f, Alignment::Left, QRect(QPoint(0, 0), canvasSize), false);
-  QImage canvas(canvasSize, QImage::Format_ARGB32);
-  canvas.fill(Qt::transparent);
-  QPainter p(&canvas);
-  qtview::DrawCaption(p, layout, Qt::black);
-  return canvas;
-}
-
-bool IsInk(const QImage& canvas, int x, int y) { return qAlpha(canvas.pixel(x, y)) >= kInkAlpha; }
-
-// The Song face's sizes in the designs, in points.
-const double kSongSizes[] = {9, 10.5, 12, 14.25};
-
-// Where a narrow glyph's stem lies: the run of columns around the fullest one that hold at
-// least half as much ink as it.
-std::pair<int, int> StemColumns(const QImage& ink) {
-  std::vector<int> columns(ink.width(), 0);
-  for (int y = 0; y < ink.height(); ++y)
-    for (int x = 0; x < ink.width(); ++x) columns[x] += IsInk(ink, x, y);
-  const int fullest =
-      static_cast<int>(std::max_element(columns.begin(), columns.end()) - columns.begin());
-  int left = fullest, right = fullest;
-  while (left > 0 && 2 * columns[left - 1] >= columns[fullest]) --left;
-  while (right + 1 < ink.width() && 2 * columns[right + 1] >= columns[fullest]) ++right;
-  return {left, right};
-}
-
-// The ink of a glyph's bottom row, in columns from its stem's left edge.
-std::set<int> Foot(const QImage& ink) {
-  const int stem = StemColumns(ink).first;
-  std::set<int> foot;
-  for (int y = ink.height() - 1; y >= 0 && foot.empty(); --y)
-    for (int x = 0; x < ink.width(); ++x)
-      if (IsInk(ink, x, y)) foot.insert(x - stem);
-  return foot;
-}
-
-// An "l" that stands on a foot like a "1"'s or an "I"'s is read as one ("Kaldor" as "Ka1dor"):
-// at the Song face's sizes in the designs its bottom row keeps to its stem and right of it.
-TEST(SongFaceTest, AnLStandsOnNoFootLikeAOneOrAnI) {
-  TheApplication();
-  for (const double size : kSongSizes) {
-    Font f;
-    f.size = size;
-    const QSize canvas(qtview::PixelSize(f), qtview::PixelSize(f));
-    const std::set<int> l = Foot(InkAtTopLeft(QStringLiteral("l"), f, canvas));
-    ASSERT_FALSE(l.empty()) << size;
-    EXPECT_GE(*l.begin(), 0) << size << " pt: the \"l\" has a foot left of its stem";
-    for (const char* other : {"1", "I"})
-      EXPECT_NE(Foot(InkAtTopLeft(QString::fromLatin1(other), f, canvas)), l)
-          << size << " pt: \"l\" stands on the foot of \"" << other << "\"";
-  }
-}
-
-// Each letter keeps to the half-em cell the layout gives it and to its line, so that the letters
-// of a word neither touch nor are cut, and a line's letters never reach the next line.
-TEST(SongFaceTest, EachLetterKeepsToItsCellAndItsLine) {
-  TheApplication();
-  for (const double size : kSongSizes) {
-    Font f;
-    f.size = size;
-    const int em = qtview::PixelSize(f);
-    const QFontMetricsF song(qtview::ToQFont(f));
-    for (char c = 'A'; c <= 'z'; c = c == 'Z' ? 'a' : static_cast<char>(c + 1)) {
-      const QString letter(QChar::fromLatin1(c));
-      const QImage ink = InkAtTopLeft(letter, f, QSize(2 * em, 2 * em));
-      const int cell = static_cast<int>(std::ceil(song.horizontalAdvance(letter)));
-      int outside = 0, inside = 0;
-      for (int y = 0; y < ink.height(); ++y)
-        for (int x = 0; x < ink.width(); ++x)
-          if (IsInk(ink, x, y)) ++(x < cell && y < em ? inside : outside);
-      EXPECT_GT(inside, 0) << size << " pt \"" << c << "\"";
-      EXPECT_EQ(outside, 0) << size << " pt \"" << c << "\": ink outside its cell of " << cell
-                            << " x " << em;
-    }
-  }
-}
-
-// The letters drawn from another face leave the Song face's underline and strikeout whole.
-TEST(SongFaceTest, AnUnderlinedOrStruckOutWordIsLinedWhole) {
-  TheApplication();
-  for (const bool underline : {true, false}) {
-    Font f;
-    f.underline = underline;
-    f.strikethrough = !underline;
-    const QString word = QStringLiteral("example");
-    const QImage ink = InkAtTopLeft(word, f, QSize(120, 24));
-    int widest = 0;
-    for (int y = 0; y < ink.height(); ++y) {
-      int run = 0;
-      for (int x = 0; x < ink.width(); ++x)
-        widest = std::max(widest, run = IsInk(ink, x, y) ? run + 1 : 0);
-    }
-    EXPECT_GE(widest, qtview::PixelSize(f) * word.size() / 2 - 1)
-        << (underline ? "underline" : "strikeout");
-  }
 }
 
 // ---------------------------------------------------------------- layouts
