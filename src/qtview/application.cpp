@@ -5,11 +5,8 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <QTranslator>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +15,7 @@
 #include "desktop/programfolder.h"
 #include "forms/form.h"
 #include "qtview/dialogs.h"
+#include "qtview/file_dialog.h"
 #include "qtview/form_view.h"
 #include "qtview/look.h"
 #include "qtview/qt_desktop.h"
@@ -88,14 +86,9 @@ Application::Application(int& argc, char** argv, std::string programName) {
   app_ = std::make_unique<QApplication>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   // The platform's own dialogs and menus (the file dialog, a text box's context menu) speak the
-  // programs' language and write dates as the system the programs were made for does; without
-  // Qt's translations installed their words stay English.
-  const QLocale chinese(QLocale::Chinese, QLocale::China);
-  QLocale::setDefault(chinese);
-  auto* platformTexts = new QTranslator(app_.get());
-  if (platformTexts->load(chinese, "qtbase", "_",
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(platformTexts);
+  // programs' language and write dates as the system the programs were made for does, whatever
+  // the system's language.
+  SpeakTheProgramsLanguage(*app_);
   InstallFontSubstitutions();
   InstallClassicLook();
   desktop_ = std::make_unique<QtDesktop>(programName, FolderOfExecutable());

@@ -18,6 +18,7 @@
 #include <map>
 
 #include "desktop/programfolder.h"
+#include "qtview/file_dialog.h"
 #include "qtview/form_view.h"
 #include "qtview/look.h"
 
@@ -242,16 +243,14 @@ std::optional<std::string> QtFileDialog::Open(const std::string& title, const st
   }
   const QString dir = initDir.empty() ? QString() : Q(desktop::NativePath(initDir).string());
   const QString caption = title.empty() ? QString::fromUtf8("打开") : Q(title);
-  QFileDialog dialog(nullptr, caption, dir, NameFilters(filter).join(";;"));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setWindowModality(Qt::ApplicationModal);
+  const auto dialog =
+      MakeOpenFileDialog(caption, dir, NameFilters(filter), QApplication::activeWindow());
   QString chosen;
   {
     // Over the window that asks, also one kept above all others, and the focus back to it.
-    const FocusReturn focus(dialog);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-      chosen = dialog.selectedFiles().constFirst();
+    const FocusReturn focus(*dialog);
+    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+      chosen = dialog->selectedFiles().constFirst();
   }
   UnwindIfEnded(program_());
   if (chosen.isEmpty()) return std::nullopt;
