@@ -188,7 +188,13 @@ bool Form::Unload(int unloadMode) {
 
 void Form::RequestClose(int unloadMode) {
   if (!IsLoaded()) return;
-  program_->Dispatch(name_ + ".QueryUnload", [&] { Unload(unloadMode); });
+  // A request that comes while a handler waits for a box's answer is not lost: the window's
+  // closing runs once that handler has returned, unless the window was unloaded meanwhile.
+  const uint64_t gen = generation_;
+  program_->AfterHandlers([this, gen, unloadMode] {
+    if (IsLoaded() && generation_ == gen)
+      program_->Dispatch(name_ + ".QueryUnload", [&] { Unload(unloadMode); });
+  });
 }
 
 // ---------------------------------------------------------------- properties

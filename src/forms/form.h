@@ -58,7 +58,9 @@ class Form {
   // box's mode before its QueryUnload runs.
   bool Unload(int unloadMode = vbFormCode);
   // The user's close box or the window manager's close (Alt+F4, its close command), the session's
-  // end or a close request from another program.
+  // end or a close request from another program: Unload(unloadMode) as one dispatched event. A
+  // request made while a handler runs (one waiting for a message box's answer) waits until no
+  // handler runs (Program::AfterHandlers).
   void RequestClose(int unloadMode = vbFormControlMenu);
 
   // Properties.

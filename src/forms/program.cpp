@@ -39,6 +39,7 @@ void Program::Dispatch(const std::string& where, const std::function<void()>& ha
   } catch (const ProgramEnded&) {
     --depth_;
     if (depth_ > 0) throw;
+    waiting_.clear();
     return;
   } catch (const std::exception& e) {
     platform_->ReportHandlerError(*this, where, e.what());
@@ -46,6 +47,41 @@ void Program::Dispatch(const std::string& where, const std::function<void()>& ha
     platform_->ReportHandlerError(*this, where, "unknown error");
   }
   --depth_;
+  if (depth_ == 0) RunWaitingCalls();
+}
+
+void Program::AfterHandlers(std::function<void()> call) {
+  if (ended_ || !call) return;
+  if (depth_ > 0) {
+    waiting_.push_back(std::move(call));
+    return;
+  }
+  RunCall(call);
+}
+
+// A call runs outside every handler: End within it ends the program here.
+void Program::RunCall(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const ProgramEnded&) {
+  } catch (const std::exception& e) {
+    platform_->ReportHandlerError(*this, "AfterHandlers", e.what());
+  } catch (...) {
+    platform_->ReportHandlerError(*this, "AfterHandlers", "unknown error");
+  }
+}
+
+void Program::RunWaitingCalls() {
+  // One loop runs them in turn, also when a call dispatches a handler, whose return comes here.
+  if (runningWaiting_) return;
+  runningWaiting_ = true;
+  while (!ended_ && depth_ == 0 && !waiting_.empty()) {
+    const std::function<void()> call = std::move(waiting_.front());
+    waiting_.pop_front();
+    RunCall(call);
+  }
+  runningWaiting_ = false;
+  if (ended_) waiting_.clear();
 }
 
 void Program::End() {

@@ -1,6 +1,7 @@
 // A program: its windows, the platform it runs on, and the rules of event dispatch.
 #pragma once
 
+#include <deque>
 #include <exception>
 #include <functional>
 #include <map>
@@ -47,6 +48,12 @@ class Program {
   // program goes on; End unwinds to the outermost dispatch. Does nothing once ended.
   void Dispatch(const std::string& where, const std::function<void()>& handler);
   bool InDispatch() const { return depth_ > 0; }
+  // Runs `call` once no handler is running: at once when none is, else as soon as the outermost
+  // running handler has returned. A handler that waits for a message box's answer (what reaches
+  // the program meanwhile comes through the box's event loop) is running until the box is
+  // answered and everything the answer started, further boxes among them, has finished. Calls
+  // that wait run in the order they came; none runs once the program has ended.
+  void AfterHandlers(std::function<void()> call);
 
   // The program ends when this window is unloaded, whatever other windows are still loaded.
   void EndWithWindow(Form& main) { main_ = &main; }
@@ -65,6 +72,8 @@ class Program {
 
  private:
   void MarkEnded();
+  void RunCall(const std::function<void()>& call);
+  void RunWaitingCalls();
   std::string name_;
   std::string folder_;
   Platform* platform_;
@@ -74,6 +83,8 @@ class Program {
   Form* main_ = nullptr;
   int depth_ = 0;
   bool ended_ = false;
+  std::deque<std::function<void()>> waiting_;  // for the running handlers to return
+  bool runningWaiting_ = false;
   uint64_t handles_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -92,6 +93,9 @@ Application::Application(int& argc, char** argv, std::string programName) {
   InstallFontSubstitutions();
   InstallClassicLook();
   desktop_ = std::make_unique<QtDesktop>(programName, FolderOfExecutable());
+  // The window manager's close of a window that a message box blocks waits for the answer.
+  closeRequests_ = BlockedCloseRequests();
+  if (closeRequests_) app_->installNativeEventFilter(closeRequests_.get());
 
   if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) == 0) {
     g_signalPipe = pipe_[1];
@@ -120,6 +124,7 @@ Application::~Application() {
     ::close(pipe_[1]);
   }
   desktop_.reset();
+  if (closeRequests_) app_->removeNativeEventFilter(closeRequests_.get());
   app_.reset();
 }
 
@@ -139,24 +144,27 @@ void Application::SessionEnding() {
   EndSession();
 }
 
-// The end runs from the outermost event loop: a handler that had a box open goes on with its
-// answer first. Until then this looks again shortly.
+// The end runs once no handler runs, as a window's close request does: a handler that had a box
+// open goes on with its answer first. A program not yet running its event loop (a box of its
+// start) is looked at again shortly.
 void Application::EndSession() {
   forms::Program* program = desktop_->program();
   if (program && program->Ended()) return;
-  if (!program || program->InDispatch()) {
+  if (!program) {
     QTimer::singleShot(10, signals_.get(), [this] { EndSession(); });
     return;
   }
-  if (sessionEnd_) {
-    Guarded(sessionEnd_);
-  } else {
-    const auto loaded = program->LoadedForms();
-    for (auto it = loaded.rbegin(); it != loaded.rend() && !program->Ended(); ++it)
-      Guarded([&] { (*it)->RequestClose(forms::vbAppWindows); });
-  }
-  // Whatever the handler did, the session's end ends the program.
-  if (!program->Ended()) Guarded([&] { program->End(); });
+  program->AfterHandlers([this, program] {
+    if (sessionEnd_) {
+      Guarded(sessionEnd_);
+    } else {
+      const auto loaded = program->LoadedForms();
+      for (auto it = loaded.rbegin(); it != loaded.rend() && !program->Ended(); ++it)
+        Guarded([&] { (*it)->RequestClose(forms::vbAppWindows); });
+    }
+    // Whatever the handler did, the session's end ends the program.
+    if (!program->Ended()) Guarded([&] { program->End(); });
+  });
 }
 
 int Application::Exec(forms::Program& program) {

@@ -17,6 +17,7 @@
 #include "desktop/services.h"
 #include "forms/program.h"
 
+class QAbstractNativeEventFilter;
 class QApplication;
 class QSocketNotifier;
 
@@ -53,6 +54,7 @@ class Application {
   void EndSession();
 
   std::unique_ptr<QApplication> app_;
+  std::unique_ptr<QAbstractNativeEventFilter> closeRequests_;
   std::unique_ptr<QtDesktop> desktop_;
   std::function<void()> sessionEnd_;
   bool sessionEnding_ = false;

@@ -21,7 +21,10 @@
 //   its edits and caret come back to the model (TextBox::UserEdited, SelStart, SelLength).
 //   Characters composed by an input method go through InputChar like typed ones.
 // - The close box and the window manager's close ask the model (Form::RequestClose with the
-//   control menu as the reason); the window closes only when the model unloads it.
+//   control menu as the reason); the window closes only when the model unloads it. While a message
+//   box or the file dialog is open the request still reaches the model (on X11 through
+//   BlockedCloseRequests: Qt drops it for a window the box blocks), and waits there until the
+//   box is answered.
 // - A disabled window takes no input at all; its widgets keep their look.
 //
 // The view is in parts: the window and its surfaces (form_view.cpp), syncing the model into the
@@ -49,6 +52,7 @@
 #include "qtview/control_adapter.h"
 
 class QAbstractButton;
+class QAbstractNativeEventFilter;
 class QHelpEvent;
 class QInputMethodEvent;
 class QKeyEvent;
@@ -90,6 +94,10 @@ class FormView : public QWidget, private AdapterHost {
 
   // Told when the user activates the window.
   std::function<void(FormView&)> onActivated;
+
+  // The close box, the window manager's close (Alt+F4, its close command) or a taskbar's asks the
+  // window to close: the model decides.
+  void CloseRequested();
 
   // For tests: how often the surface was painted, the region painted last and the windowless
   // controls painted then.
@@ -220,6 +228,12 @@ class FormView : public QWidget, private AdapterHost {
   QRegion lastPaintRegion_;
   std::vector<const forms::Control*> lastPainted_;
 };
+
+// X11: the window manager's close request (WM_DELETE_WINDOW) for a window that a message box or
+// the file dialog blocks, which Qt drops, goes to the window's CloseRequested all the same. For
+// QCoreApplication::installNativeEventFilter once the platform is up; nullptr where the platform
+// is not X11.
+std::unique_ptr<QAbstractNativeEventFilter> BlockedCloseRequests();
 
 // Runs a call into the model from Qt's event delivery. End unwinds to here when it was called
 // inside a nested event loop (a message box); nothing is ever thrown through Qt.

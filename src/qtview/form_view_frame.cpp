@@ -1,6 +1,9 @@
 // The frame around a window as its design names it: the window flags, the Motif hints that ask the
 // window manager for exactly the design's title bar, border and buttons, the owner a window is
-// shown over, and the window states the design offers no button for, which the window refuses.
+// shown over, the window states the design offers no button for, which the window refuses, and
+// the window manager's close request for a window that a box blocks.
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -114,8 +117,46 @@ bool SupportsMoveRequests(xcb_connection_t* c, xcb_window_t root) {
   return found;
 }
 
+// Qt drops the window manager's close request for a window that a modal box or dialog blocks.
+// The request goes to the window all the same, from the event loop (the box's own, while it is
+// open); the model keeps it until the box is answered.
+class CloseRequestFilter : public QAbstractNativeEventFilter {
+ public:
+  explicit CloseRequestFilter(xcb_connection_t* c)
+      : protocols_(Atom(c, "WM_PROTOCOLS")), deleteWindow_(Atom(c, "WM_DELETE_WINDOW")) {}
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (!modal || type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+    const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(event);
+    if (m->format != 32 || m->type != protocols_ || m->data.data32[0] != deleteWindow_)
+      return false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* view = dynamic_cast<FormView*>(w);
+      if (!view || view->internalWinId() != m->window) continue;
+      if (view->windowHandle() == modal) return false;
+      QMetaObject::invokeMethod(
+          view, [view] { view->CloseRequested(); }, Qt::QueuedConnection);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  xcb_atom_t protocols_, deleteWindow_;
+};
+
 }  // namespace
 #endif
+
+std::unique_ptr<QAbstractNativeEventFilter> BlockedCloseRequests() {
+#ifdef ORV_WITH_XCB
+  if (xcb_connection_t* c = X11Connection()) return std::make_unique<CloseRequestFilter>(c);
+#endif
+  return nullptr;
+}
 
 void FormView::ApplyFrameHints() {
 #ifdef ORV_WITH_XCB

@@ -333,6 +333,10 @@ bool FormView::eventFilter(QObject* watched, QEvent* e) {
 
 void FormView::closeEvent(QCloseEvent* e) {
   e->ignore();  // the model decides, a window without a close box among them
+  CloseRequested();
+}
+
+void FormView::CloseRequested() {
   if (Gone()) return;
   Guarded([&] { form_->RequestClose(forms::vbFormControlMenu); });
 }

@@ -147,6 +147,85 @@ TEST_F(FormsTest, AWindowWithoutACloseBoxRefusesOnlyTheCloseBoxsMode) {
   }
 }
 
+// A close request that reaches the program while a handler waits for a message box's answer
+// (here a timer's tick through the box's loop) is not lost and does not run inside the handler: the
+// window's closing runs once the handler has returned, after the further box its answer opened
+// too. The close box's mode is still refused by a window without a close box, and a request for a
+// window unloaded meanwhile does not close the one created after it.
+struct WaitingClose {
+  const char* name;
+  int mode;
+  bool closeBox;
+  int answer;  // Yes opens a second box; No unloads B and shows it anew
+  Trace trace;
+  bool stillLoaded;
+};
+void PrintTo(const WaitingClose& c, std::ostream* os) { *os << c.name; }
+
+class WaitingCloses : public FormsTest, public ::testing::WithParamInterface<WaitingClose> {};
+
+TEST_P(WaitingCloses, RunOnceTheHandlerThatShowedTheBoxHasReturned) {
+  const WaitingClose& c = GetParam();
+  app.B.closeBox = c.closeBox;
+  app.B.Show();
+  app.A.Show();
+  app.A.onTimer1 = [&] {
+    app.A.Timer1.Enabled(false);
+    app.B.RequestClose(c.mode);
+  };
+  app.A.Command1.Click = [&] {
+    app.A.Timer1.Enabled(true);
+    if (desktop::MsgBox(session, "first", 36, "T") == desktop::vbYes) {
+      desktop::MsgBox(session, "second", 48, "T");
+      app.A.Note("second answered");
+    } else {
+      app.B.Unload();
+      app.B.Show();
+    }
+    app.A.Note("handler returns");
+  };
+  world.AnswerBox(c.answer, "first", 1500);  // the timer ticks while the box is open
+  if (c.answer == desktop::vbYes) world.AnswerBox(desktop::vbOK, "second", 1500);
+  Take();
+  drive.Click("A.Command1");
+  Trace t = Take();
+  std::erase_if(t, [](const std::string& s) { return s.starts_with("A.Command1."); });
+  EXPECT_EQ(t, c.trace);
+  EXPECT_EQ(app.B.IsLoaded(), c.stillLoaded);
+  EXPECT_EQ(world.PendingAnswers(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WaitingCloses,
+    ::testing::Values(WaitingClose{"TheCloseBoxAfterTheFurtherBox",
+                                   vbFormControlMenu,
+                                   true,
+                                   desktop::vbYes,
+                                   {"A.Timer1", "A.second answered", "A.handler returns",
+                                    "B.QueryUnload 0", "B.Unload"},
+                                   false},
+                      WaitingClose{"AnotherProgramsRequestToAWindowWithoutCloseBox",
+                                   vbFormCloseRequest,
+                                   false,
+                                   desktop::vbYes,
+                                   {"A.Timer1", "A.second answered", "A.handler returns",
+                                    "B.QueryUnload 6", "B.Unload"},
+                                   false},
+                      WaitingClose{"TheCloseBoxModeStillRefusedWithoutCloseBox",
+                                   vbFormControlMenu,
+                                   false,
+                                   desktop::vbYes,
+                                   {"A.Timer1", "A.second answered", "A.handler returns"},
+                                   true},
+                      WaitingClose{"NotForTheWindowCreatedAfterTheOneAsked",
+                                   vbFormControlMenu,
+                                   true,
+                                   desktop::vbNo,
+                                   {"A.Timer1", "B.QueryUnload 1", "B.Unload", "B.Initialize",
+                                    "B.Load", "B.Activate", "A.handler returns"},
+                                   true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FormsTest, TheProgramEndsWhenItsLastWindowIsUnloaded) {
   app.A.Load();
   app.B.Load();
