@@ -226,10 +226,10 @@ TEST_F(SaveFailures, SavesAskedForWhileTheBoxIsOpenComeOnceAfterItQuietly) {
   ExpectFiles({"class1.dat"});
 }
 
-// The session ends while the first box of a failed save is open: the exit writes the store and
-// tells what it could not write, and the save that was interrupted tells nothing more, not even
-// of a file that failed for it but that the exit has written.
-TEST_F(SaveFailures, AnExitWhileTheBoxIsOpenTellsWhatItCouldNotWriteAndNothingMoreComes) {
+// The session ends while the first box of a failed save is open: the close waits until the save
+// has told everything it failed to write (also of a file written again meanwhile), then the exit
+// writes the store and tells what it still could not write.
+TEST_F(SaveFailures, ACloseAskedWhileTheBoxIsOpenComesOnceTheSaveHasToldEverything) {
   StartAndRoute();
   Block("class1.dat", false);
   Block("zorsz1.dat", false);
@@ -243,11 +243,12 @@ TEST_F(SaveFailures, AnExitWhileTheBoxIsOpenTellsWhatItCouldNotWriteAndNothingMo
     Main().RequestClose(forms::vbAppWindows);
   };
   world.AnswerBox(desktop::vbOK, "class1.dat", 3000);
+  world.AnswerBox(desktop::vbOK, "zorsz1.dat");
   world.AnswerBox(desktop::vbOK, "class1.dat");
   ChangeAndSave(1);
   EXPECT_TRUE(closed);
   EXPECT_TRUE(app->Ended());
-  EXPECT_EQ(ToldSince(0), (std::vector<std::string>{"class1.dat", "class1.dat"}));
+  EXPECT_EQ(ToldSince(0), (std::vector<std::string>{"class1.dat", "zorsz1.dat", "class1.dat"}));
   ExpectErrorLine({"class1.dat", "zorsz1.dat"});  // the interrupted save's own report
   EXPECT_EQ(FileItem("critical.bin", orvenda::flag::RunningFlag), "0");
   EXPECT_EQ(FileItems("zorsz1.dat"), Store().Items(StoreList::EvenStartWeekList));
