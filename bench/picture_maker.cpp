@@ -1,8 +1,10 @@
 // Writes the JPEG pictures the picture benchmark names as a background, drawn here rather than
 // taken from anywhere:
-//   picture_maker FILE WIDTH HEIGHT [--noise] [--progressive] [--quality N]
+//   picture_maker FILE WIDTH HEIGHT [--noise] [--grain N] [--progressive] [--quality N]
 // --noise        every pixel its own random colour (a file of about a byte a pixel at quality
 //                100); without it, soft bands of colour with a little grain
+// --grain N      1..27: the bands' grain goes N up or down, as a photo's fine detail does (8 at
+//                quality 92 makes a file of about two bits a pixel, as a phone's photo)
 // --progressive  written as a progressive JPEG (scans of growing detail)
 // --quality N    1..100, 90 unless given
 #include <QCoreApplication>
@@ -18,7 +20,8 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: picture_maker FILE WIDTH HEIGHT [--noise] [--progressive] [--quality N]\n");
+               "usage: picture_maker FILE WIDTH HEIGHT [--noise] [--grain N] [--progressive] "
+               "[--quality N]\n");
   return 2;
 }
 
@@ -35,7 +38,7 @@ bool Number(const char* text, int low, int high, int& out) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc < 4) return Usage();
-  int width = 0, height = 0, quality = 90;
+  int width = 0, height = 0, quality = 90, grainSpan = 0;
   bool noise = false, progressive = false;
   if (!Number(argv[2], 1, 65535, width) || !Number(argv[3], 1, 65535, height)) return Usage();
   for (int i = 4; i < argc; ++i) {
@@ -43,6 +46,9 @@ int main(int argc, char** argv) {
       noise = true;
     } else if (std::strcmp(argv[i], "--progressive") == 0) {
       progressive = true;
+    } else if (std::strcmp(argv[i], "--grain") == 0 && i + 1 < argc &&
+               Number(argv[i + 1], 1, 27, grainSpan)) {
+      ++i;
     } else if (std::strcmp(argv[i], "--quality") == 0 && i + 1 < argc &&
                Number(argv[i + 1], 1, 100, quality)) {
       ++i;
@@ -69,7 +75,8 @@ int main(int argc, char** argv) {
         continue;
       }
       const double u = static_cast<double>(x) / width, v = static_cast<double>(y) / height;
-      const int grain = static_cast<int>(next() >> 30) - 2;
+      const int grain = grainSpan > 0 ? static_cast<int>(next() % (2 * grainSpan + 1)) - grainSpan
+                                      : static_cast<int>(next() >> 30) - 2;
       px[0] = static_cast<uchar>(std::lround(127 + 100 * std::sin(9 * u + 3 * v)) + grain);
       px[1] = static_cast<uchar>(std::lround(127 + 100 * std::sin(7 * v - 2 * u)) + grain);
       px[2] = static_cast<uchar>(std::lround(127 + 100 * std::cos(5 * (u + v))) + grain);

@@ -3,13 +3,15 @@
 # background (12text.dll item 20), the course-reminder window's skin (item 42) and the menus'
 # skin (item 43), against the same program folder as installed:
 #   noise       a JPEG of about 45 MB: 7600 x 5600 pixels of noise, quality 94
+#   photo8000   a JPEG of 8000 x 6000 pixels as a phone takes them, about 13 MB: soft bands of
+#               colour with fine grain, quality 92
 #   prog8000    a progressive JPEG of 8000 x 8000 pixels (soft bands of colour)
 #   prog20000   a progressive JPEG of 20000 x 20000 pixels, as above
 # The pictures are drawn by bench/picture_maker (built with the benchmarks). Each run starts from
 # a fresh copy of the program folder, unattended on the offscreen platform. It is measured once
-# the program has come to rest (less than 20 ms of CPU in a second, at most 180 s after its
-# start) and then --settle seconds more, which covers the pictures given back a few seconds after
-# they were last drawn whole:
+# the program has come to rest (less than 20 ms of CPU in each of two seconds in a row, at most
+# 180 s after its start) and then --settle seconds more, which covers the pictures given back a
+# few seconds after they were last drawn from:
 #   resident    VmRSS at the end
 #   anonymous   Anonymous from smaps_rollup at the end: the heap and the other memory of no file,
 #               which no other process on the machine changes (the runs are one after the other,
@@ -22,14 +24,14 @@
 # one after the other, and the ratios of this build's figures to that build's are printed.
 #
 # Usage: bench/picture_memory.sh [--build DIR] [--against DIR] [--settle N]
-#                                [--pictures 'noise prog8000 prog20000']
+#                                [--pictures 'noise photo8000 prog8000 prog20000']
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$repo/build
 against=
 settle=5
-pictures=(noise prog8000 prog20000)
+pictures=(noise photo8000 prog8000 prog20000)
 
 usage() { sed -n '/^# Usage:/,/^$/p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 die() { echo "picture_memory: $*" >&2; exit 1; }
@@ -45,7 +47,8 @@ while (($#)); do
   esac
 done
 for p in "${pictures[@]}"; do
-  [[ $p =~ ^(noise|prog8000|prog20000)$ ]] || die "no picture '$p' (noise, prog8000, prog20000)"
+  [[ $p =~ ^(noise|photo8000|prog8000|prog20000)$ ]] ||
+    die "no picture '$p' (noise, photo8000, prog8000, prog20000)"
 done
 builds=("$build")
 [[ -n $against ]] && builds+=("$against")
@@ -68,6 +71,7 @@ trap cleanup EXIT
 make_picture() {
   case $1 in
     noise) "$maker" "$work/noise.jpg" 7600 5600 --noise --quality 94 ;;
+    photo8000) "$maker" "$work/photo8000.jpg" 8000 6000 --grain 8 --quality 92 ;;
     prog8000) "$maker" "$work/prog8000.jpg" 8000 8000 --progressive ;;
     prog20000) "$maker" "$work/prog20000.jpg" 20000 20000 --progressive ;;
   esac
@@ -77,6 +81,7 @@ describe() {
   case $1 in
     installed) echo "as installed"; return ;;
     noise) echo -n "7600x5600 noise" ;;
+    photo8000) echo -n "8000x6000 photo" ;;
     prog8000) echo -n "8000x8000 progressive" ;;
     prog20000) echo -n "20000x20000 progressive" ;;
   esac
@@ -108,7 +113,7 @@ EOF
   env QT_QPA_PLATFORM=offscreen ORVENDA_UNATTENDED=1 ORVENDA_RUNTIME_DIR="$folder/rt" \
     XDG_RUNTIME_DIR="$folder/rt" XDG_CONFIG_HOME="$folder/rt/config" HOME="$folder/rt" \
     "$folder/Orvenda.exe" 2> "$folder/stderr" &
-  local pid=$! hz started now last ticks rest=
+  local pid=$! hz started now last ticks quiet=0 rest=
   pids+=("$pid")
   hz=$(getconf CLK_TCK)
   started=$(date +%s.%N)
@@ -118,8 +123,14 @@ EOF
     kill -0 "$pid" 2> /dev/null || { cat "$folder/stderr" >&2; die "Orvenda.exe ended"; }
     ticks=$(cpu_ticks "$pid")
     now=$(awk -v a="$(date +%s.%N)" -v b="$started" 'BEGIN { print a - b }')
-    if awk -v d="$((ticks - last))" -v hz="$hz" -v t="$now" 'BEGIN { exit !(t >= 2 && d / hz < 0.02) }'; then
-      rest=$(awk -v t="$now" 'BEGIN { printf "%.0f", t - 1 }')
+    # Two quiet seconds in a row: the splash window's wait of a second is not yet rest.
+    if awk -v d="$((ticks - last))" -v hz="$hz" 'BEGIN { exit !(d / hz < 0.02) }'; then
+      quiet=$((quiet + 1))
+    else
+      quiet=0
+    fi
+    if ((quiet >= 2)); then
+      rest=$(awk -v t="$now" 'BEGIN { printf "%.0f", t - 2 }')
       break
     fi
     if awk -v t="$now" 'BEGIN { exit !(t > 180) }'; then

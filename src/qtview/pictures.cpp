@@ -32,16 +32,22 @@ struct Part {
 
 struct Decoded {
   std::weak_ptr<const forms::Picture> picture;
-  QSize size;            // known once decoded; empty when the file is no picture Qt can decode
-  bool reduced = false;  // decoded smaller than its size (see kMaxDecodedPixels)
-  // The file as it was when the whole picture was last decoded; the parts and the stretched copy
-  // were made from it.
+  // Its own size: a JPEG's as its header says until it is decoded, any other picture's once it is
+  // decoded; empty while not known, or when the file is no picture Qt can decode.
+  QSize size;
+  bool reduced = false;  // `view` is the whole picture decoded smaller (see kMaxDecodedPixels)
+  // The file as it was when the picture was last decoded; the parts and the stretched copy were
+  // made from it.
   forms::FileStamp decodedFrom;
   // The file as it was when it last could not be decoded: not read again until it changes.
   std::optional<forms::FileStamp> undecodable;
-  QPixmap whole;
+  // What is decoded to draw from: the whole picture, or of a JPEG larger than what was drawn,
+  // only the area drawn (`viewArea`, in the picture's own pixels).
+  QPixmap view;
+  QRect viewArea;
   QPixmap stretched;  // the whole picture stretched to the size it was last drawn at
-  Clock::time_point lastWhole, lastStretched;
+  Clock::time_point lastView, lastStretched;
+  QSize lastDecoded;  // the size the file was last decoded into
   std::vector<Part> parts;
   std::optional<QCursor> cursor;
   bool cursorMade = false;
@@ -96,47 +102,77 @@ const char* FormatOf(forms::Picture::Kind kind) {
   return nullptr;
 }
 
-// A picture decoded, and its own size, which is larger when it was decoded scaled down.
+int64_t Pixels(const QRect& r) { return int64_t{r.width()} * r.height(); }
+int64_t Pixels(const QSize& s) { return int64_t{s.width()} * s.height(); }
+
+// What to decode of a picture: the whole of it (scaled down to at most kMaxDecodedPixels), only
+// an area of it, or the whole of it at another size.
+struct Request {
+  QRect area;    // in its own pixels; empty: the whole picture
+  QSize scaled;  // valid: the whole picture at this size
+};
+
+// A picture decoded, its own size, and the area of it decoded; the image is smaller than the
+// area when it was decoded scaled down.
 struct DecodedPicture {
   QImage image;
   QSize size;
+  QRect area;
 };
 
-// Reads a picture of the given format (nullptr: as its bytes say), scaled down to at most
-// kMaxDecodedPixels.
-DecodedPicture Read(const std::vector<uint8_t>& bytes, const char* format) {
+// Reads a picture of the given format (nullptr: as its bytes say). A JPEG's decoder reads only
+// the rows down to an area's bottom and keeps only the area's columns, and decodes a picture
+// asked for smaller at the nearest of its reduced sizes (an eighth, two eighths, ...) no smaller
+// than asked, scaled smoothly the rest of the way; other decoders decode the whole picture and
+// cut or scale it afterwards.
+DecodedPicture Read(const std::vector<uint8_t>& bytes, const char* format, const Request& request) {
   QByteArray raw = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                            static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&raw);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, format ? QByteArray(format) : QByteArray());
+  // Drawn as stored, whatever turn a camera wrote beside it, so that an area is where it is.
+  reader.setAutoTransform(false);
   const QSize size = reader.size();
-  const int64_t pixels = size.isValid() ? int64_t{size.width()} * size.height() : 0;
-  if (pixels > kMaxDecodedPixels) {
-    const double scale = std::sqrt(static_cast<double>(kMaxDecodedPixels) / pixels);
+  const QRect bounds(QPoint(0, 0), size);
+  DecodedPicture d;
+  d.area = bounds;
+  const QRect area = request.area & bounds;
+  if (size.isValid() && !area.isEmpty() && area != bounds && Pixels(area) <= kMaxDecodedPixels) {
+    reader.setClipRect(area);
+    d.area = area;
+  } else if (request.scaled.isValid() && Pixels(request.scaled) <= kMaxDecodedPixels) {
+    reader.setScaledSize(request.scaled);
+  } else if (Pixels(size) > kMaxDecodedPixels) {
+    const double scale = std::sqrt(static_cast<double>(kMaxDecodedPixels) / Pixels(size));
     reader.setScaledSize(QSize(std::max(1, static_cast<int>(size.width() * scale)),
                                std::max(1, static_cast<int>(size.height() * scale))));
   }
-  DecodedPicture d;
   d.image = reader.read();
-  d.size = size.isValid() && !d.image.isNull() ? size : d.image.size();
+  if (size.isValid() && !d.image.isNull()) {
+    d.size = size;
+  } else {
+    d.size = d.image.size();
+    d.area = QRect(QPoint(0, 0), d.size);
+  }
   return d;
 }
 
 // Decodes the picture from its file as the file is now: read again, and recognised again, so
 // that a file changed since is decoded only if it is still a picture that may be decoded. The
 // bytes go as soon as they are decoded.
-DecodedPicture Decode(const forms::Picture& picture, forms::FileStamp& file) {
+DecodedPicture Decode(const forms::Picture& picture, forms::FileStamp& file,
+                      const Request& request) {
   std::vector<uint8_t> bytes;
   if (!desktop::ReadPictureBytes(picture.path, bytes, file)) return {};
   const forms::PictureRef now = desktop::RecognisePicture(picture.path, bytes, file);
   if (!now) return {};
-  DecodedPicture d = Read(bytes, FormatOf(now->kind));
-  if (d.image.isNull()) d = Read(bytes, nullptr);
+  DecodedPicture d = Read(bytes, FormatOf(now->kind), request);
+  if (d.image.isNull()) d = Read(bytes, nullptr, request);
   if (now->kind == forms::Picture::Kind::Cursor && d.image.isNull()) {
     // A cursor file is an icon file with hot spots in place of the colour counts: read it as one.
     bytes[2] = 1;
-    d = Read(bytes, "ICO");
+    d = Read(bytes, "ICO", request);
   }
   return d;
 }
@@ -148,7 +184,7 @@ int64_t BytesOf(const QPixmap& pixmap) {
 }
 
 int64_t HeldBytes(const Decoded& d) {
-  int64_t held = BytesOf(d.whole) + BytesOf(d.stretched);
+  int64_t held = BytesOf(d.view) + BytesOf(d.stretched);
   for (const Part& part : d.parts) held += BytesOf(part.pixmap);
   return held;
 }
@@ -179,9 +215,9 @@ void ArmRelease() {
   if (!cache.release->isActive()) cache.release->start(kWholePictureKeepMs);
 }
 
-Clock::time_point LastUse(const Decoded& d) { return std::max(d.lastWhole, d.lastStretched); }
+Clock::time_point LastUse(const Decoded& d) { return std::max(d.lastView, d.lastStretched); }
 
-// Keeps what the cache holds decoded within kDecodedBudgetBytes: the whole pictures (with their
+// Keeps what the cache holds decoded within kDecodedBudgetBytes: the pictures decoded (with their
 // stretched copies) drawn longest ago are given back first; `drawing` keeps its own.
 void KeepWithinBudget(const Decoded& drawing) {
   auto& entries = TheCache().entries;
@@ -190,12 +226,12 @@ void KeepWithinBudget(const Decoded& drawing) {
   while (held > kDecodedBudgetBytes) {
     Decoded* oldest = nullptr;
     for (auto& [key, d] : entries) {
-      if (&d == &drawing || (d.whole.isNull() && d.stretched.isNull())) continue;
+      if (&d == &drawing || (d.view.isNull() && d.stretched.isNull())) continue;
       if (!oldest || LastUse(d) < LastUse(*oldest)) oldest = &d;
     }
     if (!oldest) break;
-    held -= BytesOf(oldest->whole) + BytesOf(oldest->stretched);
-    oldest->whole = QPixmap();
+    held -= BytesOf(oldest->view) + BytesOf(oldest->stretched);
+    oldest->view = QPixmap();
     oldest->stretched = QPixmap();
   }
 }
@@ -207,31 +243,55 @@ bool FileIs(const forms::Picture& picture, const forms::FileStamp& stamp) {
   return desktop::PictureFileUnchanged(now);
 }
 
-// The whole decoded picture, decoded again from its file when it was given back. What was kept
-// from the file as it was before (parts, the stretched copy) goes when the file has changed.
-const QPixmap& Whole(Decoded& d, const forms::Picture& picture) {
-  d.lastWhole = Clock::now();
-  if (d.whole.isNull() && !(d.undecodable && FileIs(picture, *d.undecodable))) {
-    forms::FileStamp file;
-    DecodedPicture decoded = Decode(picture, file);
-    d.whole = QPixmap::fromImage(std::move(decoded.image));
-    if (d.whole.isNull()) {
-      d.undecodable = file;
-    } else {
-      d.undecodable.reset();
-      if (!(file == d.decodedFrom)) {
-        d.parts.clear();
-        d.stretched = QPixmap();
-        d.decodedFrom = file;
-      }
-      d.size = decoded.size;
-      d.reduced = d.whole.size() != d.size;
-    }
+// Decodes what is asked of the picture, as its file now is; a null pixmap when the file is no
+// picture that decodes, which is not read again until it changes. What was kept from the file as
+// it was before (parts, the stretched copy) goes when the file has changed.
+QPixmap DecodeFor(Decoded& d, const forms::Picture& picture, const Request& request, QRect& area) {
+  if (d.undecodable && FileIs(picture, *d.undecodable)) return {};
+  forms::FileStamp file;
+  DecodedPicture decoded = Decode(picture, file, request);
+  d.lastDecoded = decoded.image.size();
+  QPixmap pixmap = QPixmap::fromImage(std::move(decoded.image));
+  if (pixmap.isNull()) {
+    d.undecodable = file;
+    return {};
+  }
+  d.undecodable.reset();
+  if (!(file == d.decodedFrom) || decoded.size != d.size) {
+    d.parts.clear();
+    d.view = QPixmap();
+    d.stretched = QPixmap();
+    d.decodedFrom = file;
+  }
+  d.size = decoded.size;
+  area = decoded.area;
+  return pixmap;
+}
+
+// What is decoded of the picture to draw the area `need` of it (in its own pixels; empty: the
+// whole picture), decoded again from its file when it was given back or holds too little: a JPEG
+// only the area, any other picture whole. nullptr when the file is no picture that decodes.
+const QPixmap* View(Decoded& d, const forms::Picture& picture, const QRect& need) {
+  d.lastView = Clock::now();
+  const QRect bounds(QPoint(0, 0), d.size);
+  const bool whole = need.isEmpty() || need == bounds;
+  const bool held = !d.view.isNull() && (whole ? d.viewArea == bounds : d.viewArea.contains(need));
+  if (!held) {
+    d.view = QPixmap();  // given back before the file is decoded again
+    Request request;
+    if (!whole && picture.kind == forms::Picture::Kind::Jpeg) request.area = need;
+    QRect area;
+    d.view = DecodeFor(d, picture, request, area);
+    d.viewArea = area;
+    d.reduced = !d.view.isNull() && d.view.size() != area.size();
     KeepWithinBudget(d);
   }
-  if (!d.whole.isNull()) ArmRelease();
-  return d.whole;
+  if (d.view.isNull()) return nullptr;
+  ArmRelease();
+  return &d.view;
 }
+
+const QPixmap* Whole(Decoded& d, const forms::Picture& picture) { return View(d, picture, {}); }
 
 const Part* PartCovering(const Decoded& d, const QRect& area) {
   for (const Part& part : d.parts)
@@ -239,84 +299,139 @@ const Part* PartCovering(const Decoded& d, const QRect& area) {
   return nullptr;
 }
 
-int64_t Pixels(const QRect& r) { return int64_t{r.width()} * r.height(); }
-
-// Keeps the area around `drawn` as a part, merged with the parts it meets. The oldest parts give
-// way when the parts together would cover more than a share of the picture.
-void KeepPart(Decoded& d, const QRect& drawn, const QPixmap& whole) {
+// The area kept as a part around `drawn`: a margin on each side, merged with the parts it meets;
+// empty when that would cover more than a part's share of the picture.
+QRect PartArea(const Decoded& d, const QRect& drawn) {
   const QRect bounds(QPoint(0, 0), d.size);
   QRect area = drawn.adjusted(-kPartPadX, -kPartPadY, kPartPadX, kPartPadY) & bounds;
   for (const Part& part : d.parts)
     if (part.area.intersects(area)) area |= part.area;
-  if (Pixels(area) * kPartShare > Pixels(bounds)) return;
+  return Pixels(area) * kPartShare > Pixels(bounds) ? QRect() : area;
+}
+
+// Keeps the area around `drawn` as a part, merged with the parts it meets, when what is decoded
+// holds all of it. The oldest parts give way when the parts together would cover more than a
+// share of the picture.
+void KeepPart(Decoded& d, const QRect& drawn) {
+  const QRect area = PartArea(d, drawn);
+  if (area.isEmpty() || !d.viewArea.contains(area)) return;
   std::erase_if(d.parts, [&](const Part& part) { return part.area.intersects(area); });
+  const int64_t picture = Pixels(d.size);
   int64_t kept = Pixels(area);
   for (const Part& part : d.parts) kept += Pixels(part.area);
-  while (!d.parts.empty() && (d.parts.size() >= kMaxParts || kept * kPartsShare > Pixels(bounds))) {
+  while (!d.parts.empty() && (d.parts.size() >= kMaxParts || kept * kPartsShare > picture)) {
     kept -= Pixels(d.parts.front().area);
     d.parts.erase(d.parts.begin());
   }
-  d.parts.push_back({area, whole.copy(area)});
+  d.parts.push_back({area, d.view.copy(area.translated(-d.viewArea.topLeft()))});
+}
+
+// What the painter's window (or image) shows of `target`, in the painter's coordinates.
+QRect Shown(const QPainter& p, const QRect& target) {
+  const QPaintDevice* device = p.device();
+  if (!device) return target;
+  const QRect shown =
+      target & p.transform().inverted().mapRect(QRect(0, 0, device->width(), device->height()));
+  return shown.isEmpty() ? target : shown;
 }
 
 // Draws the picture unscaled into `target` where it meets `dirty`, from its parts where they
-// cover what is to be drawn. Only a small area drawn on its own leaves parts behind: a window
-// drawn whole (its region cut up by the controls that have windows of their own) keeps none.
-void DrawUnscaled(QPainter& p, const QRect& target, Decoded& d, const forms::Picture& picture,
+// cover what is to be drawn, and decodes only what they do not cover. Only a small area of what
+// the window shows of the picture, drawn on its own, leaves parts behind: a window drawn whole
+// (its region cut up by the controls that have windows of their own) keeps none, however large
+// its picture. False, having drawn nothing, when its file turned out to hold a picture of another
+// size than `target`.
+bool DrawUnscaled(QPainter& p, const QRect& target, Decoded& d, const forms::Picture& picture,
                   const QRegion& dirty) {
   const QRegion area = dirty.intersected(target);
-  if (d.reduced) {
-    // Decoded smaller than its size: each area is drawn scaled up from it, and kept no part.
-    const QPixmap& whole = Whole(d, picture);
-    if (whole.isNull()) return;
-    const double sx = static_cast<double>(whole.width()) / d.size.width();
-    const double sy = static_cast<double>(whole.height()) / d.size.height();
-    for (const QRect& r : area) {
-      const QRectF source(QRectF(r.translated(-target.topLeft())));
-      p.drawPixmap(
-          QRectF(r), whole,
-          QRectF(source.x() * sx, source.y() * sy, source.width() * sx, source.height() * sy));
-    }
-    return;
-  }
   int64_t drawn = 0;
   for (const QRect& r : area) drawn += Pixels(r);
-  const bool small = drawn * kPartShare <= Pixels(target);
+  const bool small = drawn * kPartShare <= Pixels(Shown(p, target));
+  // What the parts do not cover, with the margins a part would keep around a small area.
+  QRect need;
+  for (const QRect& r : area) {
+    const QRect source = r.translated(-target.topLeft());
+    if (PartCovering(d, source)) continue;
+    const QRect keep = small ? PartArea(d, source) : QRect();
+    need |= keep.isEmpty() ? source : keep;
+  }
+  const QPixmap* view = nullptr;
+  if (!need.isEmpty()) {
+    view = View(d, picture, need);
+    if (d.size != target.size()) return false;
+  }
   for (const QRect& r : area) {
     const QRect source = r.translated(-target.topLeft());
     if (const Part* part = PartCovering(d, source)) {
       p.drawPixmap(r.topLeft(), part->pixmap, source.translated(-part->area.topLeft()));
       continue;
     }
-    const QPixmap& whole = Whole(d, picture);
-    if (whole.isNull()) return;
-    if (small) KeepPart(d, source, whole);
-    p.drawPixmap(r.topLeft(), whole, source);
+    if (!view) continue;
+    if (d.reduced) {
+      // Decoded smaller than its size: the area is drawn scaled up from it, and kept no part.
+      const double sx = static_cast<double>(view->width()) / d.size.width();
+      const double sy = static_cast<double>(view->height()) / d.size.height();
+      const QRectF s(source);
+      p.drawPixmap(QRectF(r), *view,
+                   QRectF(s.x() * sx, s.y() * sy, s.width() * sx, s.height() * sy));
+      continue;
+    }
+    if (!d.viewArea.contains(source)) continue;
+    if (small) KeepPart(d, source);
+    p.drawPixmap(r.topLeft(), *view, source.translated(-d.viewArea.topLeft()));
   }
+  return true;
 }
 
-// The entry of a picture that has been decoded once, so that its size is known; nullptr when it
-// is no picture that can be drawn.
+// The entry of a picture whose size is known; nullptr when it is no picture that can be drawn. A
+// JPEG's size is its header's; any other picture is decoded once to know its size.
 Decoded* Sized(const forms::PictureRef& picture) {
   Decoded* d = Entry(picture);
   if (!d) return nullptr;
+  if (d->size.isEmpty() && !d->undecodable && picture->kind == forms::Picture::Kind::Jpeg)
+    d->size = QSize(picture->widthPx, picture->heightPx);
   if (d->size.isEmpty()) Whole(*d, *picture);
   return d->size.isEmpty() ? nullptr : d;
+}
+
+// Stretches the picture to `size` as the painter would draw it, from the whole picture while it
+// is held decoded. A JPEG stretched smoothly is otherwise decoded at the size it is drawn, which
+// its decoder comes near by itself and smooths the rest of the way; only a picture stretched
+// without smoothing is still decoded whole, each pixel taken from the whole picture.
+QPixmap Stretched(QPainter& p, Decoded& d, const forms::Picture& picture, const QSize& size) {
+  const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+  const Qt::TransformationMode mode = smooth ? Qt::SmoothTransformation : Qt::FastTransformation;
+  const bool wholeHeld = !d.view.isNull() && d.viewArea == QRect(QPoint(0, 0), d.size);
+  if (smooth && !wholeHeld && picture.kind == forms::Picture::Kind::Jpeg &&
+      Pixels(size) <= kMaxDecodedPixels) {
+    d.stretched = QPixmap();  // given back before the file is decoded again
+    Request request;
+    request.scaled = size;
+    QRect area;
+    const QPixmap pixmap = DecodeFor(d, picture, request, area);
+    return pixmap.isNull() || pixmap.size() == size
+               ? pixmap
+               : pixmap.scaled(size, Qt::IgnoreAspectRatio, mode);
+  }
+  const QPixmap* whole = Whole(d, picture);
+  return whole ? whole->scaled(size, Qt::IgnoreAspectRatio, mode) : QPixmap();
 }
 
 }  // namespace
 
 QPixmap PixmapOf(const forms::PictureRef& picture) {
   Decoded* d = Entry(picture);
-  return d ? Whole(*d, *picture) : QPixmap();
+  const QPixmap* whole = d ? Whole(*d, *picture) : nullptr;
+  return whole ? *whole : QPixmap();
 }
 
 std::optional<QCursor> CursorOf(const forms::PictureRef& picture) {
   Decoded* d = Entry(picture);
   if (!d) return std::nullopt;
   if (!d->cursorMade) {
-    const QPixmap& pm = Whole(*d, *picture);
-    if (pm.isNull()) return std::nullopt;
+    const QPixmap* whole = Whole(*d, *picture);
+    if (!whole) return std::nullopt;
+    const QPixmap pm = *whole;
     d->cursorMade = true;
     const bool hasHotSpot = picture->kind == forms::Picture::Kind::Cursor;
     const int x = hasHotSpot ? picture->hotX : pm.width() / 2;
@@ -327,26 +442,22 @@ std::optional<QCursor> CursorOf(const forms::PictureRef& picture) {
 }
 
 void DrawPicture(QPainter& p, QPoint at, const forms::PictureRef& picture, const QRegion& dirty) {
-  if (Decoded* d = Sized(picture)) DrawUnscaled(p, QRect(at, d->size), *d, *picture, dirty);
+  Decoded* d = Sized(picture);
+  // A file found to hold a picture of another size is drawn again at its size.
+  if (d && !DrawUnscaled(p, QRect(at, d->size), *d, *picture, dirty))
+    DrawUnscaled(p, QRect(at, d->size), *d, *picture, dirty);
 }
 
 void DrawPictureIn(QPainter& p, const QRect& target, const forms::PictureRef& picture,
                    const QRegion& dirty) {
   Decoded* d = Sized(picture);
   if (!d || target.isEmpty() || !dirty.intersects(target)) return;
-  if (target.size() == d->size && !d->reduced) {
-    DrawUnscaled(p, target, *d, *picture, dirty);
+  if (target.size() == d->size && !d->reduced && DrawUnscaled(p, target, *d, *picture, dirty))
     return;
-  }
-  // Stretched once, and drawn from the stretched copy for as long as it is drawn: the whole
-  // picture is decoded only to stretch it, and given back a while later.
+  // Stretched once, and drawn from the stretched copy for as long as it is drawn.
   if (d->stretched.size() != target.size()) {
-    const QPixmap& whole = Whole(*d, *picture);
-    if (whole.isNull()) return;
-    const Qt::TransformationMode mode = p.testRenderHint(QPainter::SmoothPixmapTransform)
-                                            ? Qt::SmoothTransformation
-                                            : Qt::FastTransformation;
-    d->stretched = whole.scaled(target.size(), Qt::IgnoreAspectRatio, mode);
+    d->stretched = Stretched(p, *d, *picture, target.size());
+    if (d->stretched.isNull()) return;
     KeepWithinBudget(*d);
   }
   d->lastStretched = Clock::now();
@@ -361,7 +472,8 @@ void ReleaseIdlePictures(int keepMs) {
   std::optional<Clock::duration> soonest;
   bool released = false;
   std::erase_if(cache.entries, [](const auto& entry) { return entry.second.picture.expired(); });
-  // A whole picture and a stretched copy each go once they have not been drawn for `keep`.
+  // What is decoded of a picture and a stretched copy each go once they have not been drawn for
+  // `keep`.
   const auto release = [&](QPixmap& pixmap, Clock::time_point last) {
     if (pixmap.isNull()) return;
     const Clock::duration idle = now - last;
@@ -373,7 +485,7 @@ void ReleaseIdlePictures(int keepMs) {
     }
   };
   for (auto& [key, d] : cache.entries) {
-    release(d.whole, d.lastWhole);
+    release(d.view, d.lastView);
     release(d.stretched, d.lastStretched);
   }
 #ifdef __GLIBC__
@@ -393,8 +505,14 @@ PictureCacheState CacheStateOf(const forms::PictureRef& picture) {
   auto it = entries.find(picture.get());
   if (it == entries.end() || it->second.picture.lock() != picture) return {};
   const Decoded& d = it->second;
-  return {!d.whole.isNull(), !d.stretched.isNull(), static_cast<int>(d.parts.size()),
-          d.whole.size()};
+  PictureCacheState state;
+  state.whole = !d.view.isNull() && d.viewArea == QRect(QPoint(0, 0), d.size);
+  state.area = d.view.isNull() ? QRect() : d.viewArea;
+  state.stretched = !d.stretched.isNull();
+  state.parts = static_cast<int>(d.parts.size());
+  state.decoded = d.view.size();
+  state.lastDecoded = d.lastDecoded;
+  return state;
 }
 
 int64_t DecodedBytes() {

@@ -1,16 +1,19 @@
 // Pictures decoded for painting. The model knows a picture by its file; the view reads the file
 // and decodes it when it first draws the picture, and keeps none of the file's bytes once they
-// are decoded. What it keeps decoded is bounded: a very large picture is decoded scaled down, and
-// all decoded pictures together stay within a budget.
+// are decoded. What it decodes is bounded by what it draws: a JPEG larger than the area drawn of
+// it is decoded only in that area (a photo behind a window smaller than it), and one stretched
+// smoothly over a smaller control is decoded at about the control's size (its decoder reads it at
+// one, two, ... eighths of its size, no smaller than drawn). Other pictures are decoded whole; a
+// very large one scaled down. All that is kept decoded stays within a budget.
 //
 // A window that sits on the desktop all day redraws only small parts of its pictures (the clock's
-// line over the background, once a second). So a picture decoded whole is given back a few
-// seconds after it was last drawn whole, and a small area that is drawn on its own is kept as a
+// line over the background, once a second). So what is decoded of a picture is given back a few
+// seconds after it was last drawn from, and a small area that is drawn on its own is kept as a
 // part: the next draw of that area takes the part and decodes nothing. A picture stretched over
-// its control is drawn from a copy of the control's size, kept while it is drawn; the whole
-// picture is decoded only to make that copy. Drawing a picture exposed again, or stretched to
-// another size, reads its file and decodes it again; a file changed since is drawn as it now is,
-// if it is still a picture.
+// its control is drawn from a copy of the control's size, kept while it is drawn; the picture is
+// decoded only to make that copy. Drawing a picture exposed again, or stretched to another size,
+// reads its file and decodes it again; a file changed since is drawn as it now is, if it is still
+// a picture.
 #pragma once
 
 #include <QCursor>
@@ -37,25 +40,26 @@ void DrawPicture(QPainter& p, QPoint at, const forms::PictureRef& picture, const
 void DrawPictureIn(QPainter& p, const QRect& target, const forms::PictureRef& picture,
                    const QRegion& dirty);
 
-// How long a picture decoded whole, or a stretched copy, stays after it was last drawn.
+// How long what is decoded of a picture, or a stretched copy, stays after it was last drawn.
 inline constexpr int kWholePictureKeepMs = 3000;
-// A picture of more pixels is decoded scaled down to this many (about a 4K screen's worth twice
-// over), keeping its shape; it draws scaled up from there.
+// A picture of more pixels decoded whole is decoded scaled down to this many (about a 4K screen's
+// worth twice over), keeping its shape; it draws scaled up from there.
 inline constexpr int64_t kMaxDecodedPixels = int64_t{4096} * 4096;
-// What all pictures decoded whole, their stretched copies and their parts may take together;
-// beyond it the whole pictures drawn longest ago are given back, to be decoded again when drawn.
+// What all pictures decoded, their stretched copies and their parts may take together; beyond it
+// the pictures drawn longest ago are given back, to be decoded again when drawn.
 inline constexpr int64_t kDecodedBudgetBytes = int64_t{128} << 20;
-// Gives back every whole picture not drawn whole for `keepMs`, and all it holds of pictures the
-// model no longer holds; a timer of the cache does this by itself while some picture is decoded
-// whole.
+// Gives back every decoded picture not drawn from for `keepMs`, and all it holds of pictures the
+// model no longer holds; a timer of the cache does this by itself while some picture is decoded.
 void ReleaseIdlePictures(int keepMs = kWholePictureKeepMs);
 
 // What the cache holds of a picture, for tests.
 struct PictureCacheState {
   bool whole = false;      // decoded whole
+  QRect area;              // the area of it held decoded (in its own pixels), whole or not
   bool stretched = false;  // kept stretched to the size it was last drawn at
   int parts = 0;           // areas kept on their own
-  QSize decoded;           // the size it is decoded at, while it is decoded whole
+  QSize decoded;           // the size that area is decoded at, while it is decoded
+  QSize lastDecoded;       // the size its file was last decoded into, kept or not
 };
 PictureCacheState CacheStateOf(const forms::PictureRef& picture);
 // The bytes of every decoded picture, stretched copy and part the cache holds.

@@ -9,6 +9,9 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -286,6 +289,87 @@ TEST_F(PictureCacheTest, AVeryLargePictureIsDecodedScaledDownAndStillDrawsWhole)
   EXPECT_EQ(CacheStateOf(picture).parts, 0);
 }
 
+// A photo: soft colours with a little grain, as a camera's JPEG.
+QImage PhotoImage(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  uint32_t seed = 7;
+  for (int y = 0; y < h; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      const double u = static_cast<double>(x) / w, v = static_cast<double>(y) / h;
+      const int grain = static_cast<int>((seed = seed * 1664525u + 1013904223u) >> 30) - 2;
+      line[x] = qRgb(static_cast<int>(127 + 100 * std::sin(9 * u + 3 * v)) + grain,
+                     static_cast<int>(127 + 100 * std::sin(7 * v - 2 * u)) + grain,
+                     static_cast<int>(127 + 100 * std::cos(5 * (u + v))) + grain);
+    }
+  }
+  return image;
+}
+
+// The largest difference of one colour of one pixel between two images of the same size.
+int LargestDifference(const QImage& a, const QImage& b) {
+  int largest = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))});
+    }
+  return largest;
+}
+
+// A photo larger than the window it is drawn in is decoded at about the size it is drawn:
+// stretched over a control, at the control's size; at its own size, only the area the window
+// shows of it. What the window shows is what decoding the whole photo and drawing it shows.
+TEST_F(PictureCacheTest, ALargePhotoIsDecodedAtTheSizeItIsDrawn) {
+  const PictureRef picture = PictureFile(Encoded(PhotoImage(1600, 1200), "JPG"), "jpg");
+  ASSERT_TRUE(picture);
+  const QImage whole(QString::fromStdString(picture->path));
+  const QSize size(1600, 1200);
+  const QRect window(0, 0, 320, 240);
+  const struct {
+    const char* name;
+    bool stretched;
+    QRect target;   // where the picture is drawn, in the window
+    int tolerance;  // of each colour of each pixel, from the photo decoded whole
+  } cases[] = {
+      {"stretched over the window", true, window, 4},
+      {"stretched over a control", true, QRect(40, 30, 200, 90), 4},
+      {"at its own size, its top-left corner in the window", false, QRect(QPoint(0, 0), size), 0},
+      {"at its own size, its middle in the window", false, QRect(QPoint(-640, -480), size), 0},
+      {"at its own size, its bottom-right corner in the window", false,
+       QRect(QPoint(-1400, -1100), size), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReleaseIdlePictures(0);
+    QImage canvas(window.size(), QImage::Format_RGB32);
+    canvas.fill(qRgb(128, 128, 128));
+    QImage expected = canvas;
+    {
+      QPainter p(&canvas);
+      QPainter e(&expected);
+      p.setRenderHint(QPainter::SmoothPixmapTransform);  // as an Image control stretches
+      if (c.stretched) {
+        DrawPictureIn(p, c.target, picture, QRegion(window));
+        e.drawImage(c.target.topLeft(),
+                    whole.scaled(c.target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+      } else {
+        DrawPicture(p, c.target.topLeft(), picture, QRegion(window));
+        e.drawImage(c.target.topLeft(), whole);
+      }
+    }
+    const QRect shown = c.target & window;
+    const QSize decoded = CacheStateOf(picture).lastDecoded;
+    EXPECT_LE(decoded.width(), shown.width());
+    EXPECT_LE(decoded.height(), shown.height());
+    EXPECT_FALSE(decoded.isEmpty());
+    EXPECT_LE(LargestDifference(canvas, expected), c.tolerance);
+    EXPECT_EQ(CacheStateOf(picture).parts, 0) << "a window drawn whole keeps no part";
+  }
+  ReleaseIdlePictures(0);
+}
+
 TEST_F(PictureCacheTest, DecodedPicturesTogetherStayWithinTheBudget) {
   // Three pictures at the largest size decoded whole, each its own bytes: together past the
   // budget, so the ones drawn before are given back; each draws again when drawn.
@@ -349,7 +433,7 @@ TEST_F(PictureCacheTest, NoBytesOfThePicturesFileAreKeptOnceItIsDecoded) {
     QPainter p(&canvas);
     DrawPicture(p, QPoint(0, 0), picture, QRegion(0, 0, 300, 300));
   }
-  ASSERT_TRUE(CacheStateOf(picture).whole);
+  ASSERT_EQ(CacheStateOf(picture).area, QRect(0, 0, 300, 300)) << "the area drawn, decoded";
   EXPECT_LT(heap() - before, qtview::DecodedBytes() + (1 << 20)) << "the decoded picture only";
   ReleaseIdlePictures(0);
   EXPECT_LT(heap() - before, 1 << 20) << "file of " << jpeg.size() << " bytes";
@@ -396,6 +480,22 @@ TEST_F(PictureCacheTest, AFileChangedSinceItWasDrawnDrawsAsItNowIs) {
     EXPECT_EQ(Drawn(picture, at, QRegion(20, 170, 200, 16)),
               Expected(picture, at, QRegion(20, 170, 200, 16)));
   }
+  ReleaseIdlePictures(0);
+}
+
+// A photo written anew larger than it was is drawn at its new size, though the window asked for
+// the area the old one showed.
+TEST_F(PictureCacheTest, APhotoWrittenAnewLargerDrawsAtItsNewSize) {
+  const PictureRef picture = PictureFile(Encoded(PhotoImage(1600, 1200), "JPG"), "jpg");
+  ASSERT_TRUE(picture);
+  const QPoint at(-1400, -1100);  // its bottom-right corner in the window
+  const QRegion all(0, 0, 420, 320);
+  EXPECT_EQ(Drawn(picture, at, all), Expected(picture, at, all));
+  ReleaseIdlePictures(0);
+  const QByteArray larger = Encoded(PhotoImage(2000, 1500), "JPG");
+  std::ofstream(picture->path, std::ios::binary | std::ios::trunc)
+      .write(larger.constData(), larger.size());
+  EXPECT_EQ(Drawn(picture, at, all), Expected(picture, at, all));
   ReleaseIdlePictures(0);
 }
 
@@ -470,25 +570,41 @@ TEST_F(PictureCacheTest, AProgressivePictureIsDecodedOnlyWithinTheBound) {
 }
 
 // The window at rest: a label over the window's picture changes once a second, and the
-// picture is not decoded again for it.
+// picture is not decoded again for it. A photo larger than the window is decoded only in the
+// area the window shows, and the window drawn whole keeps no part of it.
 TEST_F(ViewTest, ALineRedrawnOverTheWindowsPictureDecodesNothing) {
-  const PictureRef picture = TestPicture(400, 300);
-  program->Dispatch("A.Picture", [&] { program->A.Picture(picture); });
-  ShowA();
-  ASSERT_TRUE(RunUntil([&] { return view->PaintCount() > 0; }));
-  Settle();
-  int paints = view->PaintCount();
-  const auto tick = [&](const char* text) {
-    program->Dispatch("A.tick", [&] { program->A.Label2.Caption(text); });
-    ASSERT_TRUE(RunUntil([&] { return view->PaintCount() > paints; }));
-    paints = view->PaintCount();
+  const struct {
+    const char* name;
+    PictureRef picture;
+  } cases[] = {
+      {"a picture of the window's size", TestPicture(400, 300)},
+      {"a photo larger than the window",
+       PictureFile(Encoded(PhotoImage(1600, 1200), "JPG"), "jpg")},
   };
-  tick("10:00:01");
-  ReleaseIdlePictures(0);
-  tick("10:00:02");
-  tick("10:00:03");
-  EXPECT_FALSE(CacheStateOf(picture).whole);
-  EXPECT_EQ(CacheStateOf(picture).parts, 1);
+  ShowA();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int paints = view->PaintCount();
+    program->Dispatch("A.Picture", [&] { program->A.Picture(c.picture); });
+    ASSERT_TRUE(RunUntil([&] { return view->PaintCount() > paints; }));
+    Settle();
+    const QRect decoded = CacheStateOf(c.picture).area;
+    EXPECT_LE(decoded.width(), 400);
+    EXPECT_LE(decoded.height(), 300);
+    EXPECT_EQ(CacheStateOf(c.picture).parts, 0);
+    paints = view->PaintCount();
+    const auto tick = [&](const char* text) {
+      program->Dispatch("A.tick", [&] { program->A.Label2.Caption(text); });
+      ASSERT_TRUE(RunUntil([&] { return view->PaintCount() > paints; }));
+      paints = view->PaintCount();
+    };
+    tick("10:00:01");
+    ReleaseIdlePictures(0);
+    tick("10:00:02");
+    tick("10:00:03");
+    EXPECT_TRUE(CacheStateOf(c.picture).area.isEmpty()) << "nothing decoded for the line";
+    EXPECT_EQ(CacheStateOf(c.picture).parts, 1);
+  }
 }
 
 }  // namespace orvenda::view_test
