@@ -266,12 +266,17 @@ class WindowManagerDesktop {
     Release(button);
   }
   // Two clicks straight after each other. A program tells a double click by the time between the
-  // presses on the X server's clock, which stamps each as it takes it: these are a few
-  // milliseconds apart, well within any double-click time, however late the program reads them.
-  // The second click asks nothing of what the program did with the first.
-  void DoubleClick(int x, int y) {
-    Click(x, y);
-    Click(x, y);
+  // presses on the X server's clock, which stamps each as it takes it. The four go to the server
+  // in one batch, so that they are stamped within a millisecond or so, well within any
+  // double-click time however loaded the machine is and however late the program reads them; the
+  // second click asks nothing of what the program did with the first.
+  void DoubleClick(int x, int y, unsigned int button = Button1) {
+    MoveTo(x, y);
+    for (int click = 0; click < 2; ++click) {
+      XTestFakeButtonEvent(x_, button, True, CurrentTime);
+      XTestFakeButtonEvent(x_, button, False, CurrentTime);
+    }
+    XSync(x_, False);
   }
   void Key(KeySym key) {
     const KeyCode code = XKeysymToKeycode(x_, key);
