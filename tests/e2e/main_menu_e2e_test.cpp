@@ -123,27 +123,16 @@ class MainMenuEndToEnd : public test::ProgramFolderRun {
     if (IsSkipped()) return;
     if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "no Xvfb";
     if (!x.Load()) GTEST_SKIP() << "no libX11 or libXtst";
-    // A display number of our own: the first with neither a lock file nor a socket.
-    for (int n = 90; n < 190 && display.empty(); ++n) {
-      const std::string k = std::to_string(n);
-      if (!fs::exists("/tmp/.X" + k + "-lock") && !fs::exists("/tmp/.X11-unix/X" + k))
-        display = ":" + k;
-    }
-    ASSERT_FALSE(display.empty());
-    // Asked to end first, so that the X server removes its lock file.
-    server.emplace(
-        "/usr/bin/Xvfb", std::vector<std::string>{"PATH=/usr/bin:/bin"},
-        runtime.Path() / "xvfb-err",
-        std::vector<std::string>{display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, 3s);
-    ASSERT_TRUE(server->Started());
-    const auto until = std::chrono::steady_clock::now() + 30s;
-    while (std::chrono::steady_clock::now() < until && !(x.dpy = x.open(display.c_str())))
-      std::this_thread::sleep_for(100ms);
-    if (!x.dpy || !server->Running())
-      GTEST_SKIP() << "the X server did not start: " << server->Errors();
+    // An X server on a display it picks itself and tells once it is ready.
+    server.emplace(runtime.Path() / "xvfb-err", std::vector<std::string>{}, "1280x1024x24");
+    if (server->Display().empty())
+      GTEST_SKIP() << "the X server did not start: " << server->Problem();
+    display = server->Display();
+    x.dpy = x.open(display.c_str());
+    ASSERT_NE(x.dpy, nullptr) << "cannot open " << display;
   }
   std::string display;
-  std::optional<test::RealProgram> server;
+  std::optional<test::VirtualDisplay> server;
   // Closed before the server ends.
   X x;
 };

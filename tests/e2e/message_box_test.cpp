@@ -43,11 +43,13 @@ class MessageBoxRun : public WindowManagerFolderRun {
   }
   std::string Errors() const { return program ? program->Errors() : std::string(); }
 
-  void ClickIn(Window w, int cx, int cy, unsigned int button = Button1) {
-    const Rect r = desktop->ClientRect(w);
-    desktop->Click(r.x + cx, r.y + cy, button);
+  // A click on a point of the window's client area once the window is settled and nothing lies
+  // above it there; the program has handled it on return.
+  bool ClickIn(Window w, int cx, int cy, unsigned int button = Button1) {
+    return desktop->ClickIn(w, cx, cy, button);
   }
-  // A message box: a window titled as the main window, other than the ones given.
+  // A message box: a window titled as the main window, other than the ones given, once it has
+  // the focus (a box takes it when it comes); 0 when none comes or it does not get the focus.
   Window WaitForBox(const std::vector<Window>& others) {
     Window found = 0;
     WaitUntil(
@@ -59,7 +61,7 @@ class MessageBoxRun : public WindowManagerFolderRun {
           return found != 0;
         },
         30s);
-    return found;
+    return found && desktop->WaitFocused(found) ? found : 0;
   }
   bool Managed(Window w) {
     const auto list = desktop->Stacking();
@@ -88,26 +90,28 @@ class MessageBoxRun : public WindowManagerFolderRun {
 // is not there.
 TEST_F(MessageBoxRun, AYesNoBoxIgnoresEscapeAndTheCloseRequest) {
   Start(false);
-  const Window main = desktop->WaitFor(kTitle);
+  const Window main = desktop->WaitForFocused(kTitle);
   ASSERT_NE(main, 0u) << Errors();
-  ClickIn(main, 60, 100, Button3);
+  ASSERT_TRUE(ClickIn(main, 60, 100, Button3));
   const Window menu = desktop->WaitFor("ZorMenu1");
   ASSERT_NE(menu, 0u) << Errors();
-  ClickIn(menu, 60, 16 + 24 * 10);  // the eleventh item, " 卸载"
+  ASSERT_TRUE(ClickIn(menu, 60, 16 + 24 * 10));  // the eleventh item, " 卸载"
   const Window box = WaitForBox({main});
-  ASSERT_NE(box, 0u) << Errors();
-  ASSERT_TRUE(WaitUntil([&] { return desktop->Active() == box; })) << "the box has no focus";
+  ASSERT_NE(box, 0u) << "no box with the keyboard\n" << Errors();
 
-  desktop->Key(XK_Escape);
+  ASSERT_TRUE(desktop->KeyIn(box, XK_Escape));
   AskToClose(box);
-  desktop->Settle();  // the window manager has passed the request on before the next key
-  desktop->Chord(XK_Alt_L, XK_y);
+  // The window manager and the box are done with the request before the next key.
+  desktop->Quiet(box);
+  ASSERT_TRUE(desktop->ChordIn(box, XK_Alt_L, XK_y))
+      << "the box went or lost the keyboard: Escape or the close request answered it\n"
+      << Errors();
 
   // Yes was taken by the same box: the missing uninstaller is reported in a new one.
   const Window missing = WaitForBox({main, box});
   ASSERT_NE(missing, 0u) << "Escape or the close request answered the Yes/No box\n" << Errors();
   EXPECT_TRUE(WaitUntil([&] { return !Managed(box); }));
-  desktop->Key(XK_Return);
+  ASSERT_TRUE(desktop->KeyIn(missing, XK_Return));
   EXPECT_TRUE(WaitUntil([&] { return !Managed(missing); }));
   EXPECT_TRUE(program->Running());
 }
@@ -116,13 +120,12 @@ TEST_F(MessageBoxRun, AYesNoBoxIgnoresEscapeAndTheCloseRequest) {
 TEST_F(MessageBoxRun, ABoxWithCancelClosesOnEscape) {
   SetItem("critical.bin", 18, "0");  // changes locked
   Start(false);
-  const Window main = desktop->WaitFor(kTitle);
+  const Window main = desktop->WaitForFocused(kTitle);
   ASSERT_NE(main, 0u) << Errors();
-  ClickIn(main, Px(3480 + 487), Px(2280 + 127));  // Monday "1--2"
+  ASSERT_TRUE(ClickIn(main, Px(3480 + 487), Px(2280 + 127)));  // Monday "1--2"
   const Window box = WaitForBox({main});
-  ASSERT_NE(box, 0u) << Errors();
-  ASSERT_TRUE(WaitUntil([&] { return desktop->Active() == box; })) << "the box has no focus";
-  desktop->Key(XK_Escape);
+  ASSERT_NE(box, 0u) << "no box with the keyboard\n" << Errors();
+  ASSERT_TRUE(desktop->KeyIn(box, XK_Escape));
   EXPECT_TRUE(WaitUntil([&] { return !Managed(box); })) << Errors();
   desktop->Settle();
   EXPECT_EQ(desktop->Find(kLogin), 0u);
@@ -137,14 +140,14 @@ TEST_F(MessageBoxRun, TheRecoveredPasswordIsNeverWrittenToStandardError) {
   SetItem("12text.dll", 16, "pet");
   SetItem("12text.dll", 17, "answer7");
   Start(true);
-  const Window login = desktop->WaitFor(kLogin);
+  const Window login = desktop->WaitForFocused(kLogin);
   ASSERT_NE(login, 0u) << Errors();
-  ClickIn(login, Px(3480 + 427), Px(1680 + 127));  // the forgot-password link
-  const Window recovery = desktop->WaitFor(kRecovery);
+  ASSERT_TRUE(ClickIn(login, Px(3480 + 427), Px(1680 + 127)));  // the forgot-password link
+  const Window recovery = desktop->WaitForFocused(kRecovery);
   ASSERT_NE(recovery, 0u) << Errors();
-  ClickIn(recovery, Px(1920 + 1147), Px(1680 + 135));  // the answer box
-  desktop->Type("answer7");
-  ClickIn(recovery, Px(840 + 427), Px(2400 + 187));  // OK
+  ASSERT_TRUE(ClickIn(recovery, Px(1920 + 1147), Px(1680 + 135)));  // the answer box
+  ASSERT_TRUE(desktop->TypeIn(recovery, "answer7"));
+  ASSERT_TRUE(ClickIn(recovery, Px(840 + 427), Px(2400 + 187)));  // OK
 
   // The box was answered and the login came back.
   ASSERT_TRUE(program->WaitFor("MSGBOX|Orvenda v1.23|64|", 30s)) << Errors();

@@ -390,7 +390,7 @@ TEST_F(Robustness, ASignalDuringAFailingWriteAttemptsEveryFileAndEndsAtOnce) {
   }
   run.Signal(SIGTERM);
   // Waiting for someone, it would never end.
-  ASSERT_TRUE(run.WaitExit(10s)) << "the end waits for someone\n" << run.Errors();
+  ASSERT_TRUE(run.WaitExit(30s)) << "the end waits for someone\n" << run.Errors();
   EXPECT_EQ(run.Ending(), "exit 0");
   EXPECT_NE(run.Errors().find("class1.dat"), std::string::npos) << run.Errors();
   for (const auto& [name, inode] : inodes) {
@@ -417,14 +417,16 @@ TEST_F(Robustness, ASignalEndsTheAlreadyStartedBoxAtOnce) {
   ASSERT_TRUE(second.Running()) << "no box waits\n" << second.Errors();
   second.Signal(SIGTERM);
   // Waiting for a person, it would never end.
-  EXPECT_TRUE(second.WaitExit(10s)) << "the box still waits\n" << second.Errors();
+  EXPECT_TRUE(second.WaitExit(30s)) << "the box still waits\n" << second.Errors();
   EXPECT_FALSE(first.WaitExit(0ms));
 }
 
 // The end with both companions open, one or both of them stopped (they cannot answer): the main
 // program is gone within the bounded wait, a running companion is closed, a start as soon as the
 // store is written is not refused, and a stopped companion finds the request to close waiting
-// for it when it goes on.
+// for it when it goes on. How long the end waits is told against the next start's end, with no
+// companion, on the same machine at the same time: a request to a companion that does not answer
+// would wait two seconds of its own, the bounded wait is a few tenths of one in all.
 struct StoppedCompanions {
   const char* name;
   bool editor, help;  // stopped
@@ -444,15 +446,25 @@ TEST_P(StoppedCompanion, TheExitIsQuickFreesTheFolderAndClosesItWhenItGoesOn) {
                                              "HOME=" + Runtime().parent_path().string()});
   test::RealProgram help(folder / "Tindrel.exe", env, scratch.Path() / "stderr-help");
   test::RealProgram editor(folder / "Velmora.exe", env, scratch.Path() / "stderr-editor");
-  test::WindowProbe probe(Runtime(), folder);
-  // Both found the main window and stay.
-  ASSERT_TRUE(test::WaitUntil([&] { return probe.Has("Velmora") && probe.Has("Orvenda--帮助"); }))
-      << help.Errors() << editor.Errors();
+  // Both found the main window and stay. The probe goes after it has looked: it answers no
+  // request and would be one more program that does not answer.
+  {
+    test::WindowProbe probe(Runtime(), folder);
+    ASSERT_TRUE(test::WaitUntil([&] { return probe.Has("Velmora") && probe.Has("Orvenda--帮助"); }))
+        << help.Errors() << editor.Errors();
+  }
   if (c.editor) editor.Signal(SIGSTOP);
   if (c.help) help.Signal(SIGSTOP);
 
-  run.Signal(SIGTERM);
-  ASSERT_TRUE(run.WaitExit(1s)) << "the exit waits for the stopped companion\n" << run.Errors();
+  const auto EndTime = [](test::RealProgram& program) {
+    const auto asked = std::chrono::steady_clock::now();
+    program.Signal(SIGTERM);
+    const bool ended = program.WaitExit(30s);
+    const auto took = std::chrono::steady_clock::now() - asked;
+    return ended ? std::chrono::duration_cast<std::chrono::milliseconds>(took) : 30s;
+  };
+  const std::chrono::milliseconds beside = EndTime(run);
+  ASSERT_TRUE(run.WaitExit(0ms)) << "the exit waits for the stopped companion\n" << run.Errors();
   EXPECT_EQ(Items(folder / "critical.bin")[6], "0");
   Running next(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
   ASSERT_TRUE(WaitRunning(folder, 20s)) << next.Errors();
@@ -470,6 +482,13 @@ TEST_P(StoppedCompanion, TheExitIsQuickFreesTheFolderAndClosesItWhenItGoesOn) {
   EXPECT_TRUE(editor.WaitExit(30s)) << "the resumed editor runs on\n" << editor.Errors();
   EXPECT_TRUE(help.WaitExit(30s)) << "the resumed help program runs on\n" << help.Errors();
   EXPECT_EQ(editor.Errors().find("MSGBOX"), std::string::npos) << editor.Errors();
+
+  ASSERT_TRUE(WaitRouted(folder)) << next.Errors();
+  const std::chrono::milliseconds alone = EndTime(next);
+  ASSERT_TRUE(next.WaitExit(0ms)) << next.Errors();
+  EXPECT_LT(beside - alone, 1500ms)
+      << "the end beside the stopped companion took " << beside.count() << " ms, the end alone "
+      << alone.count() << " ms";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoppedCompanion,
@@ -518,10 +537,11 @@ TEST_F(Robustness, SilentConnectionsToTheWindowDirectoryDoNotHoldUpTheProgram) {
   }
   // Each silent connection used to hold the program for two seconds; now they cost nothing: it
   // answers a request that comes after them, and ends at once.
+  // Held for two seconds each, they would keep it from answering and from ending for twenty.
   test::WindowProbe probe(Runtime(), folder);
-  EXPECT_TRUE(probe.Has("Orvenda v1.23")) << run.Errors();
+  EXPECT_TRUE(test::WaitUntil([&] { return probe.Has("Orvenda v1.23"); }, 10s)) << run.Errors();
   run.Signal(SIGTERM);
-  EXPECT_TRUE(run.WaitExit(8s)) << run.Errors();
+  EXPECT_TRUE(run.WaitExit(15s)) << run.Errors();
   for (int fd : silent) ::close(fd);
   ASSERT_TRUE(run.WaitExit(30s));
   EXPECT_EQ(run.Ending(), "exit 0") << run.Errors();

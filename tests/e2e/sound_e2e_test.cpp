@@ -1,5 +1,7 @@
 // The real Orvenda.exe maps no audio stack while it stands idle: the sound module of its
-// program folder is loaded only when a sound first plays, here the alarm of a time reminder.
+// program folder is loaded only when a sound first plays, here the alarm of a time reminder. The
+// idle run and the run with the alarm are two starts, so that neither depends on how soon the
+// program is up.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -24,8 +26,7 @@ class SoundEndToEnd : public test::ProgramFolderRun {};
 
 TEST_F(SoundEndToEnd, TheAudioStackIsMappedOnlyOnceASoundPlays) {
   const fs::path module = fs::canonical(folder.File("\\OrvendaSound.so"));
-  // A normal start (no password, no course reminder, no mini mode), with a time reminder due
-  // well after the main window is up.
+  // A normal start (no password, no course reminder, no mini mode) with a time reminder at 8.
   SetItem("critical.bin", flag::PasswordSet, "0");
   SetItem("critical.bin", flag::CourseReminderOn, "0");
   SetItem("critical.bin", flag::StartInMiniMode, "0");
@@ -36,27 +37,36 @@ TEST_F(SoundEndToEnd, TheAudioStackIsMappedOnlyOnceASoundPlays) {
   SetItem("12text.dll", text::TimeReminder1Minute, "0");
   SetItem("12text.dll", text::TimeReminder1Second, "00");
   SetItem("12text.dll", text::TimeReminder1Text, "该上课了");
-
-  test::RealProgram run(folder.File("\\Orvenda.exe"),
-                        test::ProgramEnvironment(Runtime(), "2026-09-07 07:59:48"),
-                        Runtime() / "stderr-sound");
-  const fs::path maps = "/proc/" + std::to_string(run.Pid()) + "/maps";
   test::WindowProbe probe(Runtime(), folder.Path());
-  ASSERT_TRUE(test::WaitUntil([&] { return probe.Routed(); })) << run.Errors();
-  ASSERT_EQ(Items("critical.bin")[flag::RunningFlag], "1") << run.Errors();
+  const auto mapsOf = [](const test::RealProgram& p) {
+    return fs::path("/proc/" + std::to_string(p.Pid()) + "/maps");
+  };
 
-  ASSERT_FALSE(probe.Has("Orvenda--时间提醒")) << "the alarm came too early to tell";
-  const std::string idle = test::ReadAll(maps);
-  ASSERT_NE(idle.find("libQt6Widgets"), std::string::npos) << idle;
-  EXPECT_EQ(idle.find("libQt6Multimedia"), std::string::npos) << "mapped while idle";
-  EXPECT_EQ(idle.find("OrvendaSound.so"), std::string::npos) << "loaded while idle";
+  // An hour before the reminder, standing idle after the start: no sound module, no audio stack.
+  {
+    test::RealProgram idle(folder.File("\\Orvenda.exe"),
+                           test::ProgramEnvironment(Runtime(), "2026-09-07 07:00:00"),
+                           Runtime() / "stderr-idle");
+    ASSERT_TRUE(test::WaitUntil([&] { return probe.Routed(); })) << idle.Errors();
+    ASSERT_EQ(Items("critical.bin")[flag::RunningFlag], "1") << idle.Errors();
+    const std::string maps = test::ReadAll(mapsOf(idle));
+    ASSERT_NE(maps.find("libQt6Widgets"), std::string::npos) << maps;
+    EXPECT_EQ(maps.find("libQt6Multimedia"), std::string::npos) << "mapped while idle";
+    EXPECT_EQ(maps.find("OrvendaSound.so"), std::string::npos) << "loaded while idle";
+    EXPECT_FALSE(probe.Has("Orvenda--时间提醒"));
+    idle.Signal(SIGTERM);
+    ASSERT_TRUE(idle.WaitExit(30s)) << idle.Errors();
+  }
 
-  // The alarm window plays its sound and beeps: the module of the program's own folder is
-  // loaded, with the audio stack behind it, and the program runs on.
+  // A second before it: the alarm window plays its sound and beeps, the module of the program's
+  // own folder is loaded, with the audio stack behind it, and the program runs on.
+  test::RealProgram run(folder.File("\\Orvenda.exe"),
+                        test::ProgramEnvironment(Runtime(), "2026-09-07 07:59:59"),
+                        Runtime() / "stderr-sound");
   ASSERT_TRUE(test::WaitUntil([&] { return probe.Has("Orvenda--时间提醒"); }, 60s)) << run.Errors();
   std::string playing;
   test::WaitUntil([&] {
-    playing = test::ReadAll(maps);
+    playing = test::ReadAll(mapsOf(run));
     return playing.find(" " + module.string()) != std::string::npos;
   });
   EXPECT_NE(playing.find(" " + module.string()), std::string::npos) << playing;
@@ -66,7 +76,7 @@ TEST_F(SoundEndToEnd, TheAudioStackIsMappedOnlyOnceASoundPlays) {
   EXPECT_TRUE(run.Running()) << run.Errors();
 
   run.Signal(SIGTERM);
-  ASSERT_TRUE(run.WaitExit(20s)) << run.Errors();
+  ASSERT_TRUE(run.WaitExit(30s)) << run.Errors();
   EXPECT_EQ(Items("critical.bin")[flag::RunningFlag], "0");
   EXPECT_EQ(run.Errors().find("MSGBOX"), std::string::npos) << run.Errors();
 }

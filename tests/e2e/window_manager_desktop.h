@@ -10,18 +10,17 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -130,6 +129,7 @@ class WindowManagerDesktop {
   WindowManagerDesktop(const WindowManagerDesktop&) = delete;
   WindowManagerDesktop& operator=(const WindowManagerDesktop&) = delete;
   ~WindowManagerDesktop() {
+    if (pings_) XCloseDisplay(pings_);
     if (x_) XCloseDisplay(x_);
     windowManager_.reset();
     server_.reset();
@@ -244,6 +244,9 @@ class WindowManagerDesktop {
   }
 
   // ------------------------------------------------------------------ what a person does
+  //
+  // Sent at once, wherever the pointer and the focus are. A test sends them only into a settled
+  // window: ClickIn, MoveIn, KeyIn and the others below wait for that first.
 
   void MoveTo(int x, int y) {
     XTestFakeMotionEvent(x_, -1, x, y, CurrentTime);
@@ -262,12 +265,18 @@ class WindowManagerDesktop {
     Press(button);
     Release(button);
   }
-  // Two clicks at a person's pace: a tenth of a second apart, well within any double-click time,
-  // and time enough for the program to act on the first press before the second comes.
-  void DoubleClick(int x, int y) {
-    Click(x, y);
-    std::this_thread::sleep_for(120ms);
-    Click(x, y);
+  // Two clicks straight after each other. A program tells a double click by the time between the
+  // presses on the X server's clock, which stamps each as it takes it. The four go to the server
+  // in one batch, so that they are stamped within a millisecond or so, well within any
+  // double-click time however loaded the machine is and however late the program reads them; the
+  // second click asks nothing of what the program did with the first.
+  void DoubleClick(int x, int y, unsigned int button = Button1) {
+    MoveTo(x, y);
+    for (int click = 0; click < 2; ++click) {
+      XTestFakeButtonEvent(x_, button, True, CurrentTime);
+      XTestFakeButtonEvent(x_, button, False, CurrentTime);
+    }
+    XSync(x_, False);
   }
   void Key(KeySym key) {
     const KeyCode code = XKeysymToKeycode(x_, key);
@@ -295,6 +304,154 @@ class WindowManagerDesktop {
     SendToRoot(probe_, "_NET_REQUEST_FRAME_EXTENTS", {});
     WaitUntil([&] { return FrameExtents(probe_).size() == 4; }, 30s);
   }
+  // ------------------------------------------------------------------ settled states
+  //
+  // A step sends its input only once the state it needs holds: the window shown where the input
+  // goes and nothing above it there, the window manager and the program done with everything sent
+  // before, and for keys the window active and focused for good. The window manager settles the
+  // focus after a window has come (it focuses new windows) and the program may ask for it: after
+  // a window that takes the focus has come, wait until it has it before acting on another one.
+
+  // The process of a window (its _NET_WM_PID); 0 when it tells none.
+  pid_t PidOf(Window w) {
+    const auto pid = Longs(w, "_NET_WM_PID", XA_CARDINAL);
+    return pid.empty() ? 0 : static_cast<pid_t>(pid[0]);
+  }
+  bool Exists(Window w) {
+    XWindowAttributes a{};
+    return w != 0 && XGetWindowAttributes(x_, w, &a) != 0;
+  }
+  bool Viewable(Window w) {
+    XWindowAttributes a{};
+    return w != 0 && XGetWindowAttributes(x_, w, &a) && a.map_state == IsViewable;
+  }
+  // Whether the X input focus, where keys go, is on the window or a window inside it.
+  bool HasInputFocus(Window w) {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(x_, &focus, &revert);
+    return IsWithin(focus, w);
+  }
+  // The window manager names it the active window and the keys go to it.
+  bool Focused(Window w) { return w != 0 && Active() == w && HasInputFocus(w); }
+  // The deepest window shown at a point of the screen: what a click there reaches.
+  Window WindowAt(int x, int y) {
+    Window at = Root(), child = 0;
+    int cx = 0, cy = 0;
+    while (XTranslateCoordinates(x_, Root(), at, x, y, &cx, &cy, &child) && child) at = child;
+    return at;
+  }
+  // Whether the point of the window's client area is on it, with no other window above it there.
+  bool Uncovered(Window w, int x, int y) {
+    const Rect r = ClientRect(w);
+    return x >= 0 && y >= 0 && x < r.width && y < r.height &&
+           IsWithin(WindowAt(r.x + x, r.y + y), w);
+  }
+
+  // Waits until the program of the window has handled every event sent to it so far: it answers
+  // a ping (_NET_WM_PING) to the root window, and the ping comes after them. Twice, so that what
+  // it put off to its next turn of the event loop is done too. False when the window went first.
+  bool Ping(Window w) {
+    for (int turn = 0; turn < 2; ++turn)
+      if (!PingOnce(w)) return false;
+    return true;
+  }
+  // Waits until the window manager and the program of the window have handled everything sent so
+  // far, and the window manager what the program asked for meanwhile.
+  void Quiet(Window w) {
+    Settle();
+    if (Ping(w)) Settle();
+  }
+  // Waits until the window is active and focused and stays so once the window manager and its
+  // program have handled everything sent so far.
+  bool WaitFocused(Window w, std::chrono::milliseconds limit = 30s) {
+    return WaitUntil(
+        [&] {
+          if (!Focused(w)) return false;
+          Quiet(w);
+          return Focused(w);
+        },
+        limit);
+  }
+  // Waits for a window that takes the focus when it comes, and for it to have it; 0 when it does
+  // not come or does not get the focus.
+  Window WaitForFocused(const std::string& title, Window except = 0) {
+    const Window w = WaitFor(title, except);
+    return w && WaitFocused(w) ? w : 0;
+  }
+  // Waits until the window is shown and settled with the point of its client area on it.
+  bool WaitClickable(Window w, int x, int y, std::chrono::milliseconds limit = 30s) {
+    return WaitUntil(
+        [&] {
+          if (!Viewable(w)) return false;
+          Quiet(w);
+          return Viewable(w) && Uncovered(w, x, y);
+        },
+        limit);
+  }
+
+  // A click on a point of the window's client area once it is clickable there; on return the
+  // window manager and the program have handled it. False, with nothing sent, when the point never
+  // became clickable.
+  bool ClickIn(Window w, int x, int y, unsigned int button = Button1) {
+    if (!WaitClickable(w, x, y)) return false;
+    const Rect r = ClientRect(w);
+    Click(r.x + x, r.y + y, button);
+    Quiet(w);
+    return true;
+  }
+  bool DoubleClickIn(Window w, int x, int y) {
+    if (!WaitClickable(w, x, y)) return false;
+    const Rect r = ClientRect(w);
+    DoubleClick(r.x + x, r.y + y);
+    Quiet(w);
+    return true;
+  }
+  // The pointer brought to rest on a point of the window's client area.
+  bool MoveIn(Window w, int x, int y) {
+    if (!WaitClickable(w, x, y)) return false;
+    const Rect r = ClientRect(w);
+    MoveTo(r.x + x, r.y + y);
+    Quiet(w);
+    return true;
+  }
+  // Keys sent only to a window that is active and focused for good; on return the program has
+  // handled them (or the window went with them). False, with nothing sent, when it never had the
+  // focus.
+  bool KeyIn(Window w, KeySym key) {
+    if (!WaitFocused(w)) return false;
+    Key(key);
+    Quiet(w);
+    return true;
+  }
+  bool ChordIn(Window w, KeySym modifier, KeySym key) {
+    if (!WaitFocused(w)) return false;
+    Chord(modifier, key);
+    Quiet(w);
+    return true;
+  }
+  bool TypeIn(Window w, const std::string& text) {
+    if (!WaitFocused(w)) return false;
+    Type(text);
+    Quiet(w);
+    return true;
+  }
+  // Looks at the desktop frozen: the X server does nothing any other client asks until `look`
+  // returns, so that what it sees of a window that is about to go holds together.
+  template <class Look>
+  auto Frozen(Look look) {
+    XGrabServer(x_);
+    XSync(x_, False);
+    struct Thaw {
+      Display* x;
+      ~Thaw() {
+        XUngrabServer(x);
+        XSync(x, False);
+      }
+    } thaw{x_};
+    return look();
+  }
+
   // Asks the window manager to minimise the window, as its minimise button or a taskbar does.
   void AskToMinimise(Window w) {
     XIconifyWindow(x_, w, DefaultScreen(x_));
@@ -340,6 +497,60 @@ class WindowManagerDesktop {
 
  private:
   Window Root() { return DefaultRootWindow(x_); }
+  // Whether `inner` is `outer` or a window inside it.
+  bool IsWithin(Window inner, Window outer) {
+    for (Window w = inner; w != 0 && w != PointerRoot;) {
+      if (w == outer) return true;
+      Window root = 0, parent = 0, *children = nullptr;
+      unsigned int count = 0;
+      if (!XQueryTree(x_, w, &root, &parent, &children, &count)) return false;
+      if (children) XFree(children);
+      if (w == root) return false;
+      w = parent;
+    }
+    return false;
+  }
+  // One ping on a connection of its own, which hears the answers to the root window only while
+  // it waits for one.
+  bool PingOnce(Window w) {
+    if (!pings_ && !(pings_ = XOpenDisplay(display_.c_str()))) return false;
+    const Window root = DefaultRootWindow(pings_);
+    const ::Atom protocols = XInternAtom(pings_, "WM_PROTOCOLS", False);
+    const ::Atom ping = XInternAtom(pings_, "_NET_WM_PING", False);
+    const long stamp = 0x3F000000L + ++pingCount_;
+    // The answer goes to the root window for those who hear its structure or its children's.
+    XSelectInput(pings_, root, StructureNotifyMask | SubstructureNotifyMask);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = protocols;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(ping);
+    e.xclient.data.l[1] = stamp;
+    e.xclient.data.l[2] = static_cast<long>(w);
+    XSendEvent(pings_, w, False, NoEventMask, &e);
+    XSync(pings_, False);
+    bool answered = false;
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    while (!answered && Exists(w) && std::chrono::steady_clock::now() < until) {
+      pollfd ready{ConnectionNumber(pings_), POLLIN, 0};
+      if (!XPending(pings_)) ::poll(&ready, 1, 20);
+      while (!answered && XPending(pings_)) {
+        XEvent got;
+        XNextEvent(pings_, &got);
+        answered = got.type == ClientMessage && got.xclient.message_type == protocols &&
+                   static_cast<::Atom>(got.xclient.data.l[0]) == ping &&
+                   got.xclient.data.l[1] == stamp;
+      }
+    }
+    XSelectInput(pings_, root, NoEventMask);
+    XSync(pings_, False);
+    while (XPending(pings_)) {
+      XEvent drop;
+      XNextEvent(pings_, &drop);
+    }
+    return answered;
+  }
   ::Atom Intern(const char* name) { return XInternAtom(x_, name, False); }
   // A request about window `w` to the window manager, as pagers and taskbars send it.
   void SendToRoot(Window w, const char* type, const std::vector<long>& data) {
@@ -401,6 +612,8 @@ class WindowManagerDesktop {
   std::string display_;
   Display* x_ = nullptr;
   Window probe_ = 0;
+  Display* pings_ = nullptr;
+  long pingCount_ = 0;
   std::string problem_;
 };
 

@@ -49,9 +49,10 @@ class WindowManagerRun : public WindowManagerFolderRun {
     const Rect r = desktop->ClientRect(w);
     return {r.x + x, r.y + y};
   }
-  void ClickIn(Window w, int x, int y, unsigned int button = Button1) {
-    const auto [sx, sy] = At(w, x, y);
-    desktop->Click(sx, sy, button);
+  // A click on a point of the window's client area once the window is settled and nothing lies
+  // above it there; the program has handled it on return. False when the point never got clear.
+  bool ClickIn(Window w, int x, int y, unsigned int button = Button1) {
+    return desktop->ClickIn(w, x, y, button);
   }
 
   // Presses on a point of the window's client area that drags it and drags it by (dx, dy), a step
@@ -59,6 +60,7 @@ class WindowManagerRun : public WindowManagerFolderRun {
   // once the window is there; the window manager has ended the move on return. False when the
   // window did not get there.
   bool DragWindowBy(Window w, int x, int y, int dx, int dy) {
+    if (!desktop->WaitClickable(w, x, y)) return false;
     const Rect start = desktop->ClientRect(w);
     const auto [sx, sy] = At(w, x, y);
     const auto movedBy = [&](int ex, int ey) {
@@ -73,7 +75,7 @@ class WindowManagerRun : public WindowManagerFolderRun {
       moving = WaitUntil([&] { return !movedBy(0, 0); }, 200ms);
     }
     desktop->MoveTo(sx + dx, sy + dy);
-    const bool there = WaitUntil([&] { return movedBy(dx, dy); }, 10s);
+    const bool there = WaitUntil([&] { return movedBy(dx, dy); });
     desktop->Release();
     desktop->Settle();  // the window manager has let the pointer go
     return moving && there;
@@ -82,6 +84,7 @@ class WindowManagerRun : public WindowManagerFolderRun {
   // A person's drag on the bottom right corner of the window's frame, outwards by (dx, dy); the
   // window manager has handled it on return.
   void DragFrameCorner(Window w, int dx, int dy) {
+    desktop->Quiet(w);
     const Rect client = desktop->ClientRect(w);
     const std::vector<long> frame = desktop->FrameExtents(w);  // left, right, top, bottom
     const int x = client.x + client.width + static_cast<int>(frame.size() == 4 ? frame[1] : 0) - 1;
@@ -93,26 +96,32 @@ class WindowManagerRun : public WindowManagerFolderRun {
     desktop->Settle();
   }
 
-  // The mini settings, opened with the mini window's settings button, which shows once the
-  // welcome has gone; 0 when it does not come.
+  // The mini settings, opened with the mini window's settings button, and focused; 0 when it does
+  // not come. The button shows once the welcome has gone at the first tick of the mini window's
+  // clock, which the screen does not tell: while no settings window comes of a click, the person
+  // clicks again, a second later, too late to make a double click of the two.
   Window OpenMiniSettings(Window mini) {
     Window settings = 0;
     WaitUntil(
         [&] {
-          ClickIn(mini, 24, 72);
+          if (!ClickIn(mini, 24, 72)) return false;
           return WaitUntil([&] { return (settings = desktop->Find(kMiniSettings)) != 0; }, 1s);
         },
         30s);
-    return settings;
+    return settings && desktop->WaitFocused(settings) ? settings : 0;
   }
 
-  // The main menu, opened with the right button on the main window's background.
+  // The main menu, opened with the right button on the main window's background, once it is
+  // where the program puts it (it shows the menu first and then moves it); 0 when it does not
+  // come.
   Window OpenMainMenu(Window main) {
-    ClickIn(main, 60, 100, Button3);
-    return desktop->WaitFor("ZorMenu1");
+    if (!ClickIn(main, 60, 100, Button3)) return 0;
+    const Window menu = desktop->WaitFor("ZorMenu1");
+    if (menu) desktop->Quiet(menu);
+    return menu;
   }
   // Its items are 24 pixels apart, the first 8 pixels from the top, 60 from the left.
-  void ClickMenuRow(Window menu, int row) { ClickIn(menu, 60, 16 + 24 * (row - 1)); }
+  bool ClickMenuRow(Window menu, int row) { return ClickIn(menu, 60, 16 + 24 * (row - 1)); }
 
   std::vector<std::unique_ptr<RealProgram>> programs;
 };
@@ -127,8 +136,7 @@ TEST_F(WindowManagerRun, ADoubleClickOnTheMiniWindowsBackgroundLeavesMiniMode) {
   const Window mini = desktop->WaitFor(kMini);
   ASSERT_NE(mini, 0u) << Errors();
 
-  const auto [x, y] = At(mini, kMiniBackgroundX, kMiniBackgroundY);
-  desktop->DoubleClick(x, y);
+  ASSERT_TRUE(desktop->DoubleClickIn(mini, kMiniBackgroundX, kMiniBackgroundY)) << Errors();
 
   EXPECT_NE(desktop->WaitFor(kMain), 0u) << Errors();
   EXPECT_TRUE(desktop->WaitGone(kMini));
@@ -143,6 +151,7 @@ TEST_F(WindowManagerRun, TheMiniWindowDraggedAwayReturnsToItsCorner) {
   ASSERT_EQ(corner.y, 0);
 
   // Pressed on the background and dragged: the window manager moves the window with the pointer.
+  ASSERT_TRUE(desktop->WaitClickable(mini, kMiniBackgroundX, kMiniBackgroundY));
   const auto [x, y] = At(mini, kMiniBackgroundX, kMiniBackgroundY);
   desktop->MoveTo(x, y);
   desktop->Press();
@@ -152,12 +161,12 @@ TEST_F(WindowManagerRun, TheMiniWindowDraggedAwayReturnsToItsCorner) {
     moved = WaitUntil([&] { return desktop->ClientRect(mini).x > 0; }, 200ms);
   }
   desktop->MoveTo(x + 320, y + 260);
-  WaitUntil([&] { return desktop->ClientRect(mini).x >= 300; }, 5s);
+  WaitUntil([&] { return desktop->ClientRect(mini).x >= 300; });
   desktop->Release();
   ASSERT_TRUE(moved) << "the window manager did not move the mini window";
 
   // The window goes back to its corner at the next tick of its clock.
-  EXPECT_TRUE(WaitUntil([&] { return desktop->ClientRect(mini) == corner; }, 10s))
+  EXPECT_TRUE(WaitUntil([&] { return desktop->ClientRect(mini) == corner; }))
       << "still at " << desktop->ClientRect(mini).x << "," << desktop->ClientRect(mini).y;
 }
 
@@ -165,13 +174,23 @@ TEST_F(WindowManagerRun, TheMiniWindowDraggedAwayReturnsToItsCorner) {
 
 TEST_F(WindowManagerRun, TheSplashHasItsBorderButNoTitleBar) {
   const pid_t program = Start().Pid();
-  // The splash is the program's first window, for a second and a half.
-  Window splash = 0;
-  ASSERT_TRUE(WaitUntil([&] { return (splash = desktop->FirstOf(program)) != 0; }, 30s))
-      << Errors();
+  // The splash, the program's first window and the one before the main window, is there for a
+  // second and a half. Its frame and client area are read with the desktop frozen the moment the
+  // window manager has framed it, so that they are the splash's however soon it goes after.
   std::vector<long> extents;
-  ASSERT_TRUE(WaitUntil([&] { return (extents = desktop->FrameExtents(splash)).size() == 4; }));
-  const Rect client = desktop->ClientRect(splash);
+  Rect client;
+  ASSERT_TRUE(WaitUntil([&] {
+    return desktop->Frozen([&] {
+      for (Window w : desktop->Stacking())
+        if (desktop->PidOf(w) == program && desktop->Title(w) != kMain &&
+            desktop->State(w) == NormalState && (extents = desktop->FrameExtents(w)).size() == 4) {
+          client = desktop->ClientRect(w);
+          return true;
+        }
+      return false;
+    });
+  })) << "the splash was never seen framed\n"
+      << Errors();
 
   // A border of the same width all round: no title bar above.
   EXPECT_EQ(extents[2], extents[0]) << "a title bar of " << extents[2] - extents[0] << " pixels";
@@ -210,11 +229,11 @@ TEST_P(FramedWindowRun, HasTheClientAreaOfItsDesignAndOffersOnlyItsButtons) {
       break;
     case FramedWindow::Opened::FromTheMainMenu: {
       Start();
-      const Window main = desktop->WaitFor(kMain);
+      const Window main = desktop->WaitForFocused(kMain);
       ASSERT_NE(main, 0u) << Errors();
       const Window menu = OpenMainMenu(main);
       ASSERT_NE(menu, 0u) << Errors();
-      ClickMenuRow(menu, design.menuRow);
+      ASSERT_TRUE(ClickMenuRow(menu, design.menuRow)) << Errors();
       break;
     }
     case FramedWindow::Opened::FromTheMiniWindow: {
@@ -225,7 +244,8 @@ TEST_P(FramedWindowRun, HasTheClientAreaOfItsDesignAndOffersOnlyItsButtons) {
       break;
     }
   }
-  w = desktop->WaitFor(design.title);
+  // Each of them takes the focus when it comes: the window manager is done with it once it has.
+  w = desktop->WaitForFocused(design.title);
   ASSERT_NE(w, 0u) << Errors();
 
   // The client area is the design's, whatever frame the window manager draws around it, and so is
@@ -313,15 +333,18 @@ TEST_P(MainWindowClose, SavesClosesTheCompanionsAndEndsTheProgram) {
   SetItem("critical.bin", 10, "0");  // the week-overflow rule
   SetItem("critical.bin", 14, "0");  // the first time reminder, acknowledged
   RealProgram& orvenda = Start();
-  const Window main = desktop->WaitFor(kMain);
+  const Window main = desktop->WaitForFocused(kMain);
   ASSERT_NE(main, 0u) << Errors();
-  ClickMenuRow(OpenMainMenu(main), 2);  // the menu names: Velmora
-  ASSERT_NE(desktop->WaitFor("Velmora"), 0u) << Errors();
-  ClickIn(main, 200, Px(6960) + 8);  // the status line: the main window is the active one
-  ASSERT_TRUE(WaitUntil([&] { return desktop->Active() == main; }));
+  const Window menu = OpenMainMenu(main);
+  ASSERT_NE(menu, 0u) << Errors();
+  ASSERT_TRUE(ClickMenuRow(menu, 2));  // the menu names: Velmora
+  // Velmora takes the focus when it comes; only then is the main window made the active one.
+  ASSERT_NE(desktop->WaitForFocused("Velmora"), 0u) << Errors();
+  ASSERT_TRUE(ClickIn(main, 200, Px(6960) + 8));  // the status line
+  ASSERT_TRUE(desktop->WaitFocused(main)) << "the keyboard is with window " << desktop->Active();
 
   if (GetParam() == CloseBy::AltF4)
-    desktop->Chord(XK_Alt_L, XK_F4);
+    ASSERT_TRUE(desktop->ChordIn(main, XK_Alt_L, XK_F4));
   else
     desktop->AskToClose(main);
 
@@ -343,12 +366,12 @@ INSTANTIATE_TEST_SUITE_P(Ways, MainWindowClose,
 // window is, and the main menu opens at the pointer as before.
 TEST_F(WindowManagerRun, TheMainMenuOpensAtThePointerAfterTheMainWindowIsDraggedAwayAndBack) {
   Start();
-  const Window main = desktop->WaitFor(kMain);
+  const Window main = desktop->WaitForFocused(kMain);
   ASSERT_NE(main, 0u) << Errors();
   const Window menu = OpenMainMenu(main);
   ASSERT_NE(menu, 0u) << Errors();
   const Rect before = desktop->ClientRect(menu);
-  ClickIn(main, 690, 400);  // a click on the background, clear of the menu, closes it
+  ASSERT_TRUE(ClickIn(main, 690, 400));  // a click on the background, clear of the menu, closes it
   ASSERT_TRUE(desktop->WaitGone("ZorMenu1"));
 
   constexpr int kTitleStripX = 248, kTitleStripY = 6;
@@ -370,58 +393,56 @@ TEST_F(WindowManagerRun, AfterTheWrongPasswordMessageTheLoginHasTheKeyboardAgain
   SetItem("12text.dll", 15, "abc");
   Start();
   // Read-only at start, then the login again from the main menu, over the disabled main window.
-  Window login = desktop->WaitFor(kLogin);
+  Window login = desktop->WaitForFocused(kLogin);
   ASSERT_NE(login, 0u) << Errors();
-  ClickIn(login, Px(1800) + 20, Px(2280) + 12);  // 取消
+  ASSERT_TRUE(ClickIn(login, Px(1800) + 20, Px(2280) + 12));  // 取消
   ASSERT_TRUE(desktop->WaitGone(kLogin));
-  const Window main = desktop->WaitFor(kMain);
+  const Window main = desktop->WaitForFocused(kMain);
   ASSERT_NE(main, 0u) << Errors();
-  // The re-login item is enabled within a second of the read-only start.
+  // The re-login item is enabled within a second of the read-only start, which the menu does not
+  // tell: while no login comes of a click on it, the person clicks it again a second later.
   ASSERT_TRUE(WaitUntil(
       [&] {
-        const Window menu =
-            desktop->Find("ZorMenu1") ? desktop->Find("ZorMenu1") : OpenMainMenu(main);
-        ClickMenuRow(menu, 8);
+        Window menu = desktop->Find("ZorMenu1");
+        if (!menu) menu = OpenMainMenu(main);
+        if (!menu || !ClickMenuRow(menu, 8)) return false;
         return WaitUntil([&] { return (login = desktop->Find(kLogin)) != 0; }, 1s);
       },
       30s))
       << Errors();
-  ASSERT_TRUE(WaitUntil([&] { return desktop->Active() == login; }));
+  ASSERT_TRUE(desktop->WaitFocused(login));
 
-  desktop->Type("abx");
-  desktop->Key(XK_Return);
-  const Window box = desktop->WaitFor(kMain, main);
-  ASSERT_NE(box, 0u) << "no message box\n" << Errors();
-  ASSERT_TRUE(WaitUntil([&] { return desktop->Active() == box; }));
-  desktop->Key(XK_Return);
+  ASSERT_TRUE(desktop->TypeIn(login, "abx"));
+  ASSERT_TRUE(desktop->KeyIn(login, XK_Return));
+  const Window box = desktop->WaitForFocused(kMain, main);
+  ASSERT_NE(box, 0u) << "no message box with the keyboard\n" << Errors();
+  ASSERT_TRUE(desktop->KeyIn(box, XK_Return));
   ASSERT_TRUE(WaitUntil([&] { return desktop->Find(kMain, main) == 0; }));
 
-  EXPECT_TRUE(WaitUntil([&] { return desktop->Active() == login; }))
-      << "the keyboard went to window " << desktop->Active();
+  EXPECT_TRUE(desktop->WaitFocused(login)) << "the keyboard went to window " << desktop->Active();
   // What is typed now reaches the password box: the right password logs in.
-  for (int i = 0; i < 3; ++i) desktop->Key(XK_BackSpace);
-  desktop->Type("abc");
-  desktop->Key(XK_Return);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(desktop->KeyIn(login, XK_BackSpace));
+  ASSERT_TRUE(desktop->TypeIn(login, "abc"));
+  ASSERT_TRUE(desktop->KeyIn(login, XK_Return));
   EXPECT_TRUE(desktop->WaitGone(kLogin));
 }
 
 TEST_F(WindowManagerRun, MenusStayAboveTheMainWindowWhenItIsClicked) {
   Start();
-  const Window main = desktop->WaitFor(kMain);
+  const Window main = desktop->WaitForFocused(kMain);
   ASSERT_NE(main, 0u) << Errors();
   const Window menu = OpenMainMenu(main);
   ASSERT_NE(menu, 0u) << Errors();
   // The window-background item opens the picture-collection submenu beside it.
-  const auto [x, y] = At(menu, 60, 16);
-  desktop->MoveTo(x, y);
-  desktop->MoveTo(x + 2, y);
+  ASSERT_TRUE(desktop->MoveIn(menu, 60, 16));
+  ASSERT_TRUE(desktop->MoveIn(menu, 62, 16));
   const Window submenu = desktop->WaitFor("ZorMenu2");
   ASSERT_NE(submenu, 0u) << Errors();
+  desktop->Quiet(submenu);
 
   // A click on the main window's status line, which leaves the menus open: the window manager
   // raises the main window.
-  ClickIn(main, 200, Px(6960) + 8);
-  desktop->Settle();
+  ASSERT_TRUE(ClickIn(main, 200, Px(6960) + 8));
 
   EXPECT_TRUE(desktop->IsAbove(menu, main));
   EXPECT_TRUE(desktop->IsAbove(submenu, main));
@@ -430,22 +451,19 @@ TEST_F(WindowManagerRun, MenusStayAboveTheMainWindowWhenItIsClicked) {
 
 TEST_F(WindowManagerRun, AClickOnTheDisabledMainWindowLeavesTheKeyboardWithTheDialog) {
   Start();
-  const Window main = desktop->WaitFor(kMain);
+  const Window main = desktop->WaitForFocused(kMain);
   ASSERT_NE(main, 0u) << Errors();
   const Window menu = OpenMainMenu(main);
   ASSERT_NE(menu, 0u) << Errors();
-  ClickMenuRow(menu, 5);  // the course editor, over the disabled main window
-  const Window editor = desktop->WaitFor(kCourseEditor);
+  ASSERT_TRUE(ClickMenuRow(menu, 5));  // the course editor, over the disabled main window
+  const Window editor = desktop->WaitForFocused(kCourseEditor);
   ASSERT_NE(editor, 0u) << Errors();
-  ASSERT_TRUE(WaitUntil([&] { return desktop->Active() == editor; }));
 
   // A click on the main window's background, which the window manager answers by focusing it.
-  ClickIn(main, 60, 100);
-  desktop->Settle();
-  EXPECT_TRUE(WaitUntil([&] { return desktop->Active() == editor; }))
-      << "the keyboard went to window " << desktop->Active();
+  ASSERT_TRUE(ClickIn(main, 60, 100));
+  EXPECT_TRUE(desktop->WaitFocused(editor)) << "the keyboard went to window " << desktop->Active();
   // What is typed now reaches the editor: its close button's access key closes it.
-  desktop->Chord(XK_Alt_L, XK_e);
+  ASSERT_TRUE(desktop->ChordIn(editor, XK_Alt_L, XK_e));
   EXPECT_TRUE(desktop->WaitGone(kCourseEditor));
 }
 
@@ -460,16 +478,14 @@ TEST_F(WindowManagerRun, TheFileDialogOpensAboveTheMiniSettingsAndGivesTheKeyboa
   ASSERT_NE(settings, 0u) << Errors();
 
   // The picture button, in the colour frame, kept above all other windows with its window.
-  ClickIn(settings, Px(240 + 3480) + 12, Px(240 + 2280) + 12);
-  const Window dialog = desktop->WaitFor("打开");
+  ASSERT_TRUE(ClickIn(settings, Px(240 + 3480) + 12, Px(240 + 2280) + 12));
+  const Window dialog = desktop->WaitForFocused("打开");
   ASSERT_NE(dialog, 0u) << Errors();
-  desktop->Settle();
   EXPECT_TRUE(desktop->IsAbove(dialog, settings));
-  ASSERT_TRUE(WaitUntil([&] { return desktop->Active() == dialog; }));
 
-  desktop->Key(XK_Escape);
+  ASSERT_TRUE(desktop->KeyIn(dialog, XK_Escape));
   ASSERT_TRUE(desktop->WaitGone("打开"));
-  EXPECT_TRUE(WaitUntil([&] { return desktop->Active() == settings; }))
+  EXPECT_TRUE(desktop->WaitFocused(settings))
       << "the keyboard went to window " << desktop->Active();
 }
 
@@ -485,30 +501,27 @@ TEST_F(WindowManagerRun, TheMiniWindowShowsItsTooltipThoughItNeverTakesTheFocus)
   int step = 0;
   EXPECT_TRUE(WaitUntil(
       [&] {
-        const auto [x, y] = At(mini, kMiniBackgroundX + step % 8, kMiniBackgroundY);
-        ++step;
-        desktop->MoveTo(x, y);
+        if (!desktop->MoveIn(mini, kMiniBackgroundX + step++ % 8, kMiniBackgroundY)) return false;
         return WaitUntil([&] { return desktop->TooltipShown(); }, 2s);
       },
-      30s))
+      60s))
       << Errors();
 }
 
 TEST_F(WindowManagerRun, TheMainMenuShowsTheTooltipOfAnItem) {
   Start();
-  const Window main = desktop->WaitFor(kMain);
+  const Window main = desktop->WaitForFocused(kMain);
   ASSERT_NE(main, 0u) << Errors();
   const Window menu = OpenMainMenu(main);
   ASSERT_NE(menu, 0u) << Errors();
   int step = 0;
   EXPECT_TRUE(WaitUntil(
       [&] {
-        const auto [x, y] = At(menu, 40 + step % 8, 16 + 24 * 4);  // the course-properties item
-        ++step;
-        desktop->MoveTo(x, y);
+        // The course-properties item.
+        if (!desktop->MoveIn(menu, 40 + step++ % 8, 16 + 24 * 4)) return false;
         return WaitUntil([&] { return desktop->TooltipShown(); }, 2s);
       },
-      30s))
+      60s))
       << Errors();
 }
 
