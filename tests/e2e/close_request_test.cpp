@@ -16,8 +16,6 @@
 namespace orvenda::test {
 namespace {
 
-constexpr const char* kTitle = "Orvenda v1.23";  // the main window's and the boxes' title
-
 // critical.bin's items that the closing sets: the running flag, the week-overflow rule and the six
 // alarms' re-arm flags, mini mode active.
 constexpr int kRunning = 6, kOverflow = 10, kLastArmed = 16, kMiniActive = 30, kModifyMode = 18;
@@ -39,95 +37,47 @@ struct CloseCase {
 void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 class CloseRequestRun : public WindowManagerFolderRun,
-                        public ::testing::WithParamInterface<CloseCase> {
- protected:
-  RealProgram& Start() {
-    program = std::make_unique<RealProgram>(
-        folder.File("\\Orvenda.exe"),
-        ProgramEnvironment(
-            Runtime(), "2026-09-07 08:00:00",
-            {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + desktop->DisplayName(), "ORVENDA_UNATTENDED"}),
-        NumberedFile(Runtime(), "Orvenda.err"), std::vector<std::string>{}, 10s);
-    return *program;
-  }
-  std::string Errors() const { return program ? program->Errors() : std::string(); }
-
-  void ClickIn(Window w, int cx, int cy, unsigned int button = Button1) {
-    const Rect r = desktop->ClientRect(w);
-    desktop->Click(r.x + cx, r.y + cy, button);
-  }
-  // A message box: a window titled as the main window, other than the ones given.
-  Window WaitForBox(const std::vector<Window>& others) {
-    Window found = 0;
-    WaitUntil(
-        [&] {
-          for (Window w : desktop->Stacking())
-            if (desktop->Title(w) == kTitle && desktop->State(w) == NormalState &&
-                std::find(others.begin(), others.end(), w) == others.end())
-              found = w;
-          return found != 0;
-        },
-        30s);
-    return found;
-  }
-  // The window is the active one and the window manager has done all it was asked: keys go to it.
-  bool ReadyForKeys(Window w) {
-    const bool active = WaitUntil([&] { return desktop->Active() == w; });
-    desktop->Settle();
-    return active && desktop->Active() == w;
-  }
-  std::string Flag(int item) const {
-    const auto items = Items("critical.bin");
-    return item < static_cast<int>(items.size()) ? items[item] : std::string();
-  }
-
-  std::unique_ptr<RealProgram> program;
-};
+                        public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(CloseRequestRun, WaitsForTheBoxAndWhatItsAnswerStartedThenClosesTheProgram) {
   const CloseCase& c = GetParam();
   for (int item = kOverflow; item <= kLastArmed; ++item) SetItem("critical.bin", item, "0");
   SetItem("critical.bin", kMiniActive, "1");
   SetItem("critical.bin", kModifyMode, c.locked ? "0" : "1");
-  Start();
-  const Window main = desktop->WaitFor(kTitle);
+  RealProgram& program = Start();
+  const Window main = desktop->WaitForFocused(kMain);
   ASSERT_NE(main, 0u) << Errors();
-  ASSERT_TRUE(ReadyForKeys(main)) << "the main window has no focus";
   if (c.locked) {
-    ClickIn(main, Px(3480 + 487), Px(2280 + 127));  // Monday "1--2"
+    ASSERT_TRUE(ClickIn(main, Px(3480 + 487), Px(2280 + 127)));  // Monday "1--2"
   } else {
-    ClickIn(main, 60, 100, Button3);
-    const Window menu = desktop->WaitFor("ZorMenu1");
+    const Window menu = OpenMainMenu(main);
     ASSERT_NE(menu, 0u) << Errors();
-    desktop->Settle();
-    ClickIn(menu, 60, 16 + 24 * 10);  // the eleventh item, " 卸载"
+    ASSERT_TRUE(ClickMenuRow(menu, 11));  // " 卸载"
   }
   std::vector<Window> seen = {main};
   Window box = WaitForBox(seen);
-  ASSERT_NE(box, 0u) << Errors();
-  ASSERT_TRUE(ReadyForKeys(box)) << "the box has no focus";
+  ASSERT_NE(box, 0u) << "no box with the keyboard\n" << Errors();
   ASSERT_EQ(Flag(kRunning), "1");
 
   desktop->AskToClose(main);
-  desktop->Settle();  // the window manager has passed the request on
+  desktop->Quiet(main);  // the window manager has passed the request on, the program has taken it
 
   for (size_t i = 0; i < c.answers.size(); ++i) {
     // The closing waits: the program runs with its box and has written nothing.
-    ASSERT_TRUE(program->Running()) << "closed while box " << i + 1 << " was open\n" << Errors();
+    ASSERT_TRUE(program.Running()) << "closed while box " << i + 1 << " was open\n" << Errors();
     EXPECT_EQ(Flag(kRunning), "1") << "the store was written while box " << i + 1 << " was open";
-    ASSERT_TRUE(ReadyForKeys(box)) << "box " << i + 1 << " has no focus";
-    if (c.answers[i].alt)
-      desktop->Chord(XK_Alt_L, c.answers[i].key);
-    else
-      desktop->Key(c.answers[i].key);
+    const bool sent = c.answers[i].alt ? desktop->ChordIn(box, XK_Alt_L, c.answers[i].key)
+                                       : desktop->KeyIn(box, c.answers[i].key);
+    ASSERT_TRUE(sent) << "box " << i + 1 << " has no focus";
     if (i + 1 == c.answers.size()) break;
     seen.push_back(box);
     box = WaitForBox(seen);
-    ASSERT_NE(box, 0u) << "answer " << i + 1 << " opened no further box\n" << Errors();
+    ASSERT_NE(box, 0u) << "answer " << i + 1 << " opened no further box with the keyboard\n"
+                       << Errors();
   }
 
-  ASSERT_TRUE(program->WaitExit(30s)) << "the close request was lost\n" << Errors();
-  EXPECT_EQ(program->Ending(), "exit 0") << Errors();
+  ASSERT_TRUE(program.WaitExit(30s)) << "the close request was lost\n" << Errors();
+  EXPECT_EQ(program.Ending(), "exit 0") << Errors();
   EXPECT_EQ(Flag(kRunning), "0");
   for (int item = kOverflow; item <= kLastArmed; ++item) EXPECT_EQ(Flag(item), "1") << item;
   EXPECT_EQ(Flag(kMiniActive), "0");

@@ -16,8 +16,6 @@
 namespace orvenda::test {
 namespace {
 
-constexpr const char* kMini = "迷你模式";
-constexpr const char* kMiniSettings = "Orvenda1.23--迷你模式--设置配置";
 constexpr const char* kDialog = "打开";
 
 struct Situation {
@@ -45,62 +43,17 @@ class FileDialogRun : public WindowManagerFolderRun,
     screen = {0, 0, DisplayWidth(x, DefaultScreen(x)), DisplayHeight(x, DefaultScreen(x))};
   }
   void TearDown() override {
-    program.reset();
     if (x) XCloseDisplay(x);
   }
 
   // Orvenda.exe in mini mode at the top-left corner, with a background picture of its own (the
   // picture button of the settings is enabled then).
-  void Start() {
+  void StartWithAPictureOfItsOwn() {
     SetItem("critical.bin", 25, "0");
     SetItem("critical.bin", 24, "1");
     SetItem("critical.bin", 26, "1");
     SetItem("12text.dll", 49, "左上角");
-    program = std::make_unique<RealProgram>(
-        folder.File("\\Orvenda.exe"),
-        ProgramEnvironment(Runtime(), "2026-09-07 08:00:00",
-                           {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + desktop->DisplayName(),
-                            "ORVENDA_UNATTENDED", GetParam().language}),
-        NumberedFile(Runtime(), "Orvenda.err"), std::vector<std::string>{}, 10s);
-  }
-  std::string Errors() const { return program ? program->Errors() : std::string(); }
-
-  void ClickIn(Window w, int cx, int cy) {
-    const Rect r = desktop->ClientRect(w);
-    desktop->Click(r.x + cx, r.y + cy);
-  }
-  // The window with the frame the window manager draws around it.
-  Rect Outer(Window w) {
-    const Rect client = desktop->ClientRect(w);
-    const std::vector<long> f = desktop->FrameExtents(w);  // left, right, top, bottom
-    if (f.size() != 4) return client;
-    return {client.x - static_cast<int>(f[0]), client.y - static_cast<int>(f[2]),
-            client.width + static_cast<int>(f[0] + f[1]),
-            client.height + static_cast<int>(f[2] + f[3])};
-  }
-  // A person's drag of the window by its title bar, a step at a time until the window manager
-  // moves it, then on to the end; true once the window has moved by (dx, dy), the button let go.
-  bool DragTitleBy(Window w, int dx, int dy) {
-    const Rect start = desktop->ClientRect(w);
-    const std::vector<long> f = desktop->FrameExtents(w);
-    const int sx = start.x + start.width / 2;
-    const int sy = start.y - static_cast<int>(f.size() == 4 ? f[2] : 0) / 2;
-    const auto movedBy = [&](int ex, int ey) {
-      const Rect now = desktop->ClientRect(w);
-      return now.x - start.x == ex && now.y - start.y == ey;
-    };
-    desktop->MoveTo(sx, sy);
-    desktop->Press();
-    bool moving = false;
-    for (int step = 1; step <= 20 && !moving; ++step) {
-      desktop->MoveTo(sx + dx * step / 20, sy + dy * step / 20);
-      moving = WaitUntil([&] { return !movedBy(0, 0); }, 200ms);
-    }
-    desktop->MoveTo(sx + dx, sy + dy);
-    const bool there = WaitUntil([&] { return movedBy(dx, dy); }, 10s);
-    desktop->Release();
-    desktop->Settle();
-    return moving && there;
+    Start("Orvenda.exe", {GetParam().language});
   }
   // Where the dialog's frame belongs: centred over the owner's frame, moved in as far as it
   // takes to lie wholly on the screen.
@@ -118,40 +71,27 @@ class FileDialogRun : public WindowManagerFolderRun,
 
   Display* x = nullptr;
   Rect screen;
-  std::unique_ptr<RealProgram> program;
 };
 
 TEST_P(FileDialogRun, ThePictureDialogOpensActiveCentredOverTheSettingsAndWhollyOnScreen) {
-  Start();
+  StartWithAPictureOfItsOwn();
   const Window mini = desktop->WaitFor(kMini);
   ASSERT_NE(mini, 0u) << Errors();
-  // The settings button shows once the welcome has gone.
-  Window settings = 0;
-  WaitUntil(
-      [&] {
-        ClickIn(mini, 24, 72);
-        return WaitUntil([&] { return (settings = desktop->Find(kMiniSettings)) != 0; }, 1s);
-      },
-      30s);
+  const Window settings = OpenMiniSettings(mini);
   ASSERT_NE(settings, 0u) << Errors();
-  ASSERT_TRUE(WaitUntil([&] { return desktop->Active() == settings; }));
   if (GetParam().dx || GetParam().dy) {
     ASSERT_TRUE(DragTitleBy(settings, GetParam().dx, GetParam().dy));
   }
 
   // The picture button, in the colour frame.
-  ClickIn(settings, Px(240 + 3480) + 12, Px(240 + 2280) + 12);
+  ASSERT_TRUE(ClickIn(settings, Px(240 + 3480) + 12, Px(240 + 2280) + 12));
   const Window dialog = desktop->WaitFor(kDialog);
   ASSERT_NE(dialog, 0u) << Errors();
   // Once its folder is listed the dialog may grow to show its columns whole, and is placed again.
-  const auto placed = [&] {
-    return desktop->Active() == dialog &&
-           Near(Outer(dialog), Expected(Outer(dialog), Outer(settings)));
-  };
-  WaitUntil(placed, 10s);
-  desktop->Settle();
+  ASSERT_TRUE(desktop->WaitFocused(dialog)) << "the dialog has no focus";
+  WaitUntil([&] { return Near(Outer(dialog), Expected(Outer(dialog), Outer(settings))); });
+  desktop->Quiet(dialog);
 
-  EXPECT_EQ(desktop->Active(), dialog);
   const Rect outer = Outer(dialog);
   EXPECT_TRUE(Near(outer, Expected(outer, Outer(settings))))
       << Text(outer) << " where " << Text(Expected(outer, Outer(settings)))
@@ -163,7 +103,7 @@ TEST_P(FileDialogRun, ThePictureDialogOpensActiveCentredOverTheSettingsAndWholly
   EXPECT_GE(client.width, 600) << Text(client);
   EXPECT_GE(client.height, 400) << Text(client);
 
-  desktop->Key(XK_Escape);
+  EXPECT_TRUE(desktop->KeyIn(dialog, XK_Escape));
   EXPECT_TRUE(desktop->WaitGone(kDialog));
 }
 

@@ -1,19 +1,29 @@
-// A test's own program folder on a desktop of its own (Xvfb with openbox); the test is skipped
-// where either is not installed.
+// A test's own program folder on a desktop of its own (Xvfb with openbox), the programs a test
+// starts on it and what a person does with their windows there; the test is skipped where Xvfb or
+// openbox is not installed.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "program_folder_fixture.h"
+#include "real_program.h"
 #include "window_manager_desktop.h"
 
 namespace orvenda::test {
 
 // Design positions and sizes are in twips, 15 to the pixel.
 constexpr int Px(int twips) { return twips / 15; }
+
+inline constexpr const char* kMain = "Orvenda v1.23";  // the main window's and its boxes' title
+inline constexpr const char* kMini = "迷你模式";
+inline constexpr const char* kMiniSettings = "Orvenda1.23--迷你模式--设置配置";
 
 class WindowManagerFolderRun : public ProgramFolderRun {
  protected:
@@ -26,8 +36,143 @@ class WindowManagerFolderRun : public ProgramFolderRun {
     ASSERT_TRUE(desktop->Ready()) << desktop->Problem();
   }
 
-  // A derived fixture's programs are members of its own, so they end before this desktop.
+  // Starts a program of the folder on this desktop. Its message boxes are real ones, unless the
+  // changes of its environment (as ProgramEnvironment takes them) say "ORVENDA_UNATTENDED=1".
+  RealProgram& Start(const std::string& exe = "Orvenda.exe",
+                     const std::vector<std::string>& environment = {}) {
+    std::vector<std::string> changes = {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + desktop->DisplayName(),
+                                        "ORVENDA_UNATTENDED"};
+    changes.insert(changes.end(), environment.begin(), environment.end());
+    programs.push_back(std::make_unique<RealProgram>(
+        folder.File("\\" + exe), ProgramEnvironment(Runtime(), "2026-09-07 08:00:00", changes),
+        NumberedFile(Runtime(), exe + ".err"), std::vector<std::string>{}, 10s));
+    return *programs.back();
+  }
+  // The program started first.
+  RealProgram& Program() { return *programs.front(); }
+  // What the programs wrote to standard error, for a failure's message.
+  std::string Errors() const {
+    std::string all;
+    for (const auto& p : programs) all += p->Errors();
+    return all;
+  }
+  // critical.bin's item as the file holds it; empty past its end.
+  std::string Flag(int item) const {
+    const auto items = Items("critical.bin");
+    return item < static_cast<int>(items.size()) ? items[item] : std::string();
+  }
+
+  // A point of a window's client area on the screen.
+  std::pair<int, int> At(Window w, int x, int y) {
+    const Rect r = desktop->ClientRect(w);
+    return {r.x + x, r.y + y};
+  }
+  // A click on a point of the window's client area once the window is settled and nothing lies
+  // above it there; the program has handled it on return. False when the point never got clear.
+  bool ClickIn(Window w, int x, int y, unsigned int button = Button1) {
+    return desktop->ClickIn(w, x, y, button);
+  }
+  // The window with the frame the window manager draws around it.
+  Rect Outer(Window w) {
+    const Rect client = desktop->ClientRect(w);
+    const std::vector<long> f = desktop->FrameExtents(w);  // left, right, top, bottom
+    if (f.size() != 4) return client;
+    return {client.x - static_cast<int>(f[0]), client.y - static_cast<int>(f[2]),
+            client.width + static_cast<int>(f[0] + f[1]),
+            client.height + static_cast<int>(f[2] + f[3])};
+  }
+
+  // A message box of the main program: a window titled as the main window, other than the ones
+  // given, once it has the focus (a box takes it when it comes); 0 when none comes or it does not
+  // get the focus.
+  Window WaitForBox(const std::vector<Window>& others) {
+    Window found = 0;
+    WaitUntil(
+        [&] {
+          for (Window w : desktop->Stacking())
+            if (desktop->Title(w) == kMain && desktop->State(w) == NormalState &&
+                std::find(others.begin(), others.end(), w) == others.end())
+              found = w;
+          return found != 0;
+        },
+        30s);
+    return found && desktop->WaitFocused(found) ? found : 0;
+  }
+  // Whether the window manager still manages the window.
+  bool Managed(Window w) {
+    const auto list = desktop->Stacking();
+    return std::find(list.begin(), list.end(), w) != list.end();
+  }
+
+  // Presses on a point of the window's client area that drags it and drags it by (dx, dy); see
+  // DragBy. False when the point never got clear or the window did not get there.
+  bool DragWindowBy(Window w, int x, int y, int dx, int dy) {
+    if (!desktop->WaitClickable(w, x, y)) return false;
+    const auto [sx, sy] = At(w, x, y);
+    return DragBy(w, sx, sy, dx, dy);
+  }
+  // A person's drag of a framed window by the middle of its title bar.
+  bool DragTitleBy(Window w, int dx, int dy) {
+    desktop->Quiet(w);
+    const Rect client = desktop->ClientRect(w);
+    const std::vector<long> f = desktop->FrameExtents(w);
+    return DragBy(w, client.x + client.width / 2,
+                  client.y - static_cast<int>(f.size() == 4 ? f[2] : 0) / 2, dx, dy);
+  }
+
+  // The mini settings, opened with the mini window's settings button, and focused; 0 when it does
+  // not come. The button shows once the welcome has gone at the first tick of the mini window's
+  // clock, which the screen does not tell: while no settings window comes of a click, the person
+  // clicks again, a second later, too late to make a double click of the two.
+  Window OpenMiniSettings(Window mini) {
+    Window settings = 0;
+    WaitUntil(
+        [&] {
+          if (!ClickIn(mini, 24, 72)) return false;
+          return WaitUntil([&] { return (settings = desktop->Find(kMiniSettings)) != 0; }, 1s);
+        },
+        30s);
+    return settings && desktop->WaitFocused(settings) ? settings : 0;
+  }
+  // The main menu, opened with the right button on the main window's background, once it is
+  // where the program puts it (it shows the menu first and then moves it); 0 when it does not
+  // come.
+  Window OpenMainMenu(Window main) {
+    if (!ClickIn(main, 60, 100, Button3)) return 0;
+    const Window menu = desktop->WaitFor("ZorMenu1");
+    if (menu) desktop->Quiet(menu);
+    return menu;
+  }
+  // Its items are 24 pixels apart, the first 8 pixels from the top, 60 from the left.
+  bool ClickMenuRow(Window menu, int row) { return ClickIn(menu, 60, 16 + 24 * (row - 1)); }
+
+  // Declared before the programs, so that they end before this desktop.
   std::unique_ptr<WindowManagerDesktop> desktop;
+  std::vector<std::unique_ptr<RealProgram>> programs;
+
+ private:
+  // Presses at a point of the screen and drags by (dx, dy), a step at a time until the window
+  // manager moves the window, then on to the end, where the button is let go once the window is
+  // there; the window manager has ended the move on return.
+  bool DragBy(Window w, int sx, int sy, int dx, int dy) {
+    const Rect start = desktop->ClientRect(w);
+    const auto movedBy = [&](int ex, int ey) {
+      const Rect now = desktop->ClientRect(w);
+      return now.x - start.x == ex && now.y - start.y == ey;
+    };
+    desktop->MoveTo(sx, sy);
+    desktop->Press();
+    bool moving = false;
+    for (int step = 1; step <= 20 && !moving; ++step) {
+      desktop->MoveTo(sx + dx * step / 20, sy + dy * step / 20);
+      moving = WaitUntil([&] { return !movedBy(0, 0); }, 200ms);
+    }
+    desktop->MoveTo(sx + dx, sy + dy);
+    const bool there = WaitUntil([&] { return movedBy(dx, dy); });
+    desktop->Release();
+    desktop->Settle();  // the window manager has let the pointer go
+    return moving && there;
+  }
 };
 
 }  // namespace orvenda::test

@@ -13,30 +13,11 @@
 namespace orvenda::test {
 namespace {
 
-constexpr const char* kMain = "Orvenda v1.23";
-constexpr const char* kMini = "迷你模式";
 constexpr const char* kLogin = "Orvenda--管理员登录";
-constexpr const char* kMiniSettings = "Orvenda1.23--迷你模式--设置配置";
 constexpr const char* kCourseEditor = "Orvenda--课程属性";
 
 class WindowManagerRun : public WindowManagerFolderRun {
  protected:
-  // Starts a program of the folder on this desktop; its message boxes are real ones.
-  RealProgram& Start(const std::string& exe = "Orvenda.exe") {
-    programs.push_back(std::make_unique<RealProgram>(
-        folder.File("\\" + exe),
-        ProgramEnvironment(
-            Runtime(), "2026-09-07 08:00:00",
-            {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + desktop->DisplayName(), "ORVENDA_UNATTENDED"}),
-        NumberedFile(Runtime(), exe + ".err"), std::vector<std::string>{}, 10s));
-    return *programs.back();
-  }
-  std::string Errors() const {
-    std::string all;
-    for (const auto& p : programs) all += p->Errors();
-    return all;
-  }
-
   // Mini mode at the top-left corner in the built-in colours, nothing else at start.
   void StartInMiniMode() {
     SetItem("critical.bin", 26, "1");
@@ -44,86 +25,18 @@ class WindowManagerRun : public WindowManagerFolderRun {
     Start();
   }
 
-  // A point of a window's client area on the screen.
-  std::pair<int, int> At(Window w, int x, int y) {
-    const Rect r = desktop->ClientRect(w);
-    return {r.x + x, r.y + y};
-  }
-  // A click on a point of the window's client area once the window is settled and nothing lies
-  // above it there; the program has handled it on return. False when the point never got clear.
-  bool ClickIn(Window w, int x, int y, unsigned int button = Button1) {
-    return desktop->ClickIn(w, x, y, button);
-  }
-
-  // Presses on a point of the window's client area that drags it and drags it by (dx, dy), a step
-  // at a time until the window manager moves it, then on to the end, where the button is let go
-  // once the window is there; the window manager has ended the move on return. False when the
-  // window did not get there.
-  bool DragWindowBy(Window w, int x, int y, int dx, int dy) {
-    if (!desktop->WaitClickable(w, x, y)) return false;
-    const Rect start = desktop->ClientRect(w);
-    const auto [sx, sy] = At(w, x, y);
-    const auto movedBy = [&](int ex, int ey) {
-      const Rect now = desktop->ClientRect(w);
-      return now.x - start.x == ex && now.y - start.y == ey;
-    };
-    desktop->MoveTo(sx, sy);
-    desktop->Press();
-    bool moving = false;
-    for (int step = 1; step <= 20 && !moving; ++step) {
-      desktop->MoveTo(sx + dx * step / 20, sy + dy * step / 20);
-      moving = WaitUntil([&] { return !movedBy(0, 0); }, 200ms);
-    }
-    desktop->MoveTo(sx + dx, sy + dy);
-    const bool there = WaitUntil([&] { return movedBy(dx, dy); });
-    desktop->Release();
-    desktop->Settle();  // the window manager has let the pointer go
-    return moving && there;
-  }
-
   // A person's drag on the bottom right corner of the window's frame, outwards by (dx, dy); the
   // window manager has handled it on return.
   void DragFrameCorner(Window w, int dx, int dy) {
     desktop->Quiet(w);
-    const Rect client = desktop->ClientRect(w);
-    const std::vector<long> frame = desktop->FrameExtents(w);  // left, right, top, bottom
-    const int x = client.x + client.width + static_cast<int>(frame.size() == 4 ? frame[1] : 0) - 1;
-    const int y = client.y + client.height + static_cast<int>(frame.size() == 4 ? frame[3] : 0) - 1;
+    const Rect outer = Outer(w);
+    const int x = outer.x + outer.width - 1, y = outer.y + outer.height - 1;
     desktop->MoveTo(x, y);
     desktop->Press();
     for (int step = 1; step <= 10; ++step) desktop->MoveTo(x + dx * step / 10, y + dy * step / 10);
     desktop->Release();
     desktop->Settle();
   }
-
-  // The mini settings, opened with the mini window's settings button, and focused; 0 when it does
-  // not come. The button shows once the welcome has gone at the first tick of the mini window's
-  // clock, which the screen does not tell: while no settings window comes of a click, the person
-  // clicks again, a second later, too late to make a double click of the two.
-  Window OpenMiniSettings(Window mini) {
-    Window settings = 0;
-    WaitUntil(
-        [&] {
-          if (!ClickIn(mini, 24, 72)) return false;
-          return WaitUntil([&] { return (settings = desktop->Find(kMiniSettings)) != 0; }, 1s);
-        },
-        30s);
-    return settings && desktop->WaitFocused(settings) ? settings : 0;
-  }
-
-  // The main menu, opened with the right button on the main window's background, once it is
-  // where the program puts it (it shows the menu first and then moves it); 0 when it does not
-  // come.
-  Window OpenMainMenu(Window main) {
-    if (!ClickIn(main, 60, 100, Button3)) return 0;
-    const Window menu = desktop->WaitFor("ZorMenu1");
-    if (menu) desktop->Quiet(menu);
-    return menu;
-  }
-  // Its items are 24 pixels apart, the first 8 pixels from the top, 60 from the left.
-  bool ClickMenuRow(Window menu, int row) { return ClickIn(menu, 60, 16 + 24 * (row - 1)); }
-
-  std::vector<std::unique_ptr<RealProgram>> programs;
 };
 
 // ---------------------------------------------------------------- the mini window
