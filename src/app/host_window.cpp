@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "app/shell.h"
 #include "app/startup.h"
@@ -53,29 +52,10 @@ void HostWindow::TodayHighlightTick() {
   if (const auto d = TodayWeekdayIndex(app())) HighlightToday(app(), *d);
 }
 
-// The save that SaveStoreSoon asked for: every file is tried first, so that a kill while a message
-// is open loses nothing that could be written. Then the person is told of each file that failed
-// for the first time in this run, and the files that could not be written are reported together.
-// This timer's ticks wait while its own message is open, and a save asked for meanwhile comes
-// after it. When the program ends while a message is open, the exit has written the store and
-// told what it could not write, and nothing more is shown.
+// The save that SaveStoreSoon asked for. This timer's ticks wait while its own message is open,
+// and a save asked for meanwhile comes after it.
 void HostWindow::SaveStoreNow() {
-  StoreSaveTimer.Enabled(false);
-  SettingsStore& store = app().Store();
-  std::string failed;
-  std::vector<StoreList> unsaved;
-  for (StoreList list : kStoreOrder) {
-    try {
-      store.Save(list);
-    } catch (const std::exception& e) {
-      failed += (failed.empty() ? "" : "; ") + std::string(e.what());
-      unsaved.push_back(list);
-    }
-  }
-  for (StoreList list : unsaved) {
-    if (app().Ended()) break;
-    TellStoreFileNotSaved(app(), list, TellUnsaved::FirstInRun);
-  }
+  const std::string failed = WriteStore(app(), TellUnsaved::FirstInRun);
   if (!failed.empty()) throw std::runtime_error("the store was not saved whole: " + failed);
 }
 

@@ -1,6 +1,8 @@
 #include "app/shell.h"
 
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/host_window.h"
@@ -39,25 +41,38 @@ std::vector<std::pair<int, std::string>> SetExitFlags(App& app) {
   return before;
 }
 
-void WriteStore(App& app) {
-  // A save that was still to come is part of this one.
-  if (app.HostWindow().IsLoaded()) app.HostWindow().StoreSaveTimer.Enabled(false);
-  SettingsStore& store = app.Store();
-  for (StoreList list : kStoreOrder) {
-    try {
-      store.Save(list);
-    } catch (const std::exception&) {
-      // The previous file stays whole; the person learns that this one was not saved.
-      TellStoreFileNotSaved(app, list, TellUnsaved::Always);
-    }
-  }
-}
-
-void TellStoreFileNotSaved(App& app, StoreList list, TellUnsaved when) {
+namespace {
+// Tells the person, in a critical message box titled with the program's name, that a store file
+// could not be written, and records it as told for the rest of the run (before the box opens, so
+// that no save during the run tells it twice, not even one made while the box is open).
+void TellNotSaved(App& app, StoreList list, TellUnsaved when) {
   const bool first = app.Store().NoteUnsavedTold(list);
   if (!first && when == TellUnsaved::FirstInRun) return;
   app.MsgBox("无法保存设置文件 " + std::string(StoreFile(list)) + "，本次的更改没有保存到该文件。",
              16, kTitle);
+}
+}  // namespace
+
+std::string WriteStore(App& app, TellUnsaved tell) {
+  // A save that was still to come is part of this one.
+  if (app.HostWindow().IsLoaded()) app.HostWindow().StoreSaveTimer.Enabled(false);
+  SettingsStore& store = app.Store();
+  std::string failed;
+  std::vector<StoreList> unsaved;
+  for (StoreList list : kStoreOrder) {
+    try {
+      store.Save(list);
+    } catch (const std::exception& e) {
+      // The previous file stays whole.
+      failed += (failed.empty() ? "" : "; ") + std::string(e.what());
+      unsaved.push_back(list);
+    }
+  }
+  for (StoreList list : unsaved) {
+    if (app.Ended()) break;
+    TellNotSaved(app, list, tell);
+  }
+  return failed;
 }
 
 void SaveStoreSoon(App& app) {

@@ -11,7 +11,6 @@
 namespace orvenda {
 
 class App;
-enum class StoreList;
 
 // Plays a WAV file of the program folder ("\\Start.wav") through the host window's player.
 void PlaySound(App& app, const std::string& file);
@@ -23,26 +22,23 @@ void DragWindow(forms::Form& window);
 // armed again ("1"), the program no longer running and mini mode inactive ("0"). Returns every
 // flag it set with its value before, for a caller that goes on after all.
 std::vector<std::pair<int, std::string>> SetExitFlags(App& app);
-// Writes the eight store files whole, in store order. A file that cannot be written keeps its
-// old content and is reported in a message box (TellUnsaved::Always), and the others are still
-// written.
-void WriteStore(App& app);
-// Writes the store as WriteStore does once the action that is running has ended, after a change
-// the person confirmed; any number of calls within one action write it once. Every file is tried
-// before anything is shown. A file that cannot be written keeps its old content, is reported on
-// standard error, and is told in WriteStore's message at its first failure in the run
-// (TellUnsaved::FirstInRun); the change stays in the program, and every later save and the exit
-// try the file again. Nothing is written while the program starts or ends (the exit writes the
-// store anyway).
-void SaveStoreSoon(App& app);
 // Which failed writes of a store file the person is told of: every one (the exit, which reports
 // every file it could not write), or only the first of that file in the run (a save during the
 // run; later failures stay quiet until the exit).
 enum class TellUnsaved { Always, FirstInRun };
-// Tells the person, in a critical message box titled with the program's name, that a store
-// file could not be written, and records it as told for the rest of the run (before the box
-// opens, so that no save during the run tells it twice, not even one made while the box is open).
-void TellStoreFileNotSaved(App& app, StoreList list, TellUnsaved when);
+// Writes the eight store files whole, in store order. A file that cannot be written keeps its
+// old content and the others are still written; once every file has been tried (so that a kill
+// while a message is open loses nothing that could be written), the person is told of each one
+// that failed, as `tell` says, in a critical message box, unless the program has ended meanwhile.
+// Returns why those files could not be written, "; " between them; empty when all were written.
+std::string WriteStore(App& app, TellUnsaved tell = TellUnsaved::Always);
+// Writes the store as WriteStore does once the action that is running has ended, after a change
+// the person confirmed; any number of calls within one action write it once. A file that cannot be
+// written is reported on standard error, and told at its first failure in the run
+// (TellUnsaved::FirstInRun); the change stays in the program, and every later save and the exit
+// try the file again. Nothing is written while the program starts or ends (the exit writes the
+// store anyway).
+void SaveStoreSoon(App& app);
 // Asks the companion programs of this program folder, Velmora and then Tindrel, to close, found
 // by their windows' captions. Programs that do not answer are waited for kCompanionWait in all;
 // they are sent the request all the same, and act on it when they go on (a stopped companion once

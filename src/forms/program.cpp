@@ -39,7 +39,6 @@ void Program::Dispatch(const std::string& where, const std::function<void()>& ha
   } catch (const ProgramEnded&) {
     --depth_;
     if (depth_ > 0) throw;
-    waiting_.clear();
     return;
   } catch (const std::exception& e) {
     platform_->ReportHandlerError(*this, where, e.what());
@@ -81,7 +80,6 @@ void Program::RunWaitingCalls() {
     RunCall(call);
   }
   runningWaiting_ = false;
-  if (ended_) waiting_.clear();
 }
 
 void Program::End() {
@@ -92,6 +90,7 @@ void Program::End() {
 void Program::MarkEnded() {
   if (ended_) return;
   ended_ = true;
+  waiting_.clear();  // nothing runs once the program has ended
   platform_->ProgramEnded(*this);
 }
 

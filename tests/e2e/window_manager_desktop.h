@@ -394,47 +394,26 @@ class WindowManagerDesktop {
   // window manager and the program have handled it. False, with nothing sent, when the point never
   // became clickable.
   bool ClickIn(Window w, int x, int y, unsigned int button = Button1) {
-    if (!WaitClickable(w, x, y)) return false;
-    const Rect r = ClientRect(w);
-    Click(r.x + x, r.y + y, button);
-    Quiet(w);
-    return true;
+    return ActAt(w, x, y, [&](int sx, int sy) { Click(sx, sy, button); });
   }
   bool DoubleClickIn(Window w, int x, int y) {
-    if (!WaitClickable(w, x, y)) return false;
-    const Rect r = ClientRect(w);
-    DoubleClick(r.x + x, r.y + y);
-    Quiet(w);
-    return true;
+    return ActAt(w, x, y, [&](int sx, int sy) { DoubleClick(sx, sy); });
   }
   // The pointer brought to rest on a point of the window's client area.
   bool MoveIn(Window w, int x, int y) {
-    if (!WaitClickable(w, x, y)) return false;
-    const Rect r = ClientRect(w);
-    MoveTo(r.x + x, r.y + y);
-    Quiet(w);
-    return true;
+    return ActAt(w, x, y, [&](int sx, int sy) { MoveTo(sx, sy); });
   }
   // Keys sent only to a window that is active and focused for good; on return the program has
   // handled them (or the window went with them). False, with nothing sent, when it never had the
   // focus.
   bool KeyIn(Window w, KeySym key) {
-    if (!WaitFocused(w)) return false;
-    Key(key);
-    Quiet(w);
-    return true;
+    return SendToFocused(w, [&] { Key(key); });
   }
   bool ChordIn(Window w, KeySym modifier, KeySym key) {
-    if (!WaitFocused(w)) return false;
-    Chord(modifier, key);
-    Quiet(w);
-    return true;
+    return SendToFocused(w, [&] { Chord(modifier, key); });
   }
   bool TypeIn(Window w, const std::string& text) {
-    if (!WaitFocused(w)) return false;
-    Type(text);
-    Quiet(w);
-    return true;
+    return SendToFocused(w, [&] { Type(text); });
   }
   // Looks at the desktop frozen: the X server does nothing any other client asks until `look`
   // returns, so that what it sees of a window that is about to go holds together.
@@ -496,6 +475,22 @@ class WindowManagerDesktop {
   };
 
  private:
+  // Acts on the screen point of a point of the window's client area once it is clickable there,
+  // then waits until the window manager and the program have handled it.
+  bool ActAt(Window w, int x, int y, const std::function<void(int, int)>& act) {
+    if (!WaitClickable(w, x, y)) return false;
+    const Rect r = ClientRect(w);
+    act(r.x + x, r.y + y);
+    Quiet(w);
+    return true;
+  }
+  // Sends keys once the window is focused for good, then waits until the program has handled them.
+  bool SendToFocused(Window w, const std::function<void()>& send) {
+    if (!WaitFocused(w)) return false;
+    send();
+    Quiet(w);
+    return true;
+  }
   Window Root() { return DefaultRootWindow(x_); }
   // Whether `inner` is `outer` or a window inside it.
   bool IsWithin(Window inner, Window outer) {
