@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "desktop/programfolder.h"
 
@@ -19,6 +21,8 @@ extern char** environ;
 namespace orvenda::desktop {
 
 PosixProcesses::PosixProcesses(std::string programName) : name_(std::move(programName)) {}
+
+void PosixProcesses::PassOn(std::string variable) { passed_.push_back(std::move(variable)); }
 
 bool PosixProcesses::Start(const std::string& pathText) {
   Reap();
@@ -50,10 +54,21 @@ bool PosixProcesses::Start(const std::string& pathText) {
   posix_spawnattr_setsigdefault(&attr, &defaults);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
 
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    const auto named = [&](const std::string& v) {
+      return entry.substr(0, entry.find('=') + 1) == v.substr(0, v.find('=') + 1);
+    };
+    if (std::none_of(passed_.begin(), passed_.end(), named)) env.push_back(*e);
+  }
+  for (std::string& v : passed_) env.push_back(v.data());
+  env.push_back(nullptr);
+
   std::string arg0 = path.string();
   char* argv[] = {arg0.data(), nullptr};
   pid_t pid = 0;
-  const int rc = ::posix_spawn(&pid, path.c_str(), &actions, &attr, argv, environ);
+  const int rc = ::posix_spawn(&pid, path.c_str(), &actions, &attr, argv, env.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (rc != 0) return fail(std::strerror(rc));

@@ -23,6 +23,10 @@ class PosixProcesses : public Processes {
   // our standard output and error, and inherits no descriptor opened with O_CLOEXEC.
   bool Start(const std::string& pathText) override;
 
+  // A variable ("NAME=value") each child gets besides this program's environment, in place of one
+  // of the same name.
+  void PassOn(std::string variable);
+
   // Reaps the children that have ended, without waiting; returns how many are still running.
   size_t Reap();
   // The children started and not yet reaped.
@@ -31,6 +35,7 @@ class PosixProcesses : public Processes {
  private:
   std::string name_;
   std::vector<pid_t> children_;
+  std::vector<std::string> passed_;
 };
 
 }  // namespace orvenda::desktop

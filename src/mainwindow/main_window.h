@@ -125,6 +125,11 @@ class MainWindow : public Window {
   forms::Timer& CountdownTimer(int c) { return CountdownTimers[c - 1]; }
   forms::Timer& TimeReminderTimer(int r) { return TimeReminderTimers[r - 1]; }
 
+  // What the end of the program saves, as the window's closing does it before the windows go: the
+  // exit's flags, the store written whole, the companion programs asked to close. Touches no
+  // window, so it also serves when the display has gone.
+  void SaveForTheEnd();
+
  protected:
   void Design() override;
   void Form_Initialize() override;

@@ -83,15 +83,18 @@ void MainWindow::Form_Load() {
   AnnotateWeekRangesButton.Value(true);
 }
 
-// Closing never refuses: the alarms and the overflow rule are re-armed, the store written
-// whole, the companion programs asked to close and the other windows unloaded.
+// Closing never refuses: what the end saves is saved and the other windows are unloaded.
 void MainWindow::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+  SaveForTheEnd();
+  for (Window* w : app().WindowsAt(AtExit::Close)) w->Unload();
+}
+
+void MainWindow::SaveForTheEnd() {
   App& a = app();
   SetExitFlags(a);
   a.AlarmWindow().GiveBackMiniOnTop();
   WriteStore(a);
   CloseCompanions(a);
-  for (Window* w : a.WindowsAt(AtExit::Close)) w->Unload();
 }
 
 }  // namespace orvenda::ui

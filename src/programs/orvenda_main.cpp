@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
   orvenda::App app(qt.desktop());
   // The session is ending: the main window closes as it does at a system shutdown.
   qt.OnSessionEnd([&] { app.MainWindow().RequestClose(forms::vbAppWindows); });
+  // The X server has gone: the closing's save without the windows.
+  qt.OnLostDisplay([&] { app.MainWindow().SaveForTheEnd(); });
   app.Start();
   return qt.Exec(app);
 }

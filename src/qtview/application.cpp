@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "desktop/programfolder.h"
 #include "forms/form.h"
@@ -20,6 +21,7 @@
 #include "qtview/form_view.h"
 #include "qtview/look.h"
 #include "qtview/qt_desktop.h"
+#include "qtview/session_client.h"
 
 namespace orvenda::qtview {
 
@@ -30,6 +32,9 @@ constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // The write end of the pipe through which the signal handler wakes the event loop.
 volatile sig_atomic_t g_signalPipe = -1;
+
+// The application whose event loop runs, for the end of the process under it.
+Application* g_running = nullptr;
 
 void OnSignal(int) {
   const int saved = errno;
@@ -84,6 +89,7 @@ Application::Application(int& argc, char** argv, std::string programName) {
   PreferX11OnWayland(argc, argv);
   g_platformHandler = qInstallMessageHandler(FilterChatter);
   QApplication::setApplicationName(Q(programName));
+  const std::string sessionManager = SessionClient::TakeManagerAddress();
   app_ = std::make_unique<QApplication>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   // The platform's own dialogs and menus (the file dialog, a text box's context menu) speak the
@@ -93,6 +99,8 @@ Application::Application(int& argc, char** argv, std::string programName) {
   InstallFontSubstitutions();
   InstallClassicLook();
   desktop_ = std::make_unique<QtDesktop>(programName, FolderOfExecutable());
+  // The programs this one starts belong to the same session.
+  if (!sessionManager.empty()) desktop_->PassToChildren("SESSION_MANAGER=" + sessionManager);
   // The window manager's close of a window that a message box blocks waits for the answer.
   closeRequests_ = BlockedCloseRequests();
   if (closeRequests_) app_->installNativeEventFilter(closeRequests_.get());
@@ -106,13 +114,19 @@ Application::Application(int& argc, char** argv, std::string programName) {
     for (int sig : kEndingSignals) sigaction(sig, &sa, nullptr);
     signals_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
     QObject::connect(signals_.get(), &QSocketNotifier::activated, signals_.get(),
-                     [this] { SessionEnding(); });
+                     [this] { SignalArrived(); });
   } else {
     std::fprintf(stderr, "%s: cannot watch for the session's end\n", programName.c_str());
   }
+  session_ = std::make_unique<SessionClient>(sessionManager,
+                                             QCoreApplication::applicationFilePath().toStdString(),
+                                             [this] { SessionEnds(); });
+  static const bool watched = std::atexit(ProcessEnds) == 0;
+  (void)watched;
 }
 
 Application::~Application() {
+  session_.reset();
   if (pipe_[0] >= 0) {
     struct sigaction sa {};
     sa.sa_handler = SIG_DFL;
@@ -132,11 +146,18 @@ desktop::Desktop& Application::desktop() { return *desktop_; }
 QtDesktop& Application::qtDesktop() { return *desktop_; }
 
 void Application::OnSessionEnd(std::function<void()> handler) { sessionEnd_ = std::move(handler); }
+void Application::OnLostDisplay(std::function<void()> handler) {
+  lostDisplay_ = std::move(handler);
+}
 
-void Application::SessionEnding() {
+void Application::SignalArrived() {
   char buf[64];
   while (::read(pipe_[0], buf, sizeof buf) > 0) {
   }
+  SessionEnds();
+}
+
+void Application::SessionEnds() {
   if (sessionEnding_) return;
   sessionEnding_ = true;
   // Nobody is asked anything any more; what waits for an answer now gets its Cancel.
@@ -170,7 +191,21 @@ void Application::EndSession() {
 int Application::Exec(forms::Program& program) {
   desktop_->SetProgram(program);
   if (program.Ended()) return 0;
-  return QApplication::exec();
+  g_running = this;
+  const int code = QApplication::exec();
+  g_running = nullptr;
+  return code;
+}
+
+// The process ends while the event loop runs: Qt has called exit() (the X server has gone). The
+// program is still there, its windows beyond reach.
+void Application::ProcessEnds() {
+  Application* running = std::exchange(g_running, nullptr);
+  if (!running || !running->lostDisplay_) return;
+  forms::Program* program = running->desktop_->program();
+  if (!program || program->Ended()) return;
+  AnswerWithoutAPerson(false);
+  Guarded(running->lostDisplay_);
 }
 
 }  // namespace orvenda::qtview

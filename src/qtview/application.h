@@ -3,6 +3,7 @@
 //   qtview::Application qt(argc, argv, "Orvenda");
 //   orvenda::App app(qt.desktop());
 //   qt.OnSessionEnd([&] { app.MainWindow().RequestClose(forms::vbAppWindows); });
+//   qt.OnLostDisplay([&] { app.MainWindow().SaveForTheEnd(); });
 //   app.Start();
 //   return qt.Exec(app);
 //
@@ -24,6 +25,7 @@ class QSocketNotifier;
 namespace orvenda::qtview {
 
 class QtDesktop;
+class SessionClient;
 
 class Application {
  public:
@@ -37,26 +39,37 @@ class Application {
   desktop::Desktop& desktop();
   QtDesktop& qtDesktop();
 
-  // Called when the session ends (SIGTERM, SIGHUP or SIGINT), from the event loop, never from
-  // the signal handler. Without a handler every loaded window is asked to close with the
+  // Called when the session ends, from the event loop, never from the signal handler: SIGTERM,
+  // SIGHUP or SIGINT, and on X11 the session manager's Die or a save that shuts the session down
+  // (a logout). Without a handler every loaded window is asked to close with the
   // session's end as the reason. An end started so never waits for a person: the boxes and
   // dialogs open then are closed with their Cancel answer, every box after it is answered at once
   // (its text goes to standard error), the handler runs as soon as no other handler is running,
   // and the program ends after it whatever it did.
   void OnSessionEnd(std::function<void()> handler);
 
+  // Called when the process is made to end under the running program: Qt ends it when the
+  // connection to the X server breaks (the server has gone). No window can be shown or closed
+  // any more, so the handler does only what needs no display (writing files, telling other
+  // programs); a message box it opens is written to standard error and answered at once.
+  void OnLostDisplay(std::function<void()> handler);
+
   // Runs the event loop until the program has ended (End, or its last window unloaded);
   // returns the exit code. A program that has ended already returns at once.
   int Exec(forms::Program& program);
 
  private:
-  void SessionEnding();
+  void SignalArrived();
+  void SessionEnds();
   void EndSession();
+  static void ProcessEnds();
 
   std::unique_ptr<QApplication> app_;
   std::unique_ptr<QAbstractNativeEventFilter> closeRequests_;
   std::unique_ptr<QtDesktop> desktop_;
   std::function<void()> sessionEnd_;
+  std::function<void()> lostDisplay_;
+  std::unique_ptr<SessionClient> session_;
   bool sessionEnding_ = false;
   std::unique_ptr<QSocketNotifier> signals_;
   int pipe_[2] = {-1, -1};

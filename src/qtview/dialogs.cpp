@@ -34,8 +34,9 @@ bool Unattended() {
   return v && std::strcmp(v, "1") == 0;
 }
 
-void AnswerWithoutAPerson() {
+void AnswerWithoutAPerson(bool display) {
   g_noPerson = true;
+  if (!display) return;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
 }

@@ -24,8 +24,9 @@ namespace orvenda::qtview {
 bool Unattended();
 // From now on every message box and file dialog is answered at once as in unattended mode (the
 // session is ending: nobody may be there to answer), and those open now are closed with their
-// Cancel or escape answer.
-void AnswerWithoutAPerson();
+// Cancel or escape answer. Without the display (`display` false), those open now are left as they
+// are, and only what comes after is answered so.
+void AnswerWithoutAPerson(bool display = true);
 
 // The line an unattended message box writes (without the line end); a secret's text is never
 // written.

@@ -75,6 +75,8 @@ class QtDesktop : public desktop::Desktop {
   std::string ProgramFolderText() const override { return folder_; }
 
   const std::string& ProgramName() const { return name_; }
+  // A variable ("NAME=value") the programs this one starts get besides its own environment.
+  void PassToChildren(std::string variable) { processes_.PassOn(std::move(variable)); }
   // The program on this desktop: the owner of its first window, or the one Exec runs.
   forms::Program* program() const { return program_; }
   void SetProgram(forms::Program& program) { program_ = &program; }
@@ -118,6 +120,7 @@ class QtDesktop : public desktop::Desktop {
    public:
     explicit ReapedProcesses(std::string name);
     bool Start(const std::string& pathText) override;
+    void PassOn(std::string variable) { posix_.PassOn(std::move(variable)); }
 
    private:
     desktop::PosixProcesses posix_;

@@ -1,0 +1,450 @@
+// The end of the session as a Linux desktop brings it: a logout through the X session manager
+// (XSMP: a save that shuts the session down, then Die, or Die alone), the manager going away, and
+// the X server going away. The real programs on Xvfb with openbox, in every state a person may
+// leave them in, against a small session manager of the tests' own (test_session_manager.cpp).
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <regex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "real_program.h"
+#include "window_manager_run.h"
+
+namespace orvenda::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The session manager as a child process: commands go to its standard input, what it tells of
+// its clients comes from its standard output, one line each, kept in order.
+class SessionManager {
+ public:
+  SessionManager() {
+    int in[2], out[2];
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    std::string path = ORV_TEST_SESSION_MANAGER;
+    char* argv[] = {path.data(), nullptr};
+    char* envp[] = {nullptr};
+    if (posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    ::close(out[1]);
+    input_ = in[1];
+    output_ = out[0];
+    reader_ = std::thread([this] { ReadLines(); });
+    WaitUntil([&] { return !Address().empty(); }, 30s);
+  }
+  ~SessionManager() {
+    if (input_ >= 0) ::close(input_);  // the manager ends when its input does
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (reader_.joinable()) reader_.join();
+    if (output_ >= 0) ::close(output_);
+  }
+
+  // The value of SESSION_MANAGER that reaches this manager; empty when it did not start.
+  std::string Address() {
+    for (const std::string& line : Lines())
+      if (line.starts_with("address ")) return line.substr(8);
+    return "";
+  }
+  void Send(const std::string& command) {
+    const std::string line = command + "\n";
+    (void)!::write(input_, line.data(), line.size());
+  }
+  std::vector<std::string> Lines() {
+    std::lock_guard lock(mutex_);
+    return lines_;
+  }
+  std::string Transcript() {
+    std::string all;
+    for (const std::string& line : Lines()) all += "  " + line + "\n";
+    return all;
+  }
+  // The clients (by number) of which a line matching "client <n> <what>" was told.
+  std::set<int> Clients(const std::string& what) {
+    std::set<int> found;
+    const std::regex pattern("client ([0-9]+) " + what);
+    std::smatch m;
+    for (const std::string& line : Lines())
+      if (std::regex_match(line, m, pattern)) found.insert(std::stoi(m[1]));
+    return found;
+  }
+  bool Has(const std::string& line) {
+    const auto lines = Lines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+
+ private:
+  void ReadLines() {
+    std::string pending;
+    char buf[512];
+    for (ssize_t n; (n = ::read(output_, buf, sizeof buf)) > 0;) {
+      pending.append(buf, n);
+      for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
+        std::lock_guard lock(mutex_);
+        lines_.push_back(pending.substr(0, end));
+        pending.erase(0, end + 1);
+      }
+    }
+  }
+
+  pid_t pid_ = -1;
+  int input_ = -1, output_ = -1;
+  std::thread reader_;
+  std::mutex mutex_;
+  std::vector<std::string> lines_;
+};
+
+constexpr const char* kVelmora = "Velmora";
+constexpr const char* kTindrel = "Orvenda--帮助";
+constexpr const char* kCourseEditor = "Orvenda--课程属性";
+constexpr const char* kAbout = "关于Orvenda";
+constexpr const char* kCountdowns = "Orvenda--倒计时设置";
+constexpr const char* kFileDialog = "打开";
+// critical.bin's items: running, the week-overflow rule and the six re-arm flags, modify mode,
+// the mini window's own colours and picture, mini mode active.
+constexpr int kRunning = 6, kOverflow = 10, kLastArmed = 16, kModifyMode = 18, kMiniPicture = 24,
+              kMiniDefaultColours = 25, kMiniActive = 30;
+constexpr const char* kStoreFiles[] = {"class1.dat", "critical.bin", "12text.dll", "class2.dat",
+                                       "zordz1.dat", "zordz2.dat",   "zorsz1.dat", "zorsz2.dat"};
+
+// Whether a process has ended (gone, or a zombie nobody has reaped yet).
+bool Ended(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const size_t close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+}
+
+class SessionEndRun : public WindowManagerFolderRun {
+ protected:
+  void SetUp() override {
+    WindowManagerFolderRun::SetUp();
+    if (IsSkipped()) return;
+    ASSERT_FALSE(manager.Address().empty()) << "the session manager did not start";
+    for (int item = kOverflow; item <= kLastArmed; ++item) SetItem("critical.bin", item, "0");
+    SetItem("critical.bin", kMiniActive, "1");
+  }
+
+  // A program of the folder in the manager's session.
+  RealProgram& StartInSession(const std::string& exe = "Orvenda.exe") {
+    return Start(exe, {"SESSION_MANAGER=" + manager.Address()});
+  }
+  // The clients registered with the manager: the number of each whose program is `exe`.
+  std::set<int> ClientsOf(const std::string& exe) {
+    return manager.Clients("program .*/" + std::regex_replace(exe, std::regex("\\."), "\\.") + "$");
+  }
+  // Waits until every one of the programs has registered and told the manager its name.
+  bool InSession(const std::vector<std::string>& exes) {
+    return WaitUntil([&] {
+      return std::all_of(exes.begin(), exes.end(),
+                         [&](const std::string& exe) { return !ClientsOf(exe).empty(); });
+    });
+  }
+  // The processes of the clients, by the process id each told the manager.
+  std::vector<pid_t> ClientProcesses() {
+    std::vector<pid_t> pids;
+    const std::regex pattern("client [0-9]+ pid ([0-9]+)");
+    std::smatch m;
+    for (const std::string& line : manager.Lines())
+      if (std::regex_match(line, m, pattern)) pids.push_back(std::stoi(m[1]));
+    return pids;
+  }
+
+  // Every store file is given a time long past, so that a rewrite shows.
+  void AgeStoreFiles() {
+    for (const char* file : kStoreFiles)
+      std::filesystem::last_write_time(folder.File(std::string("\\") + file),
+                                       std::filesystem::file_time_type::clock::now() - 24h);
+  }
+  std::vector<std::string> StoreFilesNotRewritten() {
+    std::vector<std::string> old;
+    const auto since = std::filesystem::file_time_type::clock::now() - 1h;
+    for (const char* file : kStoreFiles)
+      if (std::filesystem::last_write_time(folder.File(std::string("\\") + file)) < since)
+        old.push_back(file);
+    return old;
+  }
+  // The store as the end of the program writes it.
+  void ExpectTheExitsSave() {
+    EXPECT_EQ(Flag(kRunning), "0");
+    for (int item = kOverflow; item <= kLastArmed; ++item) EXPECT_EQ(Flag(item), "1") << item;
+    EXPECT_EQ(Flag(kMiniActive), "0");
+    EXPECT_EQ(StoreFilesNotRewritten(), std::vector<std::string>{});
+  }
+
+  SessionManager manager;
+};
+
+// ---------------------------------------------------------------- a logout in every state
+
+// Where the person left the main program when the session ends.
+enum class State {
+  MainWindow,
+  MiniMode,
+  UninstallQuestion,  // a Yes/No box
+  ReadOnlyWarning,    // an OK/Cancel box
+  CourseEditor,
+  AboutBox,
+  CountdownSettings,
+  FileDialog,  // the mini settings' picture dialog
+};
+
+enum class Ending { Logout, DieOnly };
+
+struct LogoutCase {
+  const char* name;
+  State state;
+  Ending ending;
+};
+void PrintTo(const LogoutCase& c, std::ostream* os) { *os << c.name; }
+
+class LogoutRun : public SessionEndRun, public ::testing::WithParamInterface<LogoutCase> {
+ protected:
+  // Brings the main program, started with its main window focused, into the state.
+  void Enter(State state, Window main) {
+    const auto fromMenu = [&](int row, const char* title) {
+      const Window menu = OpenMainMenu(main);
+      ASSERT_NE(menu, 0u) << Errors();
+      ASSERT_TRUE(ClickMenuRow(menu, row)) << Errors();
+      if (title) {
+        ASSERT_NE(desktop->WaitForFocused(title), 0u) << Errors();
+      }
+    };
+    switch (state) {
+      case State::MainWindow:
+        break;
+      case State::MiniMode:
+        fromMenu(6, nullptr);
+        ASSERT_NE(desktop->WaitFor(kMini), 0u) << Errors();
+        break;
+      case State::UninstallQuestion:
+        fromMenu(11, nullptr);
+        ASSERT_NE(WaitForBox({main}), 0u) << "no box\n" << Errors();
+        break;
+      case State::ReadOnlyWarning:
+        ASSERT_TRUE(ClickIn(main, Px(3480 + 487), Px(2280 + 127)));  // Monday "1--2"
+        ASSERT_NE(WaitForBox({main}), 0u) << "no box\n" << Errors();
+        break;
+      case State::CourseEditor:
+        fromMenu(5, kCourseEditor);
+        break;
+      case State::AboutBox:
+        fromMenu(9, kAbout);
+        break;
+      case State::CountdownSettings:
+        fromMenu(3, kCountdowns);
+        break;
+      case State::FileDialog: {
+        fromMenu(6, nullptr);
+        const Window mini = desktop->WaitFor(kMini);
+        ASSERT_NE(mini, 0u) << Errors();
+        const Window settings = OpenMiniSettings(mini);
+        ASSERT_NE(settings, 0u) << Errors();
+        // The picture button, in the colour frame.
+        ASSERT_TRUE(ClickIn(settings, Px(240 + 3480) + 12, Px(240 + 2280) + 12));
+        ASSERT_NE(desktop->WaitForFocused(kFileDialog), 0u) << Errors();
+        break;
+      }
+    }
+  }
+};
+
+TEST_P(LogoutRun, EveryProgramEndsWithTheExitsSave) {
+  const LogoutCase& c = GetParam();
+  SetItem("critical.bin", kModifyMode, c.state == State::ReadOnlyWarning ? "0" : "1");
+  SetItem("critical.bin", kMiniDefaultColours, "0");  // own colours with a picture: the picture
+  SetItem("critical.bin", kMiniPicture, "1");         // button of the mini settings is enabled
+  RealProgram& orvenda = StartInSession();
+  const Window main = desktop->WaitForFocused(kMain);
+  ASSERT_NE(main, 0u) << Errors();
+  // The companions, each of them in the session too.
+  StartInSession("Velmora.exe");
+  ASSERT_NE(desktop->WaitForFocused(kVelmora), 0u) << Errors();
+  StartInSession("Tindrel.exe");
+  ASSERT_NE(desktop->WaitForFocused(kTindrel), 0u) << Errors();
+  ASSERT_TRUE(ClickIn(main, 200, Px(6960) + 8));  // the status line: the main window is active
+  ASSERT_TRUE(desktop->WaitFocused(main));
+  Enter(c.state, main);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(InSession({"Orvenda.exe", "Velmora.exe", "Tindrel.exe"})) << manager.Transcript();
+  ASSERT_EQ(Flag(kRunning), "1");
+  AgeStoreFiles();
+
+  manager.Send(c.ending == Ending::Logout ? "logout" : "die");
+
+  ASSERT_TRUE(orvenda.WaitExit(20s)) << "the logout waits for Orvenda\n"
+                                     << manager.Transcript() << Errors();
+  EXPECT_EQ(orvenda.Ending(), "exit 0") << Errors();
+  ExpectTheExitsSave();
+  // Each companion ends too, and every client has left the session.
+  EXPECT_TRUE(WaitUntil([&] { return manager.Clients("closed").size() == 3; }))
+      << manager.Transcript();
+  const auto pids = ClientProcesses();
+  EXPECT_EQ(pids.size(), 3u) << manager.Transcript();
+  for (pid_t pid : pids) EXPECT_TRUE(WaitUntil([&] { return Ended(pid); })) << pid;
+  // Nobody was asked anything, and each save was answered as done.
+  EXPECT_TRUE(manager.Clients("interact-request").empty()) << manager.Transcript();
+  if (c.ending == Ending::Logout) {
+    EXPECT_EQ(manager.Clients("save-done 1").size(), 3u) << manager.Transcript();
+    EXPECT_TRUE(manager.Has("die-sent")) << manager.Transcript();
+  }
+}
+
+std::vector<LogoutCase> LogoutCases() {
+  const std::pair<const char*, State> states[] = {
+      {"MainWindow", State::MainWindow},
+      {"MiniMode", State::MiniMode},
+      {"UninstallQuestion", State::UninstallQuestion},
+      {"ReadOnlyWarning", State::ReadOnlyWarning},
+      {"CourseEditor", State::CourseEditor},
+      {"AboutBox", State::AboutBox},
+      {"CountdownSettings", State::CountdownSettings},
+      {"FileDialog", State::FileDialog},
+  };
+  static std::vector<std::string> names;
+  std::vector<LogoutCase> cases;
+  names.reserve(std::size(states) * 2);
+  for (const auto& [name, state] : states)
+    for (Ending ending : {Ending::Logout, Ending::DieOnly}) {
+      names.push_back(std::string(name) + (ending == Ending::Logout ? "Logout" : "DieOnly"));
+      cases.push_back({names.back().c_str(), state, ending});
+    }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(States, LogoutRun, ::testing::ValuesIn(LogoutCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- the session's other turns
+
+// Velmora and Tindrel started from the main menu belong to the session of the program that
+// started them, and end with it.
+TEST_F(SessionEndRun, CompanionsStartedFromTheMenuEndWithTheSession) {
+  RealProgram& orvenda = StartInSession();
+  const Window main = desktop->WaitForFocused(kMain);
+  ASSERT_NE(main, 0u) << Errors();
+  for (const auto& [row, title] : {std::pair{2, kVelmora}, std::pair{10, kTindrel}}) {
+    ASSERT_TRUE(ClickIn(main, 200, Px(6960) + 8));
+    ASSERT_TRUE(desktop->WaitFocused(main));
+    const Window menu = OpenMainMenu(main);
+    ASSERT_NE(menu, 0u) << Errors();
+    ASSERT_TRUE(ClickMenuRow(menu, row));
+    ASSERT_NE(desktop->WaitForFocused(title), 0u) << Errors();
+  }
+  ASSERT_TRUE(InSession({"Orvenda.exe", "Velmora.exe", "Tindrel.exe"})) << manager.Transcript();
+
+  manager.Send("logout");
+
+  ASSERT_TRUE(orvenda.WaitExit(20s)) << manager.Transcript() << Errors();
+  EXPECT_EQ(orvenda.Ending(), "exit 0") << Errors();
+  EXPECT_TRUE(WaitUntil([&] { return manager.Clients("closed").size() == 3; }))
+      << manager.Transcript();
+  for (pid_t pid : ClientProcesses()) EXPECT_TRUE(WaitUntil([&] { return Ended(pid); })) << pid;
+}
+
+// A save of the session that does not shut it down (a checkpoint) is answered and ends nothing.
+// The programs ask not to be started again by the next session.
+TEST_F(SessionEndRun, ACheckpointIsAnsweredAndTheProgramGoesOn) {
+  RealProgram& orvenda = StartInSession();
+  ASSERT_NE(desktop->WaitForFocused(kMain), 0u) << Errors();
+  ASSERT_TRUE(InSession({"Orvenda.exe"})) << manager.Transcript();
+  EXPECT_FALSE(manager.Clients("restart-style 3").empty()) << manager.Transcript();  // never
+
+  manager.Send("checkpoint");
+  ASSERT_TRUE(WaitUntil([&] { return manager.Has("saved"); })) << manager.Transcript();
+
+  EXPECT_EQ(manager.Clients("save-done 1").size(), 1u) << manager.Transcript();
+  EXPECT_TRUE(orvenda.Running());
+  EXPECT_EQ(Flag(kRunning), "1");
+  EXPECT_NE(desktop->Find(kMain), 0u);
+}
+
+// A manager that goes away ends no program: it goes on outside the session, and its own end
+// later saves as always.
+TEST_F(SessionEndRun, TheManagerGoingAwayEndsNoProgram) {
+  RealProgram& orvenda = StartInSession();
+  const Window main = desktop->WaitForFocused(kMain);
+  ASSERT_NE(main, 0u) << Errors();
+  ASSERT_TRUE(InSession({"Orvenda.exe"})) << manager.Transcript();
+
+  manager.Send("exit");
+  ASSERT_TRUE(orvenda.WaitFor("the session manager's connection broke", 20s)) << Errors();
+  EXPECT_TRUE(orvenda.Running()) << orvenda.Ending() << Errors();
+  EXPECT_EQ(Flag(kRunning), "1");
+  // It still answers the person: the main menu opens.
+  EXPECT_NE(OpenMainMenu(main), 0u) << Errors();
+
+  orvenda.Signal(SIGTERM);
+  ASSERT_TRUE(orvenda.WaitExit(20s)) << Errors();
+  EXPECT_EQ(orvenda.Ending(), "exit 0") << Errors();
+  EXPECT_EQ(Flag(kRunning), "0");
+}
+
+// A manager that asks for the shutdown's save and is gone before the answer reaches it: the
+// answer meets a closed connection, and the program still ends with its save.
+TEST_F(SessionEndRun, AnAnswerToAManagerThatHasGoneStillEndsWithTheSave) {
+  RealProgram& orvenda = StartInSession();
+  ASSERT_NE(desktop->WaitForFocused(kMain), 0u) << Errors();
+  ASSERT_TRUE(InSession({"Orvenda.exe"})) << manager.Transcript();
+  AgeStoreFiles();
+
+  manager.Send("ask-and-go");
+
+  ASSERT_TRUE(orvenda.WaitExit(20s)) << Errors();
+  EXPECT_EQ(orvenda.Ending(), "exit 0") << Errors();
+  ExpectTheExitsSave();
+}
+
+// ---------------------------------------------------------------- the X server going away
+
+// The display ends under the program (the X server is gone): no window can close any more, but
+// the store is written as the end of the program writes it.
+TEST_F(ProgramFolderRun, TheXServerGoingAwayStillSavesTheStore) {
+  if (!std::filesystem::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "no Xvfb";
+  SetItem("critical.bin", kOverflow, "0");
+  SetItem("critical.bin", kMiniActive, "1");
+  auto display = std::make_unique<VirtualDisplay>(NumberedFile(Runtime(), "xvfb.log"));
+  ASSERT_FALSE(display->Display().empty()) << display->Problem();
+  RealProgram orvenda(folder.File("\\Orvenda.exe"),
+                      ProgramEnvironment(Runtime(), "2026-09-07 08:00:00",
+                                         {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display->Display()}),
+                      NumberedFile(Runtime(), "orvenda.err"));
+  WindowProbe probe(Runtime(), folder.Path());
+  ASSERT_TRUE(WaitUntil([&] { return probe.Routed(); })) << orvenda.Errors();
+  ASSERT_EQ(Items("critical.bin")[kRunning], "1");
+
+  display.reset();
+
+  ASSERT_TRUE(orvenda.WaitExit(20s)) << orvenda.Errors();
+  EXPECT_NE(orvenda.Errors().find("The X11 connection broke"), std::string::npos)
+      << orvenda.Errors();
+  const auto flags = Items("critical.bin");
+  EXPECT_EQ(flags[kRunning], "0");
+  EXPECT_EQ(flags[kOverflow], "1");
+  EXPECT_EQ(flags[kMiniActive], "0");
+}
+
+}  // namespace
+}  // namespace orvenda::test
