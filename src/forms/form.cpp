@@ -204,7 +204,8 @@ void Form::RequestClose(int unloadMode) {
   }
   pendingClose_ = PendingClose{generation_, unloadMode};
   program_->AfterHandlers([this, gen = generation_] {
-    if (!pendingClose_ || pendingClose_->generation != gen) return;  // one for a later window
+    // A request for the window as it was before it was created anew has given way to a later one.
+    if (!pendingClose_ || pendingClose_->generation != gen) return;
     const int mode = pendingClose_->mode;
     pendingClose_.reset();
     if (IsLoaded() && generation_ == gen) Close(mode);
