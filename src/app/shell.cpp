@@ -42,13 +42,21 @@ std::vector<std::pair<int, std::string>> SetExitFlags(App& app) {
 }
 
 namespace {
-// Tells the person, in a critical message box titled with the program's name, that a store file
-// could not be written, and records it as told for the rest of the run (before the box opens, so
-// that no save during the run tells it twice, not even one made while the box is open).
-void TellNotSaved(App& app, StoreList list, TellUnsaved when) {
-  const bool first = app.Store().NoteUnsavedTold(list);
-  if (!first && when == TellUnsaved::FirstInRun) return;
-  app.MsgBox("无法保存设置文件 " + std::string(StoreFile(list)) + "，本次的更改没有保存到该文件。",
+// Tells the person, in one critical message box titled with the program's name, that the files of
+// `unsaved` could not be written, naming them in store order, and records each as told for the
+// rest of the run (before the box opens, so that no save during the run tells it twice, not even
+// one made while the box is open). A save during the run names only the files failing for the
+// first time in the run, and shows no box when there are none.
+void TellNotSaved(App& app, const std::vector<StoreList>& unsaved, TellUnsaved when) {
+  std::string names;
+  size_t count = 0;
+  for (StoreList list : unsaved) {
+    if (!app.Store().NoteUnsavedTold(list) && when == TellUnsaved::FirstInRun) continue;
+    names += (count++ == 0 ? "" : "、") + std::string(StoreFile(list));
+  }
+  if (count == 0) return;
+  app.MsgBox("无法保存设置文件 " + names + "，本次的更改没有保存到" +
+                 (count == 1 ? "该文件。" : "这些文件。"),
              16, kTitle);
 }
 }  // namespace
@@ -68,10 +76,7 @@ std::string WriteStore(App& app, TellUnsaved tell) {
       unsaved.push_back(list);
     }
   }
-  for (StoreList list : unsaved) {
-    if (app.Ended()) break;
-    TellNotSaved(app, list, tell);
-  }
+  if (!unsaved.empty() && !app.Ended()) TellNotSaved(app, unsaved, tell);
   return failed;
 }
 

@@ -22,14 +22,14 @@ void DragWindow(forms::Form& window);
 // armed again ("1"), the program no longer running and mini mode inactive ("0"). Returns every
 // flag it set with its value before, for a caller that goes on after all.
 std::vector<std::pair<int, std::string>> SetExitFlags(App& app);
-// Which failed writes of a store file the person is told of: every one (the exit, which reports
+// Which failed writes of a store file the person is told of: every one (the exit, which names
 // every file it could not write), or only the first of that file in the run (a save during the
 // run; later failures stay quiet until the exit).
 enum class TellUnsaved { Always, FirstInRun };
 // Writes the eight store files whole, in store order. A file that cannot be written keeps its
 // old content and the others are still written; once every file has been tried (so that a kill
-// while a message is open loses nothing that could be written), the person is told of each one
-// that failed, as `tell` says, in a critical message box, unless the program has ended meanwhile.
+// while a message is open loses nothing that could be written), one critical message box names
+// the files that failed, in store order, as `tell` says, unless the program has ended meanwhile.
 // Returns why those files could not be written, "; " between them; empty when all were written.
 std::string WriteStore(App& app, TellUnsaved tell = TellUnsaved::Always);
 // Writes the store as WriteStore does once the action that is running has ended, after a change

@@ -188,13 +188,32 @@ bool Form::Unload(int unloadMode) {
 
 void Form::RequestClose(int unloadMode) {
   if (!IsLoaded()) return;
-  // A request that comes while a handler waits for a box's answer is not lost: the window's
-  // closing runs once that handler has returned, unless the window was unloaded meanwhile.
-  const uint64_t gen = generation_;
-  program_->AfterHandlers([this, gen, unloadMode] {
-    if (IsLoaded() && generation_ == gen)
-      program_->Dispatch(name_ + ".QueryUnload", [&] { Unload(unloadMode); });
+  // Outside every handler the closing runs at once, also within a call that waited for the
+  // handlers (the session's end closes the windows that way before it ends the program).
+  if (!program_->InDispatch()) {
+    Close(unloadMode);
+    return;
+  }
+  // A request that comes while a handler runs (one waiting for a box's answer) is not lost: the
+  // window's closing runs once no handler runs, unless the window was unloaded meanwhile. Further
+  // requests before then are part of it; the close box's mode, which a window without a close box
+  // refuses, gives way to the first other one.
+  if (pendingClose_ && pendingClose_->generation == generation_) {
+    if (pendingClose_->mode == vbFormControlMenu) pendingClose_->mode = unloadMode;
+    return;
+  }
+  pendingClose_ = PendingClose{generation_, unloadMode};
+  program_->AfterHandlers([this, gen = generation_] {
+    // A request for the window as it was before it was created anew has given way to a later one.
+    if (!pendingClose_ || pendingClose_->generation != gen) return;
+    const int mode = pendingClose_->mode;
+    pendingClose_.reset();
+    if (IsLoaded() && generation_ == gen) Close(mode);
   });
+}
+
+void Form::Close(int unloadMode) {
+  program_->Dispatch(name_ + ".QueryUnload", [&] { Unload(unloadMode); });
 }
 
 // ---------------------------------------------------------------- properties

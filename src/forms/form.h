@@ -60,7 +60,7 @@ class Form {
   // The user's close box or the window manager's close (Alt+F4, its close command), the session's
   // end or a close request from another program: Unload(unloadMode) as one dispatched event. A
   // request made while a handler runs (one waiting for a message box's answer) waits until no
-  // handler runs (Program::AfterHandlers).
+  // handler runs (Program::AfterHandlers); requests for the window until then are one close.
   void RequestClose(int unloadMode = vbFormControlMenu);
 
   // Properties.
@@ -209,6 +209,8 @@ class Form {
   void RunLoad();
   void ResetDesign();
   void CentreIfAsked();
+  // Unload(unloadMode) as one dispatched event.
+  void Close(int unloadMode);
   Control* HitIn(const Frame* container, float x, float y) const;
   void DispatchToTarget(Control* target, const std::function<void(Control&)>& onControl,
                         const std::function<void()>& onForm);
@@ -225,6 +227,12 @@ class Form {
   uint64_t serial_ = 0;
   uint64_t handle_ = 0;
   uint64_t generation_ = 0;
+  // The close requested while a handler runs, to run once none does: one for each window.
+  struct PendingClose {
+    uint64_t generation;
+    int mode;
+  };
+  std::optional<PendingClose> pendingClose_;
   Control* focus_ = nullptr;
   // Mouse capture: the control (or the window's surface) that took MouseDown.
   bool captured_ = false;

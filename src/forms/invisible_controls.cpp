@@ -62,12 +62,17 @@ void Timer::Stop() {
 bool Timer::Fire() {
   Program& app = Parent().program();
   if (!armed_ || running_ || !Parent().IsLoaded() || !on_ || app.Ended()) return false;
-  running_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{running_};
-  app.Dispatch(where_, Tick);
+  // The tick runs while its handler does, a message box within it included, and the timer's next
+  // ticks wait for it. What waited for that handler to return (a close it asked for, whose query
+  // may open a box) runs after the tick, and the timer ticks on meanwhile, as the others do.
+  app.Dispatch(where_, [this] {
+    running_ = true;
+    struct Done {
+      bool& flag;
+      ~Done() { flag = false; }
+    } done{running_};
+    if (Tick) Tick();
+  });
   return true;
 }
 

@@ -27,6 +27,7 @@ class Timer : public Control {
   // The platform calls this when the timer is due; returns false when it did not run
   // (its handler is running, its window is gone, it is off, or the program ended).
   bool Fire();
+  // Whether its tick's handler is running (waiting in a message box, say).
   bool Running() const { return running_; }
   bool Armed() const { return armed_; }
   int PeekInterval() const { return interval_; }

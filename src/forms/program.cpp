@@ -51,7 +51,8 @@ void Program::Dispatch(const std::string& where, const std::function<void()>& ha
 
 void Program::AfterHandlers(std::function<void()> call) {
   if (ended_ || !call) return;
-  if (depth_ > 0) {
+  // While the waiting calls run, a call that one of them makes comes after those still waiting.
+  if (depth_ > 0 || runningWaiting_) {
     waiting_.push_back(std::move(call));
     return;
   }

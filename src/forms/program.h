@@ -52,7 +52,8 @@ class Program {
   // running handler has returned. A handler that waits for a message box's answer (what reaches
   // the program meanwhile comes through the box's event loop) is running until the box is
   // answered and everything the answer started, further boxes among them, has finished. Calls
-  // that wait run in the order they came; none runs once the program has ended.
+  // that wait run in the order they came, one after the other; a call made while they run, also
+  // by one of them, joins the end of the queue. None runs once the program has ended.
   void AfterHandlers(std::function<void()> call);
 
   // The program ends when this window is unloaded, whatever other windows are still loaded.

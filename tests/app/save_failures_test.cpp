@@ -1,11 +1,13 @@
 // A store file that cannot be written during the run: the person is told at its first failed
 // save, later failures of it stay quiet until the exit tells it again, a success is silent, and
-// every save still writes the other files and tries the failed one again.
+// every save still writes the other files and tries the failed one again. A save that cannot write
+// several files tells them in one box.
 #include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "app/shell.h"
@@ -17,12 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string NotSavedMessage(const std::string& file) {
-  return "无法保存设置文件 " + file + "，本次的更改没有保存到该文件。";
-}
-
 // One save after a confirmed change: the files made unwritable or writable again before it, and
-// the files it tells of, in the order of the boxes.
+// the files its one box names, in the box's order (none: no box).
 struct SaveStep {
   std::vector<std::string> block;
   std::vector<std::string> unblock;
@@ -78,21 +76,42 @@ class SaveFailures : public StartedProgram {
     world.Advance(100);
   }
   void AnswerFor(const std::vector<std::string>& told) {
-    for (const std::string& file : told) world.AnswerBox(desktop::vbOK, file);
+    if (!told.empty()) world.AnswerBox(desktop::vbOK, told.front());
   }
-  // The boxes shown since `from`: each the exit's message, critical, with the program's title.
-  std::vector<std::string> ToldSince(size_t from) {
-    std::vector<std::string> files;
+  // The files each box shown since `from` names, box by box. Each box is critical, with the
+  // program's title, and says that the files it names could not be written: "该文件" for one
+  // file, "这些文件" for several, their names between "、".
+  std::vector<std::vector<std::string>> ToldSince(size_t from) {
+    constexpr std::string_view kHead = "无法保存设置文件 ";
+    constexpr std::string_view kOne = "，本次的更改没有保存到该文件。";
+    constexpr std::string_view kSeveral = "，本次的更改没有保存到这些文件。";
+    std::vector<std::vector<std::string>> told;
     for (size_t i = from; i < world.boxes.size(); ++i) {
       const auto& box = world.boxes[i];
       EXPECT_EQ(box.style, 16);
       EXPECT_EQ(box.title, "Orvenda v1.23");
-      for (StoreList list : kStoreOrder)
-        if (box.text == NotSavedMessage(std::string(StoreFile(list))))
-          files.emplace_back(StoreFile(list));
-      if (files.size() != i - from + 1) ADD_FAILURE() << "box: " << box.text;
+      std::string_view text = box.text;
+      const bool one = text.ends_with(kOne);
+      if (!text.starts_with(kHead) || !(one || text.ends_with(kSeveral))) {
+        ADD_FAILURE() << "box: " << box.text;
+        continue;
+      }
+      text = text.substr(kHead.size(), text.size() - kHead.size() - (one ? kOne : kSeveral).size());
+      std::vector<std::string>& files = told.emplace_back();
+      for (size_t at = 0;;) {
+        const size_t comma = text.find("、", at);
+        files.emplace_back(text.substr(at, comma - at));
+        if (comma == std::string_view::npos) break;
+        at = comma + std::string_view("、").size();
+      }
+      EXPECT_EQ(one, files.size() == 1) << box.text;
     }
-    return files;
+    return told;
+  }
+  // What one save or the exit should have told: one box naming `files`, or none.
+  static std::vector<std::vector<std::string>> OneBox(const std::vector<std::string>& files) {
+    if (files.empty()) return {};
+    return {files};
   }
   // Every file that can be written holds the store; one that cannot keeps what it held.
   void ExpectFiles(const std::set<std::string>& failing) {
@@ -133,7 +152,7 @@ class SaveFailures : public StartedProgram {
 
 class FailedSaves : public SaveFailures, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(FailedSaves, AreToldAtTheFirstFailureOfEachFileAndAgainAtTheExit) {
+TEST_P(FailedSaves, AreToldInOneBoxAtTheFirstFailureOfEachFileAndAgainAtTheExit) {
   const FailureCase& c = GetParam();
   StartAndRoute();
   ASSERT_TRUE(world.boxes.empty());
@@ -152,7 +171,7 @@ TEST_P(FailedSaves, AreToldAtTheFirstFailureOfEachFileAndAgainAtTheExit) {
     const size_t before = world.boxes.size();
     AnswerFor(step.told);
     ChangeAndSave(n);
-    EXPECT_EQ(ToldSince(before), step.told);
+    EXPECT_EQ(ToldSince(before), OneBox(step.told));
     ASSERT_EQ(world.PendingAnswers(), 0u);
     ExpectErrorLine(failing);
     ExpectFiles(failing);
@@ -163,7 +182,7 @@ TEST_P(FailedSaves, AreToldAtTheFirstFailureOfEachFileAndAgainAtTheExit) {
   AnswerFor(c.toldAtExit);
   ExitNow();
   EXPECT_TRUE(app->Ended());
-  EXPECT_EQ(ToldSince(before), c.toldAtExit);
+  EXPECT_EQ(ToldSince(before), OneBox(c.toldAtExit));
   if (!failing.contains("critical.bin")) {
     EXPECT_EQ(FileItem("critical.bin", orvenda::flag::RunningFlag), "0");
   }
@@ -178,10 +197,20 @@ const FailureCase kFailureCases[] = {
      false,
      {{{"class1.dat"}, {}, {"class1.dat"}}, {{"zorsz2.dat"}, {}, {"zorsz2.dat"}}, {{}, {}, {}}},
      {"class1.dat", "zorsz2.dat"}},
-    {"FilesFailingTogetherAreToldInStoreOrder",
+    {"FilesFailingTogetherAreNamedInOneBoxInStoreOrder",
      false,
      {{{"zordz1.dat", "critical.bin"}, {}, {"critical.bin", "zordz1.dat"}}, {{}, {}, {}}},
      {"critical.bin", "zordz1.dat"}},
+    {"ABoxDuringTheRunNamesOnlyTheFilesFailingForTheFirstTime",
+     false,
+     {{{"class2.dat"}, {}, {"class2.dat"}},
+      {{"zorsz2.dat", "class1.dat"}, {}, {"class1.dat", "zorsz2.dat"}},
+      {{}, {}, {}}},
+     {"class1.dat", "class2.dat", "zorsz2.dat"}},
+    {"ListsPastTheCapAreNamedInOneBox",
+     true,
+     {{{"zordz2.dat", "class1.dat"}, {}, {"class1.dat", "zordz2.dat"}}, {{}, {"class1.dat"}, {}}},
+     {"zordz2.dat"}},
     {"ASuccessIsSilentAndTheExitTellsWhatStillFails",
      false,
      {{{"class1.dat", "12text.dll"}, {}, {"class1.dat", "12text.dll"}}, {{}, {"class1.dat"}, {}}},
@@ -220,16 +249,39 @@ TEST_F(SaveFailures, SavesAskedForWhileTheBoxIsOpenComeOnceAfterItQuietly) {
   highlight.Tick = tick;
   EXPECT_GE(ticksInBox, 4);
   EXPECT_EQ(writes.Count(), 2);
-  EXPECT_EQ(ToldSince(0), std::vector<std::string>{"class1.dat"});
+  EXPECT_EQ(ToldSince(0), OneBox({"class1.dat"}));
   ASSERT_EQ(world.errors.size(), 2u);  // each of the two saves reported its failure
   world.errors.clear();
   ExpectFiles({"class1.dat"});
 }
 
-// The session ends while the first box of a failed save is open: the close waits until the save
-// has told everything it failed to write (also of a file written again meanwhile), then the exit
-// writes the store and tells what it still could not write.
-TEST_F(SaveFailures, ACloseAskedWhileTheBoxIsOpenComesOnceTheSaveHasToldEverything) {
+// A full disk or a folder made read-only fails every file: one box names them all, at the save
+// during the run and again at the exit, and a second failed save stays quiet.
+TEST_F(SaveFailures, EveryFileFailingIsNamedInOneBox) {
+  StartAndRoute();
+  for (StoreList list : kStoreOrder) Block(std::string(StoreFile(list)), false);
+  const std::string all =
+      "无法保存设置文件 class1.dat、critical.bin、12text.dll、class2.dat、zordz1.dat、zordz2.dat、"
+      "zorsz1.dat、zorsz2.dat，本次的更改没有保存到这些文件。";
+  world.AnswerBox(desktop::vbOK, "class1.dat");
+  ChangeAndSave(1);
+  ChangeAndSave(2);
+  ASSERT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes[0].text, all);
+  EXPECT_EQ(world.boxes[0].style, 16);
+  ASSERT_EQ(world.errors.size(), 2u);  // each save reported its failure
+  world.errors.clear();
+  world.AnswerBox(desktop::vbOK, "class1.dat");
+  ExitNow();
+  EXPECT_TRUE(app->Ended());
+  ASSERT_EQ(world.boxes.size(), 2u);
+  EXPECT_EQ(world.boxes[1].text, all);
+}
+
+// The session ends while the box of a failed save is open: the close waits until the box is
+// answered, then the exit writes the store and names what it still could not write (not a file
+// written again meanwhile).
+TEST_F(SaveFailures, ACloseAskedWhileTheBoxIsOpenComesOnceItIsAnswered) {
   StartAndRoute();
   Block("class1.dat", false);
   Block("zorsz1.dat", false);
@@ -243,12 +295,12 @@ TEST_F(SaveFailures, ACloseAskedWhileTheBoxIsOpenComesOnceTheSaveHasToldEverythi
     Main().RequestClose(forms::vbAppWindows);
   };
   world.AnswerBox(desktop::vbOK, "class1.dat", 3000);
-  world.AnswerBox(desktop::vbOK, "zorsz1.dat");
   world.AnswerBox(desktop::vbOK, "class1.dat");
   ChangeAndSave(1);
   EXPECT_TRUE(closed);
   EXPECT_TRUE(app->Ended());
-  EXPECT_EQ(ToldSince(0), (std::vector<std::string>{"class1.dat", "zorsz1.dat", "class1.dat"}));
+  EXPECT_EQ(ToldSince(0),
+            (std::vector<std::vector<std::string>>{{"class1.dat", "zorsz1.dat"}, {"class1.dat"}}));
   ExpectErrorLine({"class1.dat", "zorsz1.dat"});  // the interrupted save's own report
   EXPECT_EQ(FileItem("critical.bin", orvenda::flag::RunningFlag), "0");
   EXPECT_EQ(FileItems("zorsz1.dat"), Store().Items(StoreList::EvenStartWeekList));

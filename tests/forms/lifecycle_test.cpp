@@ -226,6 +226,103 @@ INSTANTIATE_TEST_SUITE_P(
                                    true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Close requests for one window that come while a handler waits for a box's answer are one close:
+// its closing query runs once, after the handler, with the mode of the first request that is not
+// the close box's (which a window without a close box refuses before asking). A request made by
+// a later handler is a close of its own.
+struct MergedClose {
+  const char* name;
+  bool closeBox;
+  std::vector<int> modes;  // one request at each tick of the timer while the box is open
+  Trace trace;
+};
+void PrintTo(const MergedClose& c, std::ostream* os) { *os << c.name; }
+
+class MergedCloses : public FormsTest, public ::testing::WithParamInterface<MergedClose> {};
+
+TEST_P(MergedCloses, AskTheWindowOnceAfterTheHandler) {
+  const MergedClose& c = GetParam();
+  app.B.closeBox = c.closeBox;
+  app.B.onQueryUnload = [](int& cancel, int) { cancel = 1; };  // it stays, so each close shows
+  app.B.Show();
+  app.A.Show();
+  size_t asked = 0;
+  app.A.onTimer1 = [&] {
+    if (asked < c.modes.size()) app.B.RequestClose(c.modes[asked++]);
+  };
+  app.A.Command1.Click = [&] {
+    app.A.Timer1.Enabled(true);
+    desktop::MsgBox(session, "wait", 64, "T");
+    app.A.Timer1.Enabled(false);
+    app.A.Note("handler returns");
+  };
+  app.A.Command2.Click = [&] { app.B.RequestClose(vbFormCloseRequest); };
+  world.AnswerBox(desktop::vbOK, "wait", 1000 * static_cast<int64_t>(c.modes.size()) + 500);
+  Take();
+  drive.Click("A.Command1");
+  EXPECT_EQ(asked, c.modes.size());
+  Trace t = Take();
+  std::erase_if(
+      t, [](const std::string& s) { return s.starts_with("A.Command1.") || s == "A.Timer1"; });
+  EXPECT_EQ(t, c.trace);
+  drive.Click("A.Command2");
+  t = Take();
+  EXPECT_EQ(std::count(t.begin(), t.end(), "B.QueryUnload 6"), 1) << ::testing::PrintToString(t);
+  EXPECT_TRUE(app.B.IsLoaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MergedCloses,
+    ::testing::Values(MergedClose{"ThreeCloseBoxRequests",
+                                  true,
+                                  {vbFormControlMenu, vbFormControlMenu, vbFormControlMenu},
+                                  {"A.handler returns", "B.QueryUnload 0"}},
+                      MergedClose{"TheFirstModeOtherThanTheCloseBoxs",
+                                  true,
+                                  {vbFormControlMenu, vbAppWindows, vbFormCloseRequest},
+                                  {"A.handler returns", "B.QueryUnload 2"}},
+                      MergedClose{"AnotherProgramsRequestAfterTheCloseBoxOfAWindowWithoutOne",
+                                  false,
+                                  {vbFormControlMenu, vbFormCloseRequest, vbFormControlMenu},
+                                  {"A.handler returns", "B.QueryUnload 6"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Calls that wait for the running handlers run in the order they came, also one that a waiting
+// call makes: it joins the end of the queue. Outside every handler a call runs at once.
+TEST_F(FormsTest, WaitingCallsRunInTheOrderTheyCame) {
+  Trace t;
+  app.AfterHandlers([&] { t.push_back("outside"); });
+  t.push_back("after outside");
+  app.Dispatch("handler", [&] {
+    app.AfterHandlers([&] {
+      t.push_back("first");
+      app.AfterHandlers([&] { t.push_back("third"); });
+      t.push_back("first returns");
+    });
+    app.AfterHandlers([&] { t.push_back("second"); });
+    t.push_back("handler returns");
+  });
+  EXPECT_EQ(t, (Trace{"outside", "after outside", "handler returns", "first", "first returns",
+                      "second", "third"}));
+}
+
+// A close that a waiting call requests, outside every handler, runs at once: the session's end
+// closes the windows, then ends the program.
+TEST_F(FormsTest, ACloseRequestedByAWaitingCallRunsAtOnce) {
+  app.A.Show();
+  app.B.Show();
+  Take();
+  app.Dispatch("handler", [&] {
+    app.AfterHandlers([&] {
+      app.B.RequestClose(vbAppWindows);
+      app.A.Note("closes asked");
+      app.End();
+    });
+  });
+  EXPECT_TRUE(app.Ended());
+  EXPECT_EQ(Take(), (Trace{"B.QueryUnload 2", "B.Unload", "A.closes asked"}));
+}
+
 TEST_F(FormsTest, TheProgramEndsWhenItsLastWindowIsUnloaded) {
   app.A.Load();
   app.B.Load();

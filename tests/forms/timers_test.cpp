@@ -95,6 +95,28 @@ TEST_F(FormsTest, ATimerIsNeverReenteredAndItsMissedTicksComeAsOne) {
   EXPECT_EQ(Count(Take(), "A.Timer1"), 1);
 }
 
+// A tick holds its timer's next ticks while its handler runs, a box within it included (above);
+// what waited for the handler to return (a close it asked for, whose query opens a box) runs after
+// the tick, and the timer goes on ticking meanwhile, as every other timer does.
+TEST_F(FormsTest, ATimerTicksDuringABoxOfACloseItsTickAskedFor) {
+  app.A.Show();
+  app.B.Show();
+  app.B.onQueryUnload = [&](int&, int) {
+    world.AnswerBox(desktop::vbOK, "closing", 3500);
+    desktop::MsgBox(session, "closing", 64, "t");
+    app.B.Note("box answered");
+  };
+  bool asked = false;
+  app.A.onTimer1 = [&] {
+    if (!std::exchange(asked, true)) app.B.RequestClose(vbFormCloseRequest);
+  };
+  app.A.Timer1.Enabled(true);
+  Take();
+  world.Advance(1000);
+  EXPECT_EQ(Take(), (Trace{"A.Timer1", "B.QueryUnload 6", "A.Timer1", "A.Timer1", "A.Timer1",
+                           "B.box answered", "B.Unload"}));
+}
+
 TEST_F(FormsTest, ShortIntervalsAreClampedToTheTimerResolution) {
   app.A.Timer1.Interval(1);
   app.A.Timer1.Enabled(true);
