@@ -105,6 +105,25 @@ const char* FormatOf(forms::Picture::Kind kind) {
 int64_t Pixels(const QRect& r) { return int64_t{r.width()} * r.height(); }
 int64_t Pixels(const QSize& s) { return int64_t{s.width()} * s.height(); }
 
+// The size to ask a JPEG decoder for, instead of `wanted`, so that what it puts out stays within
+// `maxPixels`. It decodes at the nearest of its eighths of the picture's width and height no
+// smaller than asked: `wanted` itself when that eighth stays within, else a hair below the
+// largest eighth that does, which it then takes; empty when not even an eighth does.
+QSize JpegRequestWithin(const QSize& size, const QSize& wanted, int64_t maxPixels) {
+  const auto eighths = [&](int m) {
+    return QSize((size.width() * m + 7) / 8, (size.height() * m + 7) / 8);
+  };
+  int fits = 0;
+  while (fits < 8 && Pixels(eighths(fits + 1)) <= maxPixels) ++fits;
+  if (fits == 0) return {};
+  int taken = 1;
+  while (taken < 8 && (int64_t{size.width()} * taken < int64_t{wanted.width()} * 8 ||
+                       int64_t{size.height()} * taken < int64_t{wanted.height()} * 8))
+    ++taken;
+  if (taken <= fits) return wanted;
+  return QSize(std::max(1, size.width() * fits / 8), std::max(1, size.height() * fits / 8));
+}
+
 // What to decode of a picture: the whole of it (scaled down to at most kMaxDecodedPixels), only
 // an area of it, or the whole of it at another size.
 struct Request {
@@ -120,12 +139,13 @@ struct DecodedPicture {
   QRect area;
 };
 
-// Reads a picture of the given format (nullptr: as its bytes say). A JPEG's decoder reads only
-// the rows down to an area's bottom and keeps only the area's columns, and decodes a picture
-// asked for smaller at the nearest of its reduced sizes (an eighth, two eighths, ...) no smaller
-// than asked, scaled smoothly the rest of the way; other decoders decode the whole picture and
-// cut or scale it afterwards.
-DecodedPicture Read(const std::vector<uint8_t>& bytes, const char* format, const Request& request) {
+// Reads a picture of the given format (nullptr: as its bytes say), its decoder putting out at
+// most `maxPixels`. A JPEG's decoder reads only the rows down to an area's bottom and keeps only
+// the area's columns, and decodes a picture asked for smaller at the nearest of its reduced sizes
+// (an eighth, two eighths, ...) no smaller than asked, scaled smoothly the rest of the way; other
+// decoders decode the whole picture and cut or scale it afterwards.
+DecodedPicture Read(const std::vector<uint8_t>& bytes, const char* format, bool jpeg,
+                    const Request& request, int64_t maxPixels) {
   QByteArray raw = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                            static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&raw);
@@ -138,16 +158,22 @@ DecodedPicture Read(const std::vector<uint8_t>& bytes, const char* format, const
   DecodedPicture d;
   d.area = bounds;
   const QRect area = request.area & bounds;
-  if (size.isValid() && !area.isEmpty() && area != bounds && Pixels(area) <= kMaxDecodedPixels) {
+  QSize scaled;
+  if (size.isValid() && !area.isEmpty() && area != bounds && Pixels(area) <= maxPixels) {
     reader.setClipRect(area);
     d.area = area;
-  } else if (request.scaled.isValid() && Pixels(request.scaled) <= kMaxDecodedPixels) {
-    reader.setScaledSize(request.scaled);
-  } else if (Pixels(size) > kMaxDecodedPixels) {
-    const double scale = std::sqrt(static_cast<double>(kMaxDecodedPixels) / Pixels(size));
-    reader.setScaledSize(QSize(std::max(1, static_cast<int>(size.width() * scale)),
-                               std::max(1, static_cast<int>(size.height() * scale))));
+  } else if (request.scaled.isValid() && Pixels(request.scaled) <= maxPixels) {
+    scaled = request.scaled;
+  } else if (Pixels(size) > maxPixels) {
+    const double scale = std::sqrt(static_cast<double>(maxPixels) / Pixels(size));
+    scaled = QSize(std::max(1, static_cast<int>(size.width() * scale)),
+                   std::max(1, static_cast<int>(size.height() * scale)));
   }
+  if (jpeg && scaled.isValid() && size.isValid()) {
+    scaled = JpegRequestWithin(size, scaled, maxPixels);
+    if (scaled.isEmpty()) return {};
+  }
+  if (scaled.isValid()) reader.setScaledSize(scaled);
   d.image = reader.read();
   if (size.isValid() && !d.image.isNull()) {
     d.size = size;
@@ -167,12 +193,17 @@ DecodedPicture Decode(const forms::Picture& picture, forms::FileStamp& file,
   if (!desktop::ReadPictureBytes(picture.path, bytes, file)) return {};
   const forms::PictureRef now = desktop::RecognisePicture(picture.path, bytes, file);
   if (!now) return {};
-  DecodedPicture d = Read(bytes, FormatOf(now->kind), request);
-  if (d.image.isNull()) d = Read(bytes, nullptr, request);
+  // What the decoder holds besides the picture it puts out leaves that much less for the picture.
+  const bool jpeg = now->kind == forms::Picture::Kind::Jpeg;
+  const int64_t maxPixels =
+      jpeg ? (desktop::kMaxDecodeBytes - desktop::JpegCoefficientBytes(bytes)) / 4
+           : kMaxDecodedPixels;
+  DecodedPicture d = Read(bytes, FormatOf(now->kind), jpeg, request, maxPixels);
+  if (d.image.isNull()) d = Read(bytes, nullptr, jpeg, request, maxPixels);
   if (now->kind == forms::Picture::Kind::Cursor && d.image.isNull()) {
     // A cursor file is an icon file with hot spots in place of the colour counts: read it as one.
     bytes[2] = 1;
-    d = Read(bytes, "ICO", request);
+    d = Read(bytes, "ICO", false, request, maxPixels);
   }
   return d;
 }
