@@ -216,10 +216,16 @@ forms::PictureRef ReadPictureFile(const std::string& pathText) {
   return RecognisePicture(native, bytes, file);
 }
 
-bool PictureFileUnchanged(const forms::Picture& picture) {
+std::optional<forms::FileStamp> PictureFileNow(const std::string& nativePath) {
   struct stat st {};
-  return !picture.path.empty() && ::stat(picture.path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-         StampOf(st) == picture.file;
+  if (nativePath.empty() || ::stat(nativePath.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    return std::nullopt;
+  return StampOf(st);
+}
+
+bool PictureFileUnchanged(const forms::Picture& picture) {
+  const std::optional<forms::FileStamp> now = PictureFileNow(picture.path);
+  return now && *now == picture.file;
 }
 
 forms::PictureRef LoadPicture(forms::Program& program, const std::string& pathText) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -52,6 +53,10 @@ bool ReadPictureBytes(const std::string& nativePath, std::vector<uint8_t>& bytes
 // Loads a picture file; nullptr when it is missing, unreadable, not a regular file, larger than
 // kMaxPictureBytes or not a picture.
 forms::PictureRef ReadPictureFile(const std::string& pathText);
+
+// The picture file at a native path as it is now; nothing when it is missing or not a regular
+// file.
+std::optional<forms::FileStamp> PictureFileNow(const std::string& nativePath);
 
 // Whether the file a picture was read from is still the file it was then: the same file, not
 // written since (its size and change time as they were).

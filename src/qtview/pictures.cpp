@@ -41,6 +41,9 @@ struct Decoded {
   forms::FileStamp decodedFrom;
   // The file as it was when it last could not be decoded: not read again until it changes.
   std::optional<forms::FileStamp> undecodable;
+  // The file has been written since what is kept of it was decoded: nothing kept is drawn from
+  // until the file has been read again.
+  bool stale = false;
   // What is decoded to draw from: the whole picture, or of a JPEG larger than what was drawn,
   // only the area drawn (`viewArea`, in the picture's own pixels).
   QPixmap view;
@@ -269,9 +272,16 @@ void KeepWithinBudget(const Decoded& drawing) {
 
 // Whether the picture's file is still the one it was, as `stamp` has it.
 bool FileIs(const forms::Picture& picture, const forms::FileStamp& stamp) {
-  forms::Picture now = picture;
-  now.file = stamp;
-  return desktop::PictureFileUnchanged(now);
+  const std::optional<forms::FileStamp> now = desktop::PictureFileNow(picture.path);
+  return now && *now == stamp;
+}
+
+// Marks what is kept of the picture stale when its file has been written since it was decoded,
+// unless it was found undecodable as it now is. A file that is gone keeps what was kept of it.
+void NoteRewrite(Decoded& d, const forms::Picture& picture) {
+  if (d.view.isNull() && d.stretched.isNull() && d.parts.empty()) return;
+  const std::optional<forms::FileStamp> now = desktop::PictureFileNow(picture.path);
+  d.stale = now && !(*now == d.decodedFrom) && !(d.undecodable && *now == *d.undecodable);
 }
 
 // Decodes what is asked of the picture, as its file now is; a null pixmap when the file is no
@@ -281,6 +291,7 @@ QPixmap DecodeFor(Decoded& d, const forms::Picture& picture, const Request& requ
   if (d.undecodable && FileIs(picture, *d.undecodable)) return {};
   forms::FileStamp file;
   DecodedPicture decoded = Decode(picture, file, request);
+  d.stale = false;  // what is kept is of the file as it now is, or the best there is of it
   d.lastDecoded = decoded.image.size();
   QPixmap pixmap = QPixmap::fromImage(std::move(decoded.image));
   if (pixmap.isNull()) {
@@ -306,7 +317,8 @@ const QPixmap* View(Decoded& d, const forms::Picture& picture, const QRect& need
   d.lastView = Clock::now();
   const QRect bounds(QPoint(0, 0), d.size);
   const bool whole = need.isEmpty() || need == bounds;
-  const bool held = !d.view.isNull() && (whole ? d.viewArea == bounds : d.viewArea.contains(need));
+  const bool held =
+      !d.stale && !d.view.isNull() && (whole ? d.viewArea == bounds : d.viewArea.contains(need));
   if (!held) {
     d.view = QPixmap();  // given back before the file is decoded again
     Request request;
@@ -325,6 +337,7 @@ const QPixmap* View(Decoded& d, const forms::Picture& picture, const QRect& need
 const QPixmap* Whole(Decoded& d, const forms::Picture& picture) { return View(d, picture, {}); }
 
 const Part* PartCovering(const Decoded& d, const QRect& area) {
+  if (d.stale) return nullptr;
   for (const Part& part : d.parts)
     if (part.area.contains(area)) return &part;
   return nullptr;
@@ -414,10 +427,17 @@ bool DrawUnscaled(QPainter& p, const QRect& target, Decoded& d, const forms::Pic
   return true;
 }
 
+// The entry of a picture, what is kept of it marked stale when its file was written since.
+Decoded* Current(const forms::PictureRef& picture) {
+  Decoded* d = Entry(picture);
+  if (d) NoteRewrite(*d, *picture);
+  return d;
+}
+
 // The entry of a picture whose size is known; nullptr when it is no picture that can be drawn. A
 // JPEG's size is its header's; any other picture is decoded once to know its size.
 Decoded* Sized(const forms::PictureRef& picture) {
-  Decoded* d = Entry(picture);
+  Decoded* d = Current(picture);
   if (!d) return nullptr;
   if (d->size.isEmpty() && !d->undecodable && picture->kind == forms::Picture::Kind::Jpeg)
     d->size = QSize(picture->widthPx, picture->heightPx);
@@ -432,7 +452,7 @@ Decoded* Sized(const forms::PictureRef& picture) {
 QPixmap Stretched(QPainter& p, Decoded& d, const forms::Picture& picture, const QSize& size) {
   const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
   const Qt::TransformationMode mode = smooth ? Qt::SmoothTransformation : Qt::FastTransformation;
-  const bool wholeHeld = !d.view.isNull() && d.viewArea == QRect(QPoint(0, 0), d.size);
+  const bool wholeHeld = !d.stale && !d.view.isNull() && d.viewArea == QRect(QPoint(0, 0), d.size);
   if (smooth && !wholeHeld && picture.kind == forms::Picture::Kind::Jpeg &&
       Pixels(size) <= kMaxDecodedPixels) {
     d.stretched = QPixmap();  // given back before the file is decoded again
@@ -451,7 +471,7 @@ QPixmap Stretched(QPainter& p, Decoded& d, const forms::Picture& picture, const 
 }  // namespace
 
 QPixmap PixmapOf(const forms::PictureRef& picture) {
-  Decoded* d = Entry(picture);
+  Decoded* d = Current(picture);
   const QPixmap* whole = d ? Whole(*d, *picture) : nullptr;
   return whole ? *whole : QPixmap();
 }
@@ -486,7 +506,7 @@ void DrawPictureIn(QPainter& p, const QRect& target, const forms::PictureRef& pi
   if (target.size() == d->size && !d->reduced && DrawUnscaled(p, target, *d, *picture, dirty))
     return;
   // Stretched once, and drawn from the stretched copy for as long as it is drawn.
-  if (d->stretched.size() != target.size()) {
+  if (d->stale || d->stretched.size() != target.size()) {
     d->stretched = Stretched(p, *d, *picture, target.size());
     if (d->stretched.isNull()) return;
     KeepWithinBudget(*d);

@@ -13,8 +13,8 @@
 // part: the next draw of that area takes the part and decodes nothing. A picture stretched over
 // its control is drawn from a copy of the control's size, kept while it is drawn; the picture is
 // decoded only to make that copy. Drawing a picture exposed again, or stretched to another size,
-// reads its file and decodes it again; a file changed since is drawn as it now is, if it is still
-// a picture.
+// reads its file and decodes it again. A file written since it was decoded is drawn as it now
+// is, if it is still a picture: nothing kept of it before is drawn from again.
 #pragma once
 
 #include <QCursor>

@@ -500,6 +500,78 @@ TEST_F(PictureCacheTest, APhotoWrittenAnewLargerDrawsAtItsNewSize) {
   ReleaseIdlePictures(0);
 }
 
+// Writes the bytes over the file in place, as a program saving it does, until the file tells
+// the new from the old: a file's change time moves on with the system's clock tick.
+void WriteInPlace(const std::string& file, const QByteArray& bytes) {
+  const std::optional<forms::FileStamp> before = desktop::PictureFileNow(file);
+  for (int k = 0; k < 100000 && desktop::PictureFileNow(file) == before; ++k)
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.constData(), bytes.size());
+}
+
+// A picture file written anew in place while it is shown, at its size or larger: every area
+// drawn after is drawn from the new file, whatever the window kept of the old one: the clock's
+// line as a part, drawn alone or beside an area it does not cover, the picture decoded whole, or
+// a stretched copy.
+TEST_F(PictureCacheTest, APictureWrittenAnewIsDrawnFromTheNewFileEverywhere) {
+  const QPoint at(0, 0);
+  const QRegion all(0, 0, 420, 320), clockLine(20, 270, 200, 16);
+  const QRect stretchedOver(10, 10, 200, 150);
+  enum class Kept { PartAlone, PartBesideAnother, Whole, Stretched };
+  const struct {
+    const char* name;
+    Kept kept;
+  } kept[] = {
+      {"the clock's line, kept as a part", Kept::PartAlone},
+      {"the clock's line beside an area it does not cover", Kept::PartBesideAnother},
+      {"the picture held decoded whole", Kept::Whole},
+      {"a stretched copy", Kept::Stretched},
+  };
+  // What the window draws: the picture at its own size in `dirty`, or stretched.
+  const auto draw = [&](const PictureRef& picture, Kept k, const QRegion& dirty) {
+    if (k != Kept::Stretched) return Drawn(picture, at, dirty);
+    QImage canvas = Canvas();
+    QPainter p(&canvas);
+    DrawPictureIn(p, stretchedOver, picture, all);
+    return canvas;
+  };
+  const auto expected = [&](const PictureRef& picture, Kept k, const QRegion& dirty) {
+    if (k != Kept::Stretched) return Expected(picture, at, dirty);
+    QImage canvas = Canvas();
+    QPainter(&canvas).drawImage(
+        stretchedOver.topLeft(),
+        QImage(QString::fromStdString(picture->path))
+            .scaled(stretchedOver.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    return canvas;
+  };
+  for (const char* format : {"PNG", "JPG"}) {
+    for (const QSize size : {QSize(400, 300), QSize(480, 320)}) {
+      for (const auto& k : kept) {
+        SCOPED_TRACE(std::string(format) + ", written anew at " + std::to_string(size.width()) +
+                     "x" + std::to_string(size.height()) + ", " + k.name);
+        ReleaseIdlePictures(0);
+        const PictureRef picture =
+            PictureFile(Encoded(TestImage(400, 300), format), QByteArray(format).toLower().data());
+        ASSERT_TRUE(picture);
+        QRegion after = all;
+        draw(picture, k.kept, all);
+        if (k.kept == Kept::PartAlone || k.kept == Kept::PartBesideAnother) {
+          Drawn(picture, at, clockLine);
+          ReleaseIdlePictures(0);
+          ASSERT_EQ(CacheStateOf(picture).parts, 1);
+          after =
+              k.kept == Kept::PartAlone ? clockLine : clockLine.united(QRegion(300, 10, 60, 12));
+        }
+        const QImage old = expected(picture, k.kept, after);
+        WriteInPlace(picture->path, Encoded(TestImage(size.width(), size.height(), 100), format));
+        const QImage now = expected(picture, k.kept, after);
+        ASSERT_NE(now, old);
+        EXPECT_EQ(draw(picture, k.kept, after), now);
+      }
+    }
+  }
+  ReleaseIdlePictures(0);
+}
+
 // The peak of what the process has held since `ResetPeak`, and what it holds now, in kB.
 int64_t StatusKb(const char* field) {
   std::ifstream status("/proc/self/status");
