@@ -334,8 +334,8 @@ TEST_F(PictureCacheTest, ALargePhotoIsDecodedAtTheSizeItIsDrawn) {
     QRect target;   // where the picture is drawn, in the window
     int tolerance;  // of each colour of each pixel, from the photo decoded whole
   } cases[] = {
-      {"stretched over the window", true, window, 4},
-      {"stretched over a control", true, QRect(40, 30, 200, 90), 4},
+      {"stretched over the window", true, window, 2},
+      {"stretched over a control", true, QRect(40, 30, 200, 90), 2},
       {"at its own size, its top-left corner in the window", false, QRect(QPoint(0, 0), size), 0},
       {"at its own size, its middle in the window", false, QRect(QPoint(-640, -480), size), 0},
       {"at its own size, its bottom-right corner in the window", false,
