@@ -521,11 +521,11 @@ TEST_F(Robustness, PicturesNamedOutsideTheProgramFolderAreNeverOpened) {
   EXPECT_LE(n, 0) << "the picture outside the program folder was opened";
 }
 
-// A background picture that would take seconds to decode (40000 by 40000 pixels of one colour, a
-// file of a few megabytes) is refused from its header as it is loaded. A signal as the view would
-// decode it (as it opens the file again to draw it), or once the main window is up when it never
-// does, ends the program at once, having saved the store; the decode would hold the end back for
-// as long as it takes.
+// A background picture whose decode would take seconds (40000 by 40000 pixels of one colour, a
+// file of 4.6 MB: some nine seconds, far past a ceiling generous for a loaded machine) is refused
+// from its header as it is loaded, and the start never decodes it. A signal sent as the view
+// would begin to (the file opened a second time), or once the main window is up when it never
+// does, ends the program at once with its store saved.
 TEST_F(Robustness, ASignalDuringAStartWithAHugeBackgroundEndsItAtOnceWithItsSave) {
   const fs::path folder = Install(scratch.Path() / "Orvenda");
   WriteAll(folder / "bg" / "flower" / "huge.png", test::BlackPng(40000, 40000));
