@@ -7,11 +7,13 @@
 #               colour with fine grain, quality 92
 #   prog8000    a progressive JPEG of 8000 x 8000 pixels (soft bands of colour)
 #   prog20000   a progressive JPEG of 20000 x 20000 pixels, as above
-# The pictures are drawn by bench/picture_maker (built with the benchmarks). Each run starts from
-# a fresh copy of the program folder, unattended on the offscreen platform. It is measured once
-# the program has come to rest (less than 20 ms of CPU in each of two seconds in a row, at most
-# 180 s after its start) and then --settle seconds more, which covers the pictures given back a
-# few seconds after they were last drawn from:
+#   png20000    a PNG of 20000 x 20000 black pixels, about 1.1 MB
+# The JPEG pictures are drawn by bench/picture_maker (built with the benchmarks), the PNG written
+# row by row through zlib (some seconds); each takes the place of a JPEG of the folder (a picture
+# is told by its header). Each run starts from a fresh copy of the program folder, unattended on
+# the offscreen platform. It is measured once the program has come to rest (less than 20 ms of
+# CPU in each of two seconds in a row, at most 180 s after its start) and then --settle seconds
+# more, which covers the pictures given back a few seconds after they were last drawn from:
 #   resident    VmRSS at the end
 #   anonymous   Anonymous from smaps_rollup at the end: the heap and the other memory of no file,
 #               which no other process on the machine changes (the runs are one after the other,
@@ -24,14 +26,14 @@
 # one after the other, and the ratios of this build's figures to that build's are printed.
 #
 # Usage: bench/picture_memory.sh [--build DIR] [--against DIR] [--settle N]
-#                                [--pictures 'noise photo8000 prog8000 prog20000']
+#                                [--pictures 'noise photo8000 prog8000 prog20000 png20000']
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$repo/build
 against=
 settle=5
-pictures=(noise photo8000 prog8000 prog20000)
+pictures=(noise photo8000 prog8000 prog20000 png20000)
 
 usage() { sed -n '/^# Usage:/,/^$/p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 die() { echo "picture_memory: $*" >&2; exit 1; }
@@ -47,8 +49,8 @@ while (($#)); do
   esac
 done
 for p in "${pictures[@]}"; do
-  [[ $p =~ ^(noise|photo8000|prog8000|prog20000)$ ]] ||
-    die "no picture '$p' (noise, photo8000, prog8000, prog20000)"
+  [[ $p =~ ^(noise|photo8000|prog8000|prog20000|png20000)$ ]] ||
+    die "no picture '$p' (noise, photo8000, prog8000, prog20000, png20000)"
 done
 builds=("$build")
 [[ -n $against ]] && builds+=("$against")
@@ -74,6 +76,20 @@ make_picture() {
     photo8000) "$maker" "$work/photo8000.jpg" 8000 6000 --grain 8 --quality 92 ;;
     prog8000) "$maker" "$work/prog8000.jpg" 8000 8000 --progressive ;;
     prog20000) "$maker" "$work/prog20000.jpg" 20000 20000 --progressive ;;
+    png20000) python3 - "$work/png20000.jpg" << 'EOF'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+side = 20000
+packer = zlib.compressobj(9, zlib.DEFLATED, 15, 9, zlib.Z_RLE)
+row = bytes(1 + 3 * side)  # the filter byte, then black pixels
+rows = b''.join(packer.compress(row) for _ in range(side)) + packer.flush()
+header = struct.pack('>IIBBBBB', side, side, 8, 2, 0, 0, 0)
+with open(sys.argv[1], 'wb') as out:
+    out.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', rows) +
+              chunk(b'IEND', b''))
+EOF
+      ;;
   esac
 }
 describe() {
@@ -84,6 +100,7 @@ describe() {
     photo8000) echo -n "8000x6000 photo" ;;
     prog8000) echo -n "8000x8000 progressive" ;;
     prog20000) echo -n "20000x20000 progressive" ;;
+    png20000) echo -n "20000x20000 PNG" ;;
   esac
   bytes=$(stat -c %s "$work/$1.jpg")
   awk -v b="$bytes" 'BEGIN { printf ", %.1f MB\n", b / 1048576 }'

@@ -124,7 +124,7 @@ forms::PictureRef RecognisePicture(std::string path, const std::vector<uint8_t>&
   if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) {
     p.kind = forms::Picture::Kind::Jpeg;
     const JpegFrame frame = ReadJpegFrame(b);
-    if (!frame.sized || JpegCoefficientBytes(b) > kMaxJpegCoefficientBytes) return nullptr;
+    if (!frame.sized) return nullptr;
     p.widthPx = frame.width;
     p.heightPx = frame.height;
   } else if (n >= 10 && b[0] == 'G' && b[1] == 'I' && b[2] == 'F' && b[3] == '8') {
@@ -162,6 +162,16 @@ forms::PictureRef RecognisePicture(std::string path, const std::vector<uint8_t>&
   if (p.widthPx <= 0 || p.heightPx <= 0 || p.widthPx > kMaxPictureSide ||
       p.heightPx > kMaxPictureSide)
     return nullptr;
+  // Its smallest decode: a JPEG at an eighth of its width and height, beside the coefficients its
+  // decoder may hold; any other picture whole.
+  int64_t decode = 0;
+  if (p.kind == forms::Picture::Kind::Jpeg) {
+    decode = CeilDiv(p.widthPx, 8) * CeilDiv(p.heightPx, 8) * 4 + JpegCoefficientBytes(b);
+  } else {
+    const bool deepPng = p.kind == forms::Picture::Kind::Png && n > 24 && b[24] == 16;
+    decode = int64_t{p.widthPx} * p.heightPx * (deepPng ? 8 : 4);
+  }
+  if (decode > kMaxDecodeBytes) return nullptr;
   return std::make_shared<const forms::Picture>(std::move(p));
 }
 
@@ -206,10 +216,16 @@ forms::PictureRef ReadPictureFile(const std::string& pathText) {
   return RecognisePicture(native, bytes, file);
 }
 
-bool PictureFileUnchanged(const forms::Picture& picture) {
+std::optional<forms::FileStamp> PictureFileNow(const std::string& nativePath) {
   struct stat st {};
-  return !picture.path.empty() && ::stat(picture.path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-         StampOf(st) == picture.file;
+  if (nativePath.empty() || ::stat(nativePath.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    return std::nullopt;
+  return StampOf(st);
+}
+
+bool PictureFileUnchanged(const forms::Picture& picture) {
+  const std::optional<forms::FileStamp> now = PictureFileNow(picture.path);
+  return now && *now == picture.file;
 }
 
 forms::PictureRef LoadPicture(forms::Program& program, const std::string& pathText) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,21 +19,25 @@ namespace orvenda::desktop {
 // overflow the arithmetic of the windows that take a picture's size.
 inline constexpr int kMaxPictureSide = 65535;
 
-// What decoding a JPEG may hold besides the picture it puts out. A JPEG whose scans must all be
-// read before its first row comes out (progressive, or one scan per colour) is decoded from the
-// coefficients of the whole picture, held at once whatever size it is decoded at: a picture
-// whose coefficients take more is no picture this program shows.
-inline constexpr int64_t kMaxJpegCoefficientBytes = int64_t{128} << 20;
+// What decoding one picture may allocate: the picture it puts out, four bytes a pixel (eight for
+// a PNG of 16-bit colours), and what its decoder holds besides. A decode within it takes well
+// under a second. JPEG pictures can be decoded at an eighth of their width and height, any other
+// picture only whole: a picture that not even its smallest decode fits is no picture this
+// program shows, told from its header before anything of it is decoded.
+inline constexpr int64_t kMaxDecodeBytes = int64_t{64} << 20;
 
 // The bytes a JPEG decoder holds for the coefficients of the whole picture while decoding these
 // bytes: 0 when its rows come out scan by scan, or when the bytes are no JPEG it would decode.
+// A JPEG whose scans must all be read before its first row comes out (progressive, or one scan
+// per colour) is decoded from the coefficients of the whole picture, held at once whatever size
+// it is decoded at.
 int64_t JpegCoefficientBytes(const std::vector<uint8_t>& bytes);
 
 // A picture's bytes recognised by their header, with its size in pixels; nullptr when the bytes
-// are no picture of a known kind, claim a size of 0 or beyond kMaxPictureSide, or are a JPEG
-// whose coefficients would take more than kMaxJpegCoefficientBytes. The picture keeps none of
-// the bytes: a view reads the file again to decode it. `file` is the file the bytes were read
-// from, as it was then.
+// are no picture of a known kind, claim a size of 0 or beyond kMaxPictureSide, or are a picture
+// whose smallest decode would take more than kMaxDecodeBytes. The picture keeps none of the
+// bytes: a view reads the file again to decode it. `file` is the file the bytes were read from,
+// as it was then.
 forms::PictureRef RecognisePicture(std::string path, const std::vector<uint8_t>& bytes,
                                    forms::FileStamp file = {});
 
@@ -48,6 +53,10 @@ bool ReadPictureBytes(const std::string& nativePath, std::vector<uint8_t>& bytes
 // Loads a picture file; nullptr when it is missing, unreadable, not a regular file, larger than
 // kMaxPictureBytes or not a picture.
 forms::PictureRef ReadPictureFile(const std::string& pathText);
+
+// The picture file at a native path as it is now; nothing when it is missing or not a regular
+// file.
+std::optional<forms::FileStamp> PictureFileNow(const std::string& nativePath);
 
 // Whether the file a picture was read from is still the file it was then: the same file, not
 // written since (its size and change time as they were).

@@ -41,6 +41,9 @@ struct Decoded {
   forms::FileStamp decodedFrom;
   // The file as it was when it last could not be decoded: not read again until it changes.
   std::optional<forms::FileStamp> undecodable;
+  // The file has been written since what is kept of it was decoded: nothing kept is drawn from
+  // until the file has been read again.
+  bool stale = false;
   // What is decoded to draw from: the whole picture, or of a JPEG larger than what was drawn,
   // only the area drawn (`viewArea`, in the picture's own pixels).
   QPixmap view;
@@ -105,6 +108,25 @@ const char* FormatOf(forms::Picture::Kind kind) {
 int64_t Pixels(const QRect& r) { return int64_t{r.width()} * r.height(); }
 int64_t Pixels(const QSize& s) { return int64_t{s.width()} * s.height(); }
 
+// The size to ask a JPEG decoder for, instead of `wanted`, so that what it puts out stays within
+// `maxPixels`. It decodes at the nearest of its eighths of the picture's width and height no
+// smaller than asked: `wanted` itself when that eighth stays within, else a hair below the
+// largest eighth that does, which it then takes; empty when not even an eighth does.
+QSize JpegRequestWithin(const QSize& size, const QSize& wanted, int64_t maxPixels) {
+  const auto eighths = [&](int m) {
+    return QSize((size.width() * m + 7) / 8, (size.height() * m + 7) / 8);
+  };
+  int fits = 0;
+  while (fits < 8 && Pixels(eighths(fits + 1)) <= maxPixels) ++fits;
+  if (fits == 0) return {};
+  int taken = 1;
+  while (taken < 8 && (int64_t{size.width()} * taken < int64_t{wanted.width()} * 8 ||
+                       int64_t{size.height()} * taken < int64_t{wanted.height()} * 8))
+    ++taken;
+  if (taken <= fits) return wanted;
+  return QSize(std::max(1, size.width() * fits / 8), std::max(1, size.height() * fits / 8));
+}
+
 // What to decode of a picture: the whole of it (scaled down to at most kMaxDecodedPixels), only
 // an area of it, or the whole of it at another size.
 struct Request {
@@ -120,12 +142,13 @@ struct DecodedPicture {
   QRect area;
 };
 
-// Reads a picture of the given format (nullptr: as its bytes say). A JPEG's decoder reads only
-// the rows down to an area's bottom and keeps only the area's columns, and decodes a picture
-// asked for smaller at the nearest of its reduced sizes (an eighth, two eighths, ...) no smaller
-// than asked, scaled smoothly the rest of the way; other decoders decode the whole picture and
-// cut or scale it afterwards.
-DecodedPicture Read(const std::vector<uint8_t>& bytes, const char* format, const Request& request) {
+// Reads a picture of the given format (nullptr: as its bytes say), its decoder putting out at
+// most `maxPixels`. A JPEG's decoder reads only the rows down to an area's bottom and keeps only
+// the area's columns, and decodes a picture asked for smaller at the nearest of its reduced sizes
+// (an eighth, two eighths, ...) no smaller than asked, scaled smoothly the rest of the way; other
+// decoders decode the whole picture and cut or scale it afterwards.
+DecodedPicture Read(const std::vector<uint8_t>& bytes, const char* format, bool jpeg,
+                    const Request& request, int64_t maxPixels) {
   QByteArray raw = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                            static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&raw);
@@ -138,16 +161,22 @@ DecodedPicture Read(const std::vector<uint8_t>& bytes, const char* format, const
   DecodedPicture d;
   d.area = bounds;
   const QRect area = request.area & bounds;
-  if (size.isValid() && !area.isEmpty() && area != bounds && Pixels(area) <= kMaxDecodedPixels) {
+  QSize scaled;
+  if (size.isValid() && !area.isEmpty() && area != bounds && Pixels(area) <= maxPixels) {
     reader.setClipRect(area);
     d.area = area;
-  } else if (request.scaled.isValid() && Pixels(request.scaled) <= kMaxDecodedPixels) {
-    reader.setScaledSize(request.scaled);
-  } else if (Pixels(size) > kMaxDecodedPixels) {
-    const double scale = std::sqrt(static_cast<double>(kMaxDecodedPixels) / Pixels(size));
-    reader.setScaledSize(QSize(std::max(1, static_cast<int>(size.width() * scale)),
-                               std::max(1, static_cast<int>(size.height() * scale))));
+  } else if (request.scaled.isValid() && Pixels(request.scaled) <= maxPixels) {
+    scaled = request.scaled;
+  } else if (Pixels(size) > maxPixels) {
+    const double scale = std::sqrt(static_cast<double>(maxPixels) / Pixels(size));
+    scaled = QSize(std::max(1, static_cast<int>(size.width() * scale)),
+                   std::max(1, static_cast<int>(size.height() * scale)));
   }
+  if (jpeg && scaled.isValid() && size.isValid()) {
+    scaled = JpegRequestWithin(size, scaled, maxPixels);
+    if (scaled.isEmpty()) return {};
+  }
+  if (scaled.isValid()) reader.setScaledSize(scaled);
   d.image = reader.read();
   if (size.isValid() && !d.image.isNull()) {
     d.size = size;
@@ -167,12 +196,17 @@ DecodedPicture Decode(const forms::Picture& picture, forms::FileStamp& file,
   if (!desktop::ReadPictureBytes(picture.path, bytes, file)) return {};
   const forms::PictureRef now = desktop::RecognisePicture(picture.path, bytes, file);
   if (!now) return {};
-  DecodedPicture d = Read(bytes, FormatOf(now->kind), request);
-  if (d.image.isNull()) d = Read(bytes, nullptr, request);
+  // What the decoder holds besides the picture it puts out leaves that much less for the picture.
+  const bool jpeg = now->kind == forms::Picture::Kind::Jpeg;
+  const int64_t maxPixels =
+      jpeg ? (desktop::kMaxDecodeBytes - desktop::JpegCoefficientBytes(bytes)) / 4
+           : kMaxDecodedPixels;
+  DecodedPicture d = Read(bytes, FormatOf(now->kind), jpeg, request, maxPixels);
+  if (d.image.isNull()) d = Read(bytes, nullptr, jpeg, request, maxPixels);
   if (now->kind == forms::Picture::Kind::Cursor && d.image.isNull()) {
     // A cursor file is an icon file with hot spots in place of the colour counts: read it as one.
     bytes[2] = 1;
-    d = Read(bytes, "ICO", request);
+    d = Read(bytes, "ICO", false, request, maxPixels);
   }
   return d;
 }
@@ -238,9 +272,16 @@ void KeepWithinBudget(const Decoded& drawing) {
 
 // Whether the picture's file is still the one it was, as `stamp` has it.
 bool FileIs(const forms::Picture& picture, const forms::FileStamp& stamp) {
-  forms::Picture now = picture;
-  now.file = stamp;
-  return desktop::PictureFileUnchanged(now);
+  const std::optional<forms::FileStamp> now = desktop::PictureFileNow(picture.path);
+  return now && *now == stamp;
+}
+
+// Marks what is kept of the picture stale when its file has been written since it was decoded,
+// unless it was found undecodable as it now is. A file that is gone keeps what was kept of it.
+void NoteRewrite(Decoded& d, const forms::Picture& picture) {
+  if (d.view.isNull() && d.stretched.isNull() && d.parts.empty()) return;
+  const std::optional<forms::FileStamp> now = desktop::PictureFileNow(picture.path);
+  d.stale = now && !(*now == d.decodedFrom) && !(d.undecodable && *now == *d.undecodable);
 }
 
 // Decodes what is asked of the picture, as its file now is; a null pixmap when the file is no
@@ -250,6 +291,7 @@ QPixmap DecodeFor(Decoded& d, const forms::Picture& picture, const Request& requ
   if (d.undecodable && FileIs(picture, *d.undecodable)) return {};
   forms::FileStamp file;
   DecodedPicture decoded = Decode(picture, file, request);
+  d.stale = false;  // what is kept is of the file as it now is, or the best there is of it
   d.lastDecoded = decoded.image.size();
   QPixmap pixmap = QPixmap::fromImage(std::move(decoded.image));
   if (pixmap.isNull()) {
@@ -275,7 +317,8 @@ const QPixmap* View(Decoded& d, const forms::Picture& picture, const QRect& need
   d.lastView = Clock::now();
   const QRect bounds(QPoint(0, 0), d.size);
   const bool whole = need.isEmpty() || need == bounds;
-  const bool held = !d.view.isNull() && (whole ? d.viewArea == bounds : d.viewArea.contains(need));
+  const bool held =
+      !d.stale && !d.view.isNull() && (whole ? d.viewArea == bounds : d.viewArea.contains(need));
   if (!held) {
     d.view = QPixmap();  // given back before the file is decoded again
     Request request;
@@ -294,6 +337,7 @@ const QPixmap* View(Decoded& d, const forms::Picture& picture, const QRect& need
 const QPixmap* Whole(Decoded& d, const forms::Picture& picture) { return View(d, picture, {}); }
 
 const Part* PartCovering(const Decoded& d, const QRect& area) {
+  if (d.stale) return nullptr;
   for (const Part& part : d.parts)
     if (part.area.contains(area)) return &part;
   return nullptr;
@@ -383,10 +427,17 @@ bool DrawUnscaled(QPainter& p, const QRect& target, Decoded& d, const forms::Pic
   return true;
 }
 
+// The entry of a picture, what is kept of it marked stale when its file was written since.
+Decoded* Current(const forms::PictureRef& picture) {
+  Decoded* d = Entry(picture);
+  if (d) NoteRewrite(*d, *picture);
+  return d;
+}
+
 // The entry of a picture whose size is known; nullptr when it is no picture that can be drawn. A
 // JPEG's size is its header's; any other picture is decoded once to know its size.
 Decoded* Sized(const forms::PictureRef& picture) {
-  Decoded* d = Entry(picture);
+  Decoded* d = Current(picture);
   if (!d) return nullptr;
   if (d->size.isEmpty() && !d->undecodable && picture->kind == forms::Picture::Kind::Jpeg)
     d->size = QSize(picture->widthPx, picture->heightPx);
@@ -401,7 +452,7 @@ Decoded* Sized(const forms::PictureRef& picture) {
 QPixmap Stretched(QPainter& p, Decoded& d, const forms::Picture& picture, const QSize& size) {
   const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
   const Qt::TransformationMode mode = smooth ? Qt::SmoothTransformation : Qt::FastTransformation;
-  const bool wholeHeld = !d.view.isNull() && d.viewArea == QRect(QPoint(0, 0), d.size);
+  const bool wholeHeld = !d.stale && !d.view.isNull() && d.viewArea == QRect(QPoint(0, 0), d.size);
   if (smooth && !wholeHeld && picture.kind == forms::Picture::Kind::Jpeg &&
       Pixels(size) <= kMaxDecodedPixels) {
     d.stretched = QPixmap();  // given back before the file is decoded again
@@ -420,7 +471,7 @@ QPixmap Stretched(QPainter& p, Decoded& d, const forms::Picture& picture, const 
 }  // namespace
 
 QPixmap PixmapOf(const forms::PictureRef& picture) {
-  Decoded* d = Entry(picture);
+  Decoded* d = Current(picture);
   const QPixmap* whole = d ? Whole(*d, *picture) : nullptr;
   return whole ? *whole : QPixmap();
 }
@@ -455,7 +506,7 @@ void DrawPictureIn(QPainter& p, const QRect& target, const forms::PictureRef& pi
   if (target.size() == d->size && !d->reduced && DrawUnscaled(p, target, *d, *picture, dirty))
     return;
   // Stretched once, and drawn from the stretched copy for as long as it is drawn.
-  if (d->stretched.size() != target.size()) {
+  if (d->stale || d->stretched.size() != target.size()) {
     d->stretched = Stretched(p, *d, *picture, target.size());
     if (d->stretched.isNull()) return;
     KeepWithinBudget(*d);

@@ -3,8 +3,9 @@
 // are decoded. What it decodes is bounded by what it draws: a JPEG larger than the area drawn of
 // it is decoded only in that area (a photo behind a window smaller than it), and one stretched
 // smoothly over a smaller control is decoded at about the control's size (its decoder reads it at
-// one, two, ... eighths of its size, no smaller than drawn). Other pictures are decoded whole; a
-// very large one scaled down. All that is kept decoded stays within a budget.
+// one, two, ... eighths of its size, no smaller than drawn). Other pictures are decoded whole. No
+// decode puts out more than one decode may allocate (desktop::kMaxDecodeBytes): a JPEG asked for
+// more is decoded smaller and scaled up. All that is kept decoded stays within a budget.
 //
 // A window that sits on the desktop all day redraws only small parts of its pictures (the clock's
 // line over the background, once a second). So what is decoded of a picture is given back a few
@@ -12,8 +13,8 @@
 // part: the next draw of that area takes the part and decodes nothing. A picture stretched over
 // its control is drawn from a copy of the control's size, kept while it is drawn; the picture is
 // decoded only to make that copy. Drawing a picture exposed again, or stretched to another size,
-// reads its file and decodes it again; a file changed since is drawn as it now is, if it is still
-// a picture.
+// reads its file and decodes it again. A file written since it was decoded is drawn as it now
+// is, if it is still a picture: nothing kept of it before is drawn from again.
 #pragma once
 
 #include <QCursor>
@@ -24,6 +25,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "desktop/pictures.h"
 #include "forms/types.h"
 
 namespace orvenda::qtview {
@@ -42,9 +44,10 @@ void DrawPictureIn(QPainter& p, const QRect& target, const forms::PictureRef& pi
 
 // How long what is decoded of a picture, or a stretched copy, stays after it was last drawn.
 inline constexpr int kWholePictureKeepMs = 3000;
-// A picture of more pixels decoded whole is decoded scaled down to this many (about a 4K screen's
-// worth twice over), keeping its shape; it draws scaled up from there.
-inline constexpr int64_t kMaxDecodedPixels = int64_t{4096} * 4096;
+// The most pixels one decode puts out, four bytes each (4096 by 4096, about a 4K screen's worth
+// twice over): a JPEG of more pixels decoded whole is decoded scaled down to this many, keeping
+// its shape, and draws scaled up from there.
+inline constexpr int64_t kMaxDecodedPixels = desktop::kMaxDecodeBytes / 4;
 // What all pictures decoded, their stretched copies and their parts may take together; beyond it
 // the pictures drawn longest ago are given back, to be decoded again when drawn.
 inline constexpr int64_t kDecodedBudgetBytes = int64_t{128} << 20;

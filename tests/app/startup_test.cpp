@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "support/case_names.h"
+#include "support/large_pictures.h"
 #include "support/program_fixture.h"
 
 namespace orvenda::test {
@@ -92,6 +93,35 @@ TEST_F(Startup, CreationFillsTheMainWindowFromTheStore) {
   EXPECT_EQ(f.ClockLine.Caption(), "<*>现在是：2026年09月07日 星期一 08:00:00");
   EXPECT_EQ(f.DayPartLabel(0).ToolTipText(), "现在是：2026年09月07日 8:00:00 星期一");
 }
+
+// A stored background that does not load (no picture, or too large to decode: a progressive photo
+// of 8000 by 6000 pixels, a PNG of 20000 by 20000) leaves the main window without one, and the
+// start goes on to the first window without a word.
+struct BackgroundCase {
+  const char* name;
+  std::string bytes;
+};
+void PrintTo(const BackgroundCase& c, std::ostream* os) { *os << c.name; }
+
+class UnloadableBackground : public StartedProgram,
+                             public ::testing::WithParamInterface<BackgroundCase> {};
+
+TEST_P(UnloadableBackground, LeavesTheWindowWithoutOne) {
+  WriteFile(folder.File("\\bg\\love\\03.jpg"), GetParam().bytes);
+  SetText(orvenda::text::BackgroundPicture, "\\love\\03.jpg");
+  StartAndRoute();
+  EXPECT_EQ(app->MainWindow().MainBackground.Picture(), nullptr);
+  EXPECT_TRUE(Shown(app->MainWindow()));
+  EXPECT_TRUE(world.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnloadableBackground,
+                         ::testing::Values(BackgroundCase{"NoPicture", "no picture"},
+                                           BackgroundCase{"AProgressivePhotoOf8000x6000",
+                                                          ProgressiveJpegHead(8000, 6000)},
+                                           BackgroundCase{"APictureOf20000x20000",
+                                                          BlackPng(20000, 20000)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct PasswordItemsCase {
   std::string passwordSet;

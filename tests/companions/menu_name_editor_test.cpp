@@ -1,6 +1,7 @@
 // Velmora: the working copy of menu.dll, the collection and picture choices, the renames and the
 // ways of closing.
 #include "companion_fixture.h"
+#include "support/large_pictures.h"
 
 namespace orvenda::test {
 namespace {
@@ -105,9 +106,15 @@ TEST_F(MenuNameEditorTest, APictureChoicePreviewsAndNamesThatPictureFile) {
   }
 }
 
-TEST_F(MenuNameEditorTest, AMissingPictureKeepsTheFormerPreviewAndStillNamesTheFile) {
+// A picture that does not load (gone, no picture, or too large to decode) keeps the former
+// preview, and its file is still named.
+TEST_F(MenuNameEditorTest, APictureThatDoesNotLoadKeepsTheFormerPreviewAndStillNamesTheFile) {
   std::filesystem::remove(folder.File("\\bg\\animal\\01.jpg"));
   std::filesystem::remove(folder.File("\\bg\\love\\03.jpg"));
+  std::ofstream(folder.File("\\bg\\love\\04.jpg"), std::ios::binary) << "no picture";
+  std::ofstream(folder.File("\\bg\\love\\05.jpg"), std::ios::binary)
+      << ProgressiveJpegHead(8000, 6000);
+  std::ofstream(folder.File("\\bg\\love\\06.jpg"), std::ios::binary) << BlackPng(20000, 20000);
   velmora::MenuNameEditor& e = Open();
   const forms::PictureRef flower = e.Preview.Picture();
   drive->Choose("Form1.Combo3", 2);
@@ -119,6 +126,16 @@ TEST_F(MenuNameEditorTest, AMissingPictureKeepsTheFormerPreviewAndStillNamesTheF
   EXPECT_EQ(e.Preview.Picture()->path, folder.File("\\bg\\love\\01.jpg").string());
   EXPECT_EQ(e.PicturePathLabel.Caption(), "图片路径：" + PathOf("\\bg\\love\\03.jpg"));
   EXPECT_EQ(e.PictureName.Text(), "等待你");
+  const struct {
+    int entry;
+    const char* file;
+  } refused[] = {{3, "\\bg\\love\\04.jpg"}, {4, "\\bg\\love\\05.jpg"}, {5, "\\bg\\love\\06.jpg"}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.file);
+    drive->Choose("Form1.List1", c.entry);
+    EXPECT_EQ(e.Preview.Picture()->path, folder.File("\\bg\\love\\01.jpg").string());
+    EXPECT_EQ(e.PicturePathLabel.Caption(), "图片路径：" + PathOf(c.file));
+  }
 }
 
 // ---------------------------------------------------------------- renaming

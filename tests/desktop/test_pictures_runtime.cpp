@@ -99,7 +99,7 @@ TEST(Pictures, HeaderSizesOutOfRangeAreNoPicture) {
       {"bmp most negative height", Bmp(640, INT32_MIN), 0, 0},
       {"bmp most negative width", Bmp(INT32_MIN, 480), 0, 0},
       {"bmp negative width", Bmp(-640, 480), 0, 0},
-      {"bmp largest side", Bmp(kMax, -kMax), kMax, kMax},
+      {"bmp largest side, top row first", Bmp(1, -kMax), 1, kMax},
       {"bmp height beyond", Bmp(640, -(kMax + 1)), 0, 0},
       {"bmp largest height", Bmp(640, INT32_MAX), 0, 0},
       {"bmp zero height", Bmp(640, 0), 0, 0},
@@ -140,8 +140,9 @@ std::vector<uint8_t> JpegHeader(int sof, int width, int height, std::vector<int>
 }
 
 // A JPEG whose scans must all be read before its first row comes out is decoded from the
-// coefficients of the whole picture, whatever size it is decoded at: one whose coefficients
-// would pass the bound is no picture; one decoded row by row is taken at any size.
+// coefficients of the whole picture, whatever size it is decoded at: one whose coefficients,
+// beside the picture at an eighth of its size, would pass what one decode may allocate is no
+// picture; one decoded row by row is taken far larger.
 TEST(Pictures, AJpegIsTakenOnlyWhenWhatDecodingItHoldsStaysBounded) {
   const std::vector<int> colour = {0x22, 0x11, 0x11};  // luminance at twice the colours
   const std::vector<int> full = {0x11, 0x11, 0x11};
@@ -156,8 +157,10 @@ TEST(Pictures, AJpegIsTakenOnlyWhenWhatDecodingItHoldsStaysBounded) {
       {"progressive 100x100", JpegHeader(0xC2, 100, 100, colour, 1), (196 + 49 + 49) * 128, true},
       {"progressive 4000x3000", JpegHeader(0xC2, 4000, 3000, colour, 1),
        (500 * 376 + 250 * 188 * 2) * int64_t{128}, true},
+      {"progressive grey 5600x5600", JpegHeader(0xC2, 5600, 5600, {0x11}, 1),
+       700 * 700 * int64_t{128}, true},
       {"progressive grey 8000x8000", JpegHeader(0xC2, 8000, 8000, {0x11}, 1),
-       1000 * 1000 * int64_t{128}, true},
+       1000 * 1000 * int64_t{128}, false},
       {"progressive 8000x8000", JpegHeader(0xC2, 8000, 8000, colour, 1),
        (1000 * 1000 + 500 * 500 * 2) * int64_t{128}, false},
       {"progressive 20000x20000", JpegHeader(0xC2, 20000, 20000, colour, 3),
@@ -175,6 +178,43 @@ TEST(Pictures, AJpegIsTakenOnlyWhenWhatDecodingItHoldsStaysBounded) {
     EXPECT_EQ(desktop::JpegCoefficientBytes(c.bytes), c.coefficients) << c.name;
     EXPECT_EQ(desktop::RecognisePicture("x.jpg", c.bytes) != nullptr, c.taken) << c.name;
   }
+}
+
+// A picture is taken only when its smallest decode stays within what one decode may allocate,
+// told from its header: a JPEG is decoded at an eighth of its width and height at the least
+// (above, what its decoder holds besides), any other picture whole, four bytes a pixel, eight
+// for a PNG of 16-bit colours.
+TEST(Pictures, APictureIsTakenOnlyWhenItsSmallestDecodeStaysWithinTheBudget) {
+  const auto gif = [](int width, int height) {
+    return Bytes(
+        {'G', 'I', 'F', '8', '9', 'a', width & 255, width >> 8, height & 255, height >> 8});
+  };
+  const auto deepPng = [](uint32_t width, uint32_t height) {
+    std::vector<uint8_t> b = Png(width, height);
+    b.push_back(16);  // bits of each colour
+    return b;
+  };
+  const std::vector<int> colour = {0x22, 0x11, 0x11};
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    bool taken;
+  } cases[] = {
+      {"png 4096x4096", Png(4096, 4096), true},
+      {"png 4097x4096", Png(4097, 4096), false},
+      {"png 20000x20000", Png(20000, 20000), false},
+      {"png of 16-bit colours 2896x2896", deepPng(2896, 2896), true},
+      {"png of 16-bit colours 4096x4096", deepPng(4096, 4096), false},
+      {"gif 4096x4096", gif(4096, 4096), true},
+      {"gif 65535x65535", gif(65535, 65535), false},
+      {"bmp 4096x4096", Bmp(4096, 4096), true},
+      {"bmp 8000x6000", Bmp(8000, -6000), false},
+      {"jpeg 32768x32768", JpegHeader(0xC0, 32768, 32768, colour, 3), true},
+      {"jpeg 32776x32768", JpegHeader(0xC0, 32776, 32768, colour, 3), false},
+      {"jpeg 65535x65535", JpegHeader(0xC0, 65535, 65535, colour, 3), false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(desktop::RecognisePicture("x", c.bytes) != nullptr, c.taken) << c.name;
 }
 
 TEST(Pictures, AMissingFileOrAFolderLoadsNothing) {

@@ -28,6 +28,7 @@
 #include "desktop/windowdirectory_socket.h"
 #include "headless/temp_folder.h"
 #include "real_program.h"
+#include "support/large_pictures.h"
 
 using namespace orvenda;
 
@@ -518,6 +519,42 @@ TEST_F(Robustness, PicturesNamedOutsideTheProgramFolderAreNeverOpened) {
   const ssize_t n = ::read(watch, events, sizeof events);
   ::close(watch);
   EXPECT_LE(n, 0) << "the picture outside the program folder was opened";
+}
+
+// A background picture whose decode would take seconds (40000 by 40000 pixels of one colour, a
+// file of 4.6 MB: some nine seconds, far past a ceiling generous for a loaded machine) is refused
+// from its header as it is loaded, and the start never decodes it. A signal sent as the view
+// would begin to (the file opened a second time), or once the main window is up when it never
+// does, ends the program at once with its store saved.
+TEST_F(Robustness, ASignalDuringAStartWithAHugeBackgroundEndsItAtOnceWithItsSave) {
+  const fs::path folder = Install(scratch.Path() / "Orvenda");
+  WriteAll(folder / "bg" / "flower" / "huge.png", test::BlackPng(40000, 40000));
+  SetItem(folder / "12text.dll", 20, "\\flower\\huge.png");
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, (folder / "bg" / "flower").c_str(), IN_OPEN), 0);
+  int opens = 0;
+  const auto opened = [&] {
+    alignas(inotify_event) char events[4096];
+    for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
+      for (ssize_t at = 0; at < n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+        if (e->len > 0 && std::strcmp(e->name, "huge.png") == 0) ++opens;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+      }
+    return opens;
+  };
+
+  Running run(folder / "Orvenda.exe", Runtime(), "2026-09-07 08:00:00");
+  test::WindowProbe probe(Runtime(), folder);
+  ASSERT_TRUE(test::WaitUntil([&] { return opened() >= 2 || probe.Routed(); })) << run.Errors();
+  ::close(watch);
+  run.Signal(SIGTERM);
+  // A ceiling for a loaded machine: the decode alone took several times as long.
+  EXPECT_TRUE(run.WaitExit(5s)) << "the end waits for the decode";
+  ASSERT_TRUE(run.WaitExit(60s)) << run.Errors();
+  EXPECT_EQ(run.Ending(), "exit 0") << run.Errors();
+  EXPECT_EQ(Items(folder / "critical.bin")[6], "0") << "the store was not saved";
 }
 
 TEST_F(Robustness, SilentConnectionsToTheWindowDirectoryDoNotHoldUpTheProgram) {

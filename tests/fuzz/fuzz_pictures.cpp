@@ -1,5 +1,5 @@
 // Picture recognition by header, on any bytes: a picture is taken only with a size it may have,
-// and a JPEG only when what decoding it holds stays within its bound.
+// and only when what decoding it holds stays within the bound.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,10 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int64_t coefficients = orvenda::desktop::JpegCoefficientBytes(bytes);
   if (coefficients < 0) std::abort();
   auto picture = orvenda::desktop::RecognisePicture("fuzz", bytes);
-  if (picture && (picture->widthPx <= 0 || picture->heightPx <= 0 ||
-                  picture->widthPx > orvenda::desktop::kMaxPictureSide ||
-                  picture->heightPx > orvenda::desktop::kMaxPictureSide ||
-                  coefficients > orvenda::desktop::kMaxJpegCoefficientBytes))
+  if (picture &&
+      (picture->widthPx <= 0 || picture->heightPx <= 0 ||
+       picture->widthPx > orvenda::desktop::kMaxPictureSide ||
+       picture->heightPx > orvenda::desktop::kMaxPictureSide ||
+       coefficients > orvenda::desktop::kMaxDecodeBytes ||
+       (picture->kind != orvenda::forms::Picture::Kind::Jpeg &&
+        int64_t{picture->widthPx} * picture->heightPx * 4 > orvenda::desktop::kMaxDecodeBytes)))
     std::abort();
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "menus/main_menu.h"
 #include "menus/picture_collection_menu.h"
 #include "password/password_menu.h"
+#include "support/large_pictures.h"
 #include "support/program_fixture.h"
 
 namespace orvenda::test {
@@ -295,14 +296,16 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-// A picture that does not load (gone, or no picture) changes nothing: the background, the
-// stored path and the marks stay.
+// A picture that does not load (gone, no picture, or too large to decode) changes nothing: the
+// background, the stored path and the marks stay.
 TEST_F(PictureMenus, APictureThatDoesNotLoadLeavesEverythingAsItWas) {
   SetBackground("\\flower\\01.jpg");
   Drive().MoveTo("Form12.Label4");
   const forms::PictureRef before = Main().MainBackground.Picture();
   WriteFile(folder.File("\\bg\\love\\02.jpg"), "no picture");
   std::filesystem::remove(folder.File("\\bg\\love\\03.jpg"));
+  WriteFile(folder.File("\\bg\\love\\04.jpg"), ProgressiveJpegHead(8000, 6000));
+  WriteFile(folder.File("\\bg\\love\\05.jpg"), BlackPng(20000, 20000));
   const auto colours = [&] {
     std::vector<forms::Color> out;
     for (int c = 0; c < 4; ++c) {
@@ -311,7 +314,7 @@ TEST_F(PictureMenus, APictureThatDoesNotLoadLeavesEverythingAsItWas) {
     }
     return out;
   };
-  for (const char* item : {"Form16.Label2", "Form16.Label3"}) {
+  for (const char* item : {"Form16.Label2", "Form16.Label3", "Form16.Label4", "Form16.Label5"}) {
     SCOPED_TRACE(item);
     Drive().MoveTo(item);
     const auto hovered = colours();

@@ -2,6 +2,7 @@
 // should on the mini window and in the store, and the picture dialog.
 #include "minimode/mini_colours.h"
 #include "minimode/mini_fixture.h"
+#include "support/large_pictures.h"
 
 namespace orvenda::test {
 namespace {
@@ -255,6 +256,10 @@ TEST_P(PictureDialog, ChangesThePictureOnlyForALoadablePicture) {
       WriteFile(folder.Path() / name, "these are notes, not a picture");
     } else if (name == "folder.jpg") {
       std::filesystem::create_directory(folder.Path() / name);
+    } else if (name == "progressive.jpg") {
+      WriteFile(folder.Path() / name, ProgressiveJpegHead(8000, 6000));
+    } else if (name == "huge.jpg") {
+      WriteFile(folder.Path() / name, BlackPng(20000, 20000));
     }
     answer = (folder.Path() / name).string();
   }
@@ -282,7 +287,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DialogCase{"CancelChangesNothing", nullptr, false, false},
                       DialogCase{"AGifPicture", "animal.gif", true, false},
                       DialogCase{"NoPictureIsRefused", "notes.jpg", false, true},
-                      DialogCase{"AFolderIsRefused", "folder.jpg", false, true}),
+                      DialogCase{"AFolderIsRefused", "folder.jpg", false, true},
+                      // Too large to decode: refused exactly as a file that is no picture.
+                      DialogCase{"AProgressivePhotoOf8000x6000IsRefused", "progressive.jpg", false,
+                                 true},
+                      DialogCase{"APictureOf20000x20000IsRefused", "huge.jpg", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MiniSettings, TheFolderIconOpensUnderThePointerAndClosesOnTheRing) {

@@ -18,6 +18,7 @@
 #include "desktop/pictures.h"
 #include "headless/temp_folder.h"
 #include "qtview/pictures.h"
+#include "support/large_pictures.h"
 #include "view_fixture.h"
 
 namespace orvenda::view_test {
@@ -333,8 +334,8 @@ TEST_F(PictureCacheTest, ALargePhotoIsDecodedAtTheSizeItIsDrawn) {
     QRect target;   // where the picture is drawn, in the window
     int tolerance;  // of each colour of each pixel, from the photo decoded whole
   } cases[] = {
-      {"stretched over the window", true, window, 4},
-      {"stretched over a control", true, QRect(40, 30, 200, 90), 4},
+      {"stretched over the window", true, window, 2},
+      {"stretched over a control", true, QRect(40, 30, 200, 90), 2},
       {"at its own size, its top-left corner in the window", false, QRect(QPoint(0, 0), size), 0},
       {"at its own size, its middle in the window", false, QRect(QPoint(-640, -480), size), 0},
       {"at its own size, its bottom-right corner in the window", false,
@@ -499,6 +500,78 @@ TEST_F(PictureCacheTest, APhotoWrittenAnewLargerDrawsAtItsNewSize) {
   ReleaseIdlePictures(0);
 }
 
+// Writes the bytes over the file in place, as a program saving it does, until the file tells
+// the new from the old: a file's change time moves on with the system's clock tick.
+void WriteInPlace(const std::string& file, const QByteArray& bytes) {
+  const std::optional<forms::FileStamp> before = desktop::PictureFileNow(file);
+  for (int k = 0; k < 100000 && desktop::PictureFileNow(file) == before; ++k)
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.constData(), bytes.size());
+}
+
+// A picture file written anew in place while it is shown, at its size or larger: every area
+// drawn after is drawn from the new file, whatever the window kept of the old one: the clock's
+// line as a part, drawn alone or beside an area it does not cover, the picture decoded whole, or
+// a stretched copy.
+TEST_F(PictureCacheTest, APictureWrittenAnewIsDrawnFromTheNewFileEverywhere) {
+  const QPoint at(0, 0);
+  const QRegion all(0, 0, 420, 320), clockLine(20, 270, 200, 16);
+  const QRect stretchedOver(10, 10, 200, 150);
+  enum class Kept { PartAlone, PartBesideAnother, Whole, Stretched };
+  const struct {
+    const char* name;
+    Kept kept;
+  } kept[] = {
+      {"the clock's line, kept as a part", Kept::PartAlone},
+      {"the clock's line beside an area it does not cover", Kept::PartBesideAnother},
+      {"the picture held decoded whole", Kept::Whole},
+      {"a stretched copy", Kept::Stretched},
+  };
+  // What the window draws: the picture at its own size in `dirty`, or stretched.
+  const auto draw = [&](const PictureRef& picture, Kept k, const QRegion& dirty) {
+    if (k != Kept::Stretched) return Drawn(picture, at, dirty);
+    QImage canvas = Canvas();
+    QPainter p(&canvas);
+    DrawPictureIn(p, stretchedOver, picture, all);
+    return canvas;
+  };
+  const auto expected = [&](const PictureRef& picture, Kept k, const QRegion& dirty) {
+    if (k != Kept::Stretched) return Expected(picture, at, dirty);
+    QImage canvas = Canvas();
+    QPainter(&canvas).drawImage(
+        stretchedOver.topLeft(),
+        QImage(QString::fromStdString(picture->path))
+            .scaled(stretchedOver.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    return canvas;
+  };
+  for (const char* format : {"PNG", "JPG"}) {
+    for (const QSize size : {QSize(400, 300), QSize(480, 320)}) {
+      for (const auto& k : kept) {
+        SCOPED_TRACE(std::string(format) + ", written anew at " + std::to_string(size.width()) +
+                     "x" + std::to_string(size.height()) + ", " + k.name);
+        ReleaseIdlePictures(0);
+        const PictureRef picture =
+            PictureFile(Encoded(TestImage(400, 300), format), QByteArray(format).toLower().data());
+        ASSERT_TRUE(picture);
+        QRegion after = all;
+        draw(picture, k.kept, all);
+        if (k.kept == Kept::PartAlone || k.kept == Kept::PartBesideAnother) {
+          Drawn(picture, at, clockLine);
+          ReleaseIdlePictures(0);
+          ASSERT_EQ(CacheStateOf(picture).parts, 1);
+          after =
+              k.kept == Kept::PartAlone ? clockLine : clockLine.united(QRegion(300, 10, 60, 12));
+        }
+        const QImage old = expected(picture, k.kept, after);
+        WriteInPlace(picture->path, Encoded(TestImage(size.width(), size.height(), 100), format));
+        const QImage now = expected(picture, k.kept, after);
+        ASSERT_NE(now, old);
+        EXPECT_EQ(draw(picture, k.kept, after), now);
+      }
+    }
+  }
+  ReleaseIdlePictures(0);
+}
+
 // The peak of what the process has held since `ResetPeak`, and what it holds now, in kB.
 int64_t StatusKb(const char* field) {
   std::ifstream status("/proc/self/status");
@@ -515,58 +588,109 @@ bool ResetPeak() {
 }
 
 // A progressive JPEG is decoded from the coefficients of the whole picture: one within the bound
-// draws as a picture decoded row by row does, scaled down when very large; one past the bound is
-// no picture, and the view, reading a file that became one, never decodes it.
-TEST_F(PictureCacheTest, AProgressivePictureIsDecodedOnlyWithinTheBound) {
-  {
-    SCOPED_TRACE("within the bound");
-    const QByteArray jpeg = Encoded(HalvesImage(600, 300, QImage::Format_RGB32), "JPG", true);
-    const PictureRef picture = PictureFile(jpeg, "jpg");
-    ASSERT_TRUE(picture);
-    EXPECT_GT(desktop::JpegCoefficientBytes(std::vector<uint8_t>(jpeg.begin(), jpeg.end())), 0)
-        << "written progressive";
-    QImage canvas(300, 150, QImage::Format_RGB32);
-    canvas.fill(qRgb(128, 0, 0));
-    {
-      QPainter p(&canvas);
-      DrawPictureIn(p, QRect(0, 0, 300, 150), picture, QRegion(0, 0, 300, 150));
-    }
-    EXPECT_LT(qGray(canvas.pixel(60, 75)), 40);
-    EXPECT_GT(qGray(canvas.pixel(240, 75)), 215);
-    ReleaseIdlePictures(0);
-  }
-  // A small progressive picture whose frame says 12000 by 12000 pixels: a decoder takes the
-  // coefficients of that size (more than 400 MB) whatever the scans hold.
-  QByteArray jpeg = Encoded(HalvesImage(64, 64, QImage::Format_RGB32), "JPG", true);
-  const auto sof = jpeg.indexOf("\xFF\xC2");
-  ASSERT_GT(sof, 0);
-  for (const int at : {5, 7}) {
-    jpeg[sof + at] = static_cast<char>(12000 >> 8);
-    jpeg[sof + at + 1] = static_cast<char>(12000 & 255);
-  }
-  ASSERT_GT(desktop::JpegCoefficientBytes(std::vector<uint8_t>(jpeg.begin(), jpeg.end())),
-            int64_t{400} << 20);
-  EXPECT_FALSE(PictureFile(jpeg, "jpg")) << "no picture this program shows";
-
-  // The view's own bound, for a file that became such a picture after it was loaded.
-  const fs::path file = PictureFolder().Path() / "progressive.jpg";
-  std::ofstream(file, std::ios::binary).write(jpeg.constData(), jpeg.size());
-  auto loaded = std::make_shared<forms::Picture>();
-  loaded->path = file.string();
-  loaded->kind = forms::Picture::Kind::Jpeg;
-  loaded->widthPx = loaded->heightPx = 12000;
-  const PictureRef picture = loaded;
-  if (!ResetPeak()) GTEST_SKIP() << "the peak resident size cannot be reset here";
-  const int64_t before = StatusKb("VmRSS:");
-  QImage canvas(300, 300, QImage::Format_RGB32);
+// draws as a picture decoded row by row does.
+TEST_F(PictureCacheTest, AProgressivePictureWithinTheBoundDraws) {
+  const QByteArray jpeg = Encoded(HalvesImage(600, 300, QImage::Format_RGB32), "JPG", true);
+  const PictureRef picture = PictureFile(jpeg, "jpg");
+  ASSERT_TRUE(picture);
+  EXPECT_GT(desktop::JpegCoefficientBytes(std::vector<uint8_t>(jpeg.begin(), jpeg.end())), 0)
+      << "written progressive";
+  QImage canvas(300, 150, QImage::Format_RGB32);
   canvas.fill(qRgb(128, 0, 0));
   {
     QPainter p(&canvas);
-    DrawPictureIn(p, QRect(0, 0, 300, 300), picture, QRegion(0, 0, 300, 300));
+    DrawPictureIn(p, QRect(0, 0, 300, 150), picture, QRegion(0, 0, 300, 150));
   }
-  EXPECT_LT(StatusKb("VmHWM:") - before, 64 << 10) << "kB held at the peak of drawing it";
-  EXPECT_FALSE(CacheStateOf(picture).whole);
-  EXPECT_EQ(canvas.pixel(150, 150), qRgb(128, 0, 0)) << "nothing drawn";
+  EXPECT_LT(qGray(canvas.pixel(60, 75)), 40);
+  EXPECT_GT(qGray(canvas.pixel(240, 75)), 215);
+  ReleaseIdlePictures(0);
+}
+
+// A small JPEG whose frame says it is `side` by `side` pixels: its decoder takes it at that size,
+// whatever its scans hold.
+QByteArray JpegClaiming(int side, bool progressive) {
+  QByteArray jpeg = Encoded(HalvesImage(64, 64, QImage::Format_RGB32), "JPG", progressive);
+  const auto sof = jpeg.indexOf(progressive ? "\xFF\xC2" : "\xFF\xC0");
+  EXPECT_GT(sof, 0);
+  for (const int at : {5, 7}) {
+    jpeg[sof + at] = static_cast<char>(side >> 8);
+    jpeg[sof + at + 1] = static_cast<char>(side & 255);
+  }
+  return jpeg;
+}
+
+// A picture whose smallest decode would pass what one decode may allocate is no picture: refused
+// from its header as it is loaded, and never decoded by the view, which reads a file that became
+// one after it was loaded the same way. A progressive JPEG whose frame says 12000 by 12000 pixels
+// (its decoder would hold the coefficients of that size, more than 400 MB), and a black PNG of
+// 20000 by 20000 pixels (a file of about a megabyte whose decode would take seconds).
+TEST_F(PictureCacheTest, APicturePastWhatOneDecodeMayAllocateIsNeverDecoded) {
+  const QByteArray jpeg = JpegClaiming(12000, true);
+  ASSERT_GT(desktop::JpegCoefficientBytes(std::vector<uint8_t>(jpeg.begin(), jpeg.end())),
+            int64_t{400} << 20);
+  const std::string png = test::BlackPng(20000, 20000);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    const char* ext;
+    forms::Picture::Kind kind;
+    int side;
+  } cases[] = {
+      {"a progressive JPEG of 12000x12000", jpeg, "jpg", forms::Picture::Kind::Jpeg, 12000},
+      {"a PNG of 20000x20000", QByteArray::fromStdString(png), "png", forms::Picture::Kind::Png,
+       20000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(PictureFile(c.bytes, c.ext)) << "no picture this program shows";
+
+    const fs::path file = PictureFolder().Path() / (std::string("past.") + c.ext);
+    std::ofstream(file, std::ios::binary).write(c.bytes.constData(), c.bytes.size());
+    auto loaded = std::make_shared<forms::Picture>();
+    loaded->path = file.string();
+    loaded->kind = c.kind;
+    loaded->widthPx = loaded->heightPx = c.side;
+    const PictureRef picture = loaded;
+    if (!ResetPeak()) GTEST_SKIP() << "the peak resident size cannot be reset here";
+    const int64_t before = StatusKb("VmRSS:");
+    QImage canvas(300, 300, QImage::Format_RGB32);
+    canvas.fill(qRgb(128, 0, 0));
+    {
+      QPainter p(&canvas);
+      DrawPictureIn(p, QRect(0, 0, 300, 300), picture, QRegion(0, 0, 300, 300));
+    }
+    EXPECT_LT(StatusKb("VmHWM:") - before, 64 << 10) << "kB held at the peak of drawing it";
+    EXPECT_FALSE(CacheStateOf(picture).whole);
+    EXPECT_EQ(canvas.pixel(150, 150), qRgb(128, 0, 0)) << "nothing drawn";
+  }
+}
+
+// A JPEG too large to be decoded within what one decode may put out at the size it is asked for
+// is decoded at a smaller eighth of its size, and drawn scaled up from there: one whose frame
+// says 30000 by 30000 pixels (decoded row by row), stretched over a 4K screen, or decoded whole.
+TEST_F(PictureCacheTest, AJpegTooLargeForTheSizeAskedIsDecodedSmallerAndDrawn) {
+  const PictureRef picture = PictureFile(JpegClaiming(30000, false), "jpg");
+  ASSERT_TRUE(picture) << "an eighth of it is within what one decode may put out";
+  for (const bool stretched : {true, false}) {
+    SCOPED_TRACE(stretched ? "stretched over a 4K screen" : "decoded whole");
+    ReleaseIdlePictures(0);
+    if (stretched) {
+      QImage canvas(3840, 2160, QImage::Format_RGB32);
+      canvas.fill(qRgb(128, 0, 0));
+      {
+        QPainter p(&canvas);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        DrawPictureIn(p, canvas.rect(), picture, QRegion(canvas.rect()));
+      }
+      EXPECT_NE(canvas.pixel(1920, 1080), qRgb(128, 0, 0)) << "nothing drawn";
+    } else {
+      EXPECT_FALSE(qtview::PixmapOf(picture).isNull());
+    }
+    const QSize decoded = CacheStateOf(picture).lastDecoded;
+    EXPECT_FALSE(decoded.isEmpty());
+    EXPECT_LE(int64_t{decoded.width()} * decoded.height(), qtview::kMaxDecodedPixels);
+  }
+  ReleaseIdlePictures(0);
 }
 
 // The window at rest: a label over the window's picture changes once a second, and the
