@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,6 +35,18 @@ class WindowManagerFolderRun : public ProgramFolderRun {
       if (!std::filesystem::exists(tool)) GTEST_SKIP() << "no " << tool;
     desktop = std::make_unique<WindowManagerDesktop>(Runtime());
     ASSERT_TRUE(desktop->Ready()) << desktop->Problem();
+    desktop->ReportPrograms([this] {
+      std::vector<RealProgram*> all;
+      for (const auto& p : programs) all.push_back(p.get());
+      return all;
+    });
+  }
+
+  // A failed test tells what is on the display at its end.
+  void TearDown() override {
+    if (HasFailure() && desktop && desktop->Ready())
+      std::cerr << "at the end of the failed test, " << desktop->Report() << std::flush;
+    ProgramFolderRun::TearDown();
   }
 
   // Starts a program of the folder on this desktop. Its message boxes are real ones, unless the
@@ -87,15 +100,16 @@ class WindowManagerFolderRun : public ProgramFolderRun {
   // get the focus.
   Window WaitForBox(const std::vector<Window>& others) {
     Window found = 0;
-    WaitUntil(
-        [&] {
-          for (Window w : desktop->Stacking())
-            if (desktop->Title(w) == kMain && desktop->State(w) == NormalState &&
-                std::find(others.begin(), others.end(), w) == others.end())
-              found = w;
-          return found != 0;
-        },
-        30s);
+    if (!WaitUntil(
+            [&] {
+              for (Window w : desktop->Stacking())
+                if (desktop->Title(w) == kMain && desktop->State(w) == NormalState &&
+                    std::find(others.begin(), others.end(), w) == others.end())
+                  found = w;
+              return found != 0;
+            },
+            30s))
+      desktop->TellFailedWait("a message box");
     return found && desktop->WaitFocused(found) ? found : 0;
   }
   // Whether the window manager still manages the window.

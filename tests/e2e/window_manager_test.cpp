@@ -2,6 +2,7 @@
 // mouse and keys as a person would. What only a window manager shows: moves it carries out, the
 // frames it draws, minimising, focus and stacking.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <memory>
 #include <string>
@@ -436,6 +437,40 @@ TEST_F(WindowManagerRun, TheMainMenuShowsTheTooltipOfAnItem) {
       },
       60s))
       << Errors();
+}
+
+// ---------------------------------------------------------------- what a failed wait tells
+
+// What a failed wait writes: each program, running or how it ended, with its windows; whether the
+// window manager runs, and the windows it manages.
+TEST_F(WindowManagerRun, AFailedWaitsReportTellsEachProgramsStateAndWindows) {
+  StartInMiniMode();
+  const Window mini = desktop->WaitFor(kMini);
+  ASSERT_NE(mini, 0u) << Errors();
+  const std::string program = "  Orvenda.exe (pid " + std::to_string(Program().Pid()) + "): ";
+  const std::string miniLine = "    " + desktop->Name(mini) + ", viewable, WM_STATE normal";
+  // The part of the report from one line to the next line that starts with `next`.
+  const auto part = [](const std::string& report, const std::string& line,
+                       const std::string& next) {
+    const size_t from = report.find("\n" + line);
+    if (from == std::string::npos) return std::string();
+    return report.substr(from + 1, report.find("\n" + next, from + 1) - from);
+  };
+
+  std::string report = desktop->Report();
+  EXPECT_NE(part(report, program + "running\n", "  openbox").find(miniLine + "\n"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(part(report, "  openbox: running\n", "  active").find(miniLine + ", pid "),
+            std::string::npos)
+      << report;
+
+  Program().Signal(SIGKILL);
+  ASSERT_TRUE(Program().WaitExit(30s));
+  ASSERT_TRUE(desktop->WaitGone(kMini));
+  report = desktop->Report();
+  EXPECT_NE(report.find("\n" + program + "signal 9\n  openbox: running\n"), std::string::npos)
+      << report;
 }
 
 }  // namespace
