@@ -405,8 +405,14 @@ class WindowManagerDesktop {
   bool ClickIn(Window w, int x, int y, unsigned int button = Button1) {
     return ActAt(w, x, y, [&](int sx, int sy) { Click(sx, sy, button); });
   }
+  // The window manager takes each press first (it focuses and raises the window on a press,
+  // through a grab of its own) and passes it on before it takes the next one: it is waited for
+  // once for each press before the program is.
   bool DoubleClickIn(Window w, int x, int y) {
-    return ActAt(w, x, y, [&](int sx, int sy) { DoubleClick(sx, sy); });
+    return ActAt(w, x, y, [&](int sx, int sy) {
+      DoubleClick(sx, sy);
+      Settle();
+    });
   }
   // The pointer brought to rest on a point of the window's client area.
   bool MoveIn(Window w, int x, int y) {
