@@ -1,14 +1,16 @@
 // A real desktop for the end-to-end runs: an X server (Xvfb, on a display it picks itself) with a
 // real window manager (openbox, on this file's own settings, so nothing of the user's applies),
-// what the window manager says about the windows on it, and a person's mouse and keys through
-// XTest. Everything waits by polling with generous limits; nothing sleeps a fixed time to let
-// something happen. A wait that fails writes what is on the display to standard error.
+// what the window manager says about the windows on it and what the screen shows, and a person's
+// mouse and keys through XTest. Everything waits by polling with generous limits; nothing sleeps a
+// fixed time to let something happen. A wait that fails writes what is on the display to standard
+// error.
 #pragma once
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
 #include <poll.h>
 
@@ -114,6 +116,10 @@ class WindowManagerDesktop {
     int event = 0, error = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(x_, &event, &error, &major, &minor)) {
       problem_ = "no XTest";
+      return;
+    }
+    if (!XFixesQueryExtension(x_, &event, &error)) {
+      problem_ = "no XFixes";
       return;
     }
     WriteAll(folder / "openbox.xml", kOpenboxSettings);
@@ -240,12 +246,34 @@ class WindowManagerDesktop {
     if (children) XFree(children);
     return shown;
   }
+  // Waits for a tooltip; false when none comes.
+  bool WaitForTooltip() {
+    return WaitUntil([&] { return TooltipShown(); }, 30s) || TellFailedWait("a tooltip");
+  }
   // Whether `upper` lies above `lower` in the window manager's stacking order.
   bool IsAbove(Window upper, Window lower) {
     const auto order = Stacking();
     const auto u = std::find(order.begin(), order.end(), upper);
     const auto l = std::find(order.begin(), order.end(), lower);
     return u != order.end() && l != order.end() && u > l;
+  }
+  // The colour the screen shows at a point of the window's client area, as 0xRRGGBB.
+  unsigned long ColourIn(Window w, int x, int y) {
+    const Rect r = ClientRect(w);
+    XImage* image = XGetImage(x_, Root(), r.x + x, r.y + y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return ~0ul;
+    const unsigned long colour = XGetPixel(image, 0, 0) & 0xFFFFFF;
+    XDestroyImage(image);
+    return colour;
+  }
+  // The pointer's shape as the screen shows it now: the serial number of its cursor, the same for
+  // as long as the same cursor shows and different for every cursor a program makes.
+  unsigned long PointerShape() {
+    XFixesCursorImage* cursor = XFixesGetCursorImage(x_);
+    if (!cursor) return 0;
+    const unsigned long serial = cursor->cursor_serial;
+    XFree(cursor);
+    return serial;
   }
 
   // ------------------------------------------------------------------ what a person does

@@ -42,9 +42,6 @@ class WindowManagerRun : public WindowManagerFolderRun {
 
 // ---------------------------------------------------------------- the mini window
 
-// A point of the mini window's background: inside its ellipse, clear of its labels and buttons.
-constexpr int kMiniBackgroundX = 205, kMiniBackgroundY = 36;
-
 TEST_F(WindowManagerRun, ADoubleClickOnTheMiniWindowsBackgroundLeavesMiniMode) {
   StartInMiniMode();
   const Window mini = desktop->WaitFor(kMini);
@@ -321,18 +318,14 @@ TEST_F(WindowManagerRun, AfterTheWrongPasswordMessageTheLoginHasTheKeyboardAgain
   ASSERT_TRUE(desktop->WaitGone(kLogin));
   const Window main = desktop->WaitForFocused(kMain);
   ASSERT_NE(main, 0u) << Errors();
-  // The re-login item is enabled within a second of the read-only start, which the menu does not
-  // tell: while no login comes of a click on it, the person clicks it again a second later.
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        Window menu = desktop->Find("ZorMenu1");
-        if (!menu) menu = OpenMainMenu(main);
-        if (!menu || !ClickMenuRow(menu, 8)) return false;
-        return WaitUntil([&] { return (login = desktop->Find(kLogin)) != 0; }, 1s);
-      },
-      30s))
-      << Errors();
-  ASSERT_TRUE(desktop->WaitFocused(login));
+  // The re-login item is enabled at the next tick of the menu's clock after the read-only start:
+  // it is clicked once it lights up under the pointer.
+  const Window menu = OpenMainMenu(main);
+  ASSERT_NE(menu, 0u) << Errors();
+  ASSERT_TRUE(WaitForLitMenuRow(menu, 8)) << Errors();
+  ASSERT_TRUE(ClickMenuRow(menu, 8));
+  login = desktop->WaitForFocused(kLogin);
+  ASSERT_NE(login, 0u) << Errors();
 
   ASSERT_TRUE(desktop->TypeIn(login, "abx"));
   ASSERT_TRUE(desktop->KeyIn(login, XK_Return));
@@ -419,15 +412,9 @@ TEST_F(WindowManagerRun, TheMiniWindowShowsItsTooltipThoughItNeverTakesTheFocus)
   StartInMiniMode();
   const Window mini = desktop->WaitFor(kMini);
   ASSERT_NE(mini, 0u) << Errors();
-  // The pointer rests on the background, each time a little further, until the tooltip comes.
-  int step = 0;
-  EXPECT_TRUE(WaitUntil(
-      [&] {
-        if (!desktop->MoveIn(mini, kMiniBackgroundX + step++ % 8, kMiniBackgroundY)) return false;
-        return WaitUntil([&] { return desktop->TooltipShown(); }, 2s);
-      },
-      60s))
-      << Errors();
+  // The pointer brought to rest on the background.
+  ASSERT_TRUE(desktop->MoveIn(mini, kMiniBackgroundX, kMiniBackgroundY));
+  EXPECT_TRUE(desktop->WaitForTooltip()) << Errors();
 }
 
 TEST_F(WindowManagerRun, TheMainMenuShowsTheTooltipOfAnItem) {
@@ -436,15 +423,8 @@ TEST_F(WindowManagerRun, TheMainMenuShowsTheTooltipOfAnItem) {
   ASSERT_NE(main, 0u) << Errors();
   const Window menu = OpenMainMenu(main);
   ASSERT_NE(menu, 0u) << Errors();
-  int step = 0;
-  EXPECT_TRUE(WaitUntil(
-      [&] {
-        // The course-properties item.
-        if (!desktop->MoveIn(menu, 40 + step++ % 8, 16 + 24 * 4)) return false;
-        return WaitUntil([&] { return desktop->TooltipShown(); }, 2s);
-      },
-      60s))
-      << Errors();
+  ASSERT_TRUE(desktop->MoveIn(menu, 40, 16 + 24 * 4));  // the course-properties item
+  EXPECT_TRUE(desktop->WaitForTooltip()) << Errors();
 }
 
 // ---------------------------------------------------------------- what a failed wait tells
