@@ -191,8 +191,9 @@ class WindowManagerFolderRun : public ProgramFolderRun {
   // The middle of a menu's row: its items are 24 pixels apart, the first 8 pixels from the top.
   static int MenuRowY(int row) { return 16 + 24 * (row - 1); }
   // Presses at a point of the screen and drags by (dx, dy), a step at a time until the window
-  // manager moves the window, then on to the end, where the button is let go once the window is
-  // there; the window manager has ended the move on return.
+  // manager moves the window (once it and the program have handled a step, the window has moved
+  // or the next step is needed), then on to the end, where the button is let go once the window
+  // is there; the window manager has ended the move on return.
   bool DragBy(Window w, int sx, int sy, int dx, int dy) {
     const Rect start = desktop->ClientRect(w);
     const auto movedBy = [&](int ex, int ey) {
@@ -204,7 +205,8 @@ class WindowManagerFolderRun : public ProgramFolderRun {
     bool moving = false;
     for (int step = 1; step <= 20 && !moving; ++step) {
       desktop->MoveTo(sx + dx * step / 20, sy + dy * step / 20);
-      moving = WaitUntil([&] { return !movedBy(0, 0); }, 200ms);
+      desktop->Quiet(w);
+      moving = !movedBy(0, 0);
     }
     desktop->MoveTo(sx + dx, sy + dy);
     const bool there = WaitUntil([&] { return movedBy(dx, dy); });

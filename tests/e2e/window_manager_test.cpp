@@ -69,7 +69,8 @@ TEST_F(WindowManagerRun, TheMiniWindowDraggedAwayReturnsToItsCorner) {
   ASSERT_EQ(corner.x, 0);
   ASSERT_EQ(corner.y, 0);
 
-  // Pressed on the background and dragged: the window manager moves the window with the pointer.
+  // Pressed on the background and dragged: the window manager moves the window with the pointer,
+  // from the step after the one where the program has asked it to.
   ASSERT_TRUE(desktop->WaitClickable(mini, kMiniBackgroundX, kMiniBackgroundY));
   const auto [x, y] = At(mini, kMiniBackgroundX, kMiniBackgroundY);
   desktop->MoveTo(x, y);
@@ -77,7 +78,8 @@ TEST_F(WindowManagerRun, TheMiniWindowDraggedAwayReturnsToItsCorner) {
   bool moved = false;
   for (int step = 1; step <= 60 && !moved; ++step) {
     desktop->MoveTo(x + 5 * step, y + 4 * step);
-    moved = WaitUntil([&] { return desktop->ClientRect(mini).x > 0; }, 200ms);
+    desktop->Quiet(mini);
+    moved = desktop->ClientRect(mini).x > 0;
   }
   desktop->MoveTo(x + 320, y + 260);
   WaitUntil([&] { return desktop->ClientRect(mini).x >= 300; });
