@@ -14,7 +14,7 @@ else
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-arphic-uming fonts-wqy-zenhei fonts-wqy-microhei fonts-dejavu-core
     xvfb xauth xdotool
-    libxcb1-dev libx11-dev libxtst-dev libsm-dev libice-dev openbox
+    libxcb1-dev libx11-dev libxtst-dev libxfixes-dev libsm-dev libice-dev openbox
   )
 fi
 missing=()

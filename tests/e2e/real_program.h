@@ -85,7 +85,7 @@ class RealProgram {
   RealProgram(const std::filesystem::path& exe, std::vector<std::string> env,
               std::filesystem::path err, std::vector<std::string> args = {},
               std::chrono::milliseconds grace = std::chrono::milliseconds(0))
-      : err_(std::move(err)), grace_(grace) {
+      : exe_(exe), err_(std::move(err)), grace_(grace) {
     std::string path = exe.string();
     std::vector<char*> argv{path.data()};
     for (auto& a : args) argv.push_back(a.data());
@@ -116,6 +116,8 @@ class RealProgram {
 
   bool Started() const { return pid_ > 0; }
   pid_t Pid() const { return pid_; }
+  // The name of its executable file.
+  std::string Name() const { return exe_.filename().string(); }
   void Signal(int sig) { ::kill(pid_, sig); }
 
   // Waits for the program to end, doing `meanwhile` between looks (at least one look, also with
@@ -159,6 +161,7 @@ class RealProgram {
   }
 
  private:
+  std::filesystem::path exe_;
   std::filesystem::path err_;
   std::chrono::milliseconds grace_;
   pid_t pid_ = -1;

@@ -1,14 +1,16 @@
 // A real desktop for the end-to-end runs: an X server (Xvfb, on a display it picks itself) with a
 // real window manager (openbox, on this file's own settings, so nothing of the user's applies),
-// what the window manager says about the windows on it, and a person's mouse and keys through
-// XTest. Everything waits by polling with generous limits; nothing sleeps a fixed time to let
-// something happen.
+// what the window manager says about the windows on it and what the screen shows, and a person's
+// mouse and keys through XTest. Everything waits by polling with generous limits; nothing sleeps a
+// fixed time to let something happen. A wait that fails writes what is on the display to standard
+// error.
 #pragma once
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
 #include <poll.h>
 
@@ -16,9 +18,12 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -113,6 +118,10 @@ class WindowManagerDesktop {
       problem_ = "no XTest";
       return;
     }
+    if (!XFixesQueryExtension(x_, &event, &error)) {
+      problem_ = "no XFixes";
+      return;
+    }
     WriteAll(folder / "openbox.xml", kOpenboxSettings);
     std::filesystem::create_directories(folder / "wm-home");
     windowManager_ = std::make_unique<RealProgram>(
@@ -164,11 +173,13 @@ class WindowManagerDesktop {
   // Waits for it; 0 when it does not come.
   Window WaitFor(const std::string& title, Window except = 0) {
     Window found = 0;
-    WaitUntil([&] { return (found = Find(title, except)) != 0; }, 30s);
+    if (!WaitUntil([&] { return (found = Find(title, except)) != 0; }, 30s))
+      TellFailedWait("window \"" + title + "\" to come");
     return found;
   }
   bool WaitGone(const std::string& title) {
-    return WaitUntil([&] { return Find(title) == 0; }, 30s);
+    return WaitUntil([&] { return Find(title) == 0; }, 30s) ||
+           TellFailedWait("window \"" + title + "\" to go");
   }
   // WM_STATE: NormalState, IconicState, or WithdrawnState when the window manager has let it go.
   long State(Window w) {
@@ -235,12 +246,34 @@ class WindowManagerDesktop {
     if (children) XFree(children);
     return shown;
   }
+  // Waits for a tooltip; false when none comes.
+  bool WaitForTooltip() {
+    return WaitUntil([&] { return TooltipShown(); }, 30s) || TellFailedWait("a tooltip");
+  }
   // Whether `upper` lies above `lower` in the window manager's stacking order.
   bool IsAbove(Window upper, Window lower) {
     const auto order = Stacking();
     const auto u = std::find(order.begin(), order.end(), upper);
     const auto l = std::find(order.begin(), order.end(), lower);
     return u != order.end() && l != order.end() && u > l;
+  }
+  // The colour the screen shows at a point of the window's client area, as 0xRRGGBB.
+  unsigned long ColourIn(Window w, int x, int y) {
+    const Rect r = ClientRect(w);
+    XImage* image = XGetImage(x_, Root(), r.x + x, r.y + y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return ~0ul;
+    const unsigned long colour = XGetPixel(image, 0, 0) & 0xFFFFFF;
+    XDestroyImage(image);
+    return colour;
+  }
+  // The pointer's shape as the screen shows it now: the serial number of its cursor, the same for
+  // as long as the same cursor shows and different for every cursor a program makes.
+  unsigned long PointerShape() {
+    XFixesCursorImage* cursor = XFixesGetCursorImage(x_);
+    if (!cursor) return 0;
+    const unsigned long serial = cursor->cursor_serial;
+    XFree(cursor);
+    return serial;
   }
 
   // ------------------------------------------------------------------ what a person does
@@ -302,7 +335,8 @@ class WindowManagerDesktop {
     if (!probe_) probe_ = XCreateSimpleWindow(x_, Root(), 0, 0, 1, 1, 0, 0, 0);
     XDeleteProperty(x_, probe_, Intern("_NET_FRAME_EXTENTS"));
     SendToRoot(probe_, "_NET_REQUEST_FRAME_EXTENTS", {});
-    WaitUntil([&] { return FrameExtents(probe_).size() == 4; }, 30s);
+    if (!WaitUntil([&] { return FrameExtents(probe_).size() == 4; }, 30s))
+      TellFailedWait("the window manager to answer");
   }
   // ------------------------------------------------------------------ settled states
   //
@@ -366,12 +400,13 @@ class WindowManagerDesktop {
   // program have handled everything sent so far.
   bool WaitFocused(Window w, std::chrono::milliseconds limit = 30s) {
     return WaitUntil(
-        [&] {
-          if (!Focused(w)) return false;
-          Quiet(w);
-          return Focused(w);
-        },
-        limit);
+               [&] {
+                 if (!Focused(w)) return false;
+                 Quiet(w);
+                 return Focused(w);
+               },
+               limit) ||
+           TellFailedWait("window " + Name(w) + " to have the focus");
   }
   // Waits for a window that takes the focus when it comes, and for it to have it; 0 when it does
   // not come or does not get the focus.
@@ -382,12 +417,14 @@ class WindowManagerDesktop {
   // Waits until the window is shown and settled with the point of its client area on it.
   bool WaitClickable(Window w, int x, int y, std::chrono::milliseconds limit = 30s) {
     return WaitUntil(
-        [&] {
-          if (!Viewable(w)) return false;
-          Quiet(w);
-          return Viewable(w) && Uncovered(w, x, y);
-        },
-        limit);
+               [&] {
+                 if (!Viewable(w)) return false;
+                 Quiet(w);
+                 return Viewable(w) && Uncovered(w, x, y);
+               },
+               limit) ||
+           TellFailedWait("window " + Name(w) + " to be shown and clear at " + std::to_string(x) +
+                          "," + std::to_string(y));
   }
 
   // A click on a point of the window's client area once it is clickable there; on return the
@@ -396,8 +433,14 @@ class WindowManagerDesktop {
   bool ClickIn(Window w, int x, int y, unsigned int button = Button1) {
     return ActAt(w, x, y, [&](int sx, int sy) { Click(sx, sy, button); });
   }
+  // The window manager takes each press first (it focuses and raises the window on a press,
+  // through a grab of its own) and passes it on before it takes the next one: it is waited for
+  // once for each press before the program is.
   bool DoubleClickIn(Window w, int x, int y) {
-    return ActAt(w, x, y, [&](int sx, int sy) { DoubleClick(sx, sy); });
+    return ActAt(w, x, y, [&](int sx, int sy) {
+      DoubleClick(sx, sy);
+      Settle();
+    });
   }
   // The pointer brought to rest on a point of the window's client area.
   bool MoveIn(Window w, int x, int y) {
@@ -460,19 +503,67 @@ class WindowManagerDesktop {
     bool WaitForChange() {
       const ::Atom state = d_.Intern("WM_STATE");
       return WaitUntil(
-          [&] {
-            XEvent e;
-            while (XCheckWindowEvent(d_.x_, w_, PropertyChangeMask | StructureNotifyMask, &e))
-              if (e.type == PropertyNotify && e.xproperty.atom == state) return true;
-            return false;
-          },
-          30s);
+                 [&] {
+                   XEvent e;
+                   while (
+                       XCheckWindowEvent(d_.x_, w_, PropertyChangeMask | StructureNotifyMask, &e))
+                     if (e.type == PropertyNotify && e.xproperty.atom == state) return true;
+                   return false;
+                 },
+                 30s) ||
+             d_.TellFailedWait("the window manager to change WM_STATE of window " + d_.Name(w_));
     }
 
    private:
     WindowManagerDesktop& d_;
     Window w_;
   };
+
+  // ------------------------------------------------------------------ what is on the display
+  //
+  // A wait for a window that fails writes what is on the display to standard error, so that a
+  // failure that comes once in a hundred runs tells what happened.
+
+  // The programs whose state and windows the report shows, asked for when it is written.
+  void ReportPrograms(std::function<std::vector<RealProgram*>()> programs) {
+    programs_ = std::move(programs);
+  }
+  // Whether each program runs or how it ended, with its windows (shown or not, managed or not);
+  // whether the window manager runs; the windows it manages, bottom to top; the active window and
+  // the input focus.
+  std::string Report() {
+    std::ostringstream out;
+    out << "on display " << display_ << ":\n";
+    for (RealProgram* p : programs_ ? programs_() : std::vector<RealProgram*>{}) {
+      out << "  " << p->Name() << " (pid " << p->Pid()
+          << "): " << (p->Running() ? "running" : p->Ending()) << "\n";
+      for (Window w : WindowsOf(p->Pid())) out << "    " << Describe(w) << "\n";
+    }
+    out << "  openbox: "
+        << (!windowManager_             ? "not started"
+            : windowManager_->Running() ? "running"
+                                        : windowManager_->Ending())
+        << (WindowManagerName() == "Openbox" ? "" : ", not named as the window manager") << "\n";
+    out << "  managed, bottom to top:\n";
+    for (Window w : Stacking()) out << "    " << Describe(w) << ", pid " << PidOf(w) << "\n";
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(x_, &focus, &revert);
+    out << "  active: " << Name(Active()) << ", input focus: " << Name(focus) << "\n";
+    return out.str();
+  }
+  // Writes what was waited for in vain and the report; false, for the wait to return.
+  bool TellFailedWait(const std::string& what) {
+    std::cerr << "waited in vain for " << what << "\n" << Report() << std::flush;
+    return false;
+  }
+  // A window's id and title, as a report names it.
+  std::string Name(Window w) {
+    std::ostringstream out;
+    out << "0x" << std::hex << w;
+    if (w != 0 && w != PointerRoot) out << " \"" << Title(w) << "\"";
+    return out.str();
+  }
 
  private:
   // Acts on the screen point of a point of the window's client area once it is clickable there,
@@ -544,9 +635,40 @@ class WindowManagerDesktop {
       XEvent drop;
       XNextEvent(pings_, &drop);
     }
+    if (!answered && Exists(w)) TellFailedWait("the program of window " + Name(w) + " to answer");
     return answered;
   }
   ::Atom Intern(const char* name) { return XInternAtom(x_, name, False); }
+  // The windows of a process, wherever they are in the tree of windows.
+  std::vector<Window> WindowsOf(pid_t pid) {
+    std::vector<Window> found, todo = {Root()};
+    while (!todo.empty()) {
+      const Window w = todo.back();
+      todo.pop_back();
+      if (w != Root() && PidOf(w) == pid) found.push_back(w);
+      Window root = 0, parent = 0, *children = nullptr;
+      unsigned int count = 0;
+      if (!XQueryTree(x_, w, &root, &parent, &children, &count)) continue;
+      todo.insert(todo.end(), children, children + count);
+      if (children) XFree(children);
+    }
+    return found;
+  }
+  // A window's name, whether it is shown (its map state) and WM_STATE.
+  std::string Describe(Window w) {
+    XWindowAttributes a{};
+    const char* shown = !XGetWindowAttributes(x_, w, &a) ? "gone"
+                        : a.map_state == IsViewable      ? "viewable"
+                        : a.map_state == IsUnviewable    ? "mapped in an unmapped window"
+                                                         : "unmapped";
+    const auto state = Longs(w, "WM_STATE", Intern("WM_STATE"));
+    const char* managed = state.empty()                ? "no WM_STATE"
+                          : state[0] == NormalState    ? "WM_STATE normal"
+                          : state[0] == IconicState    ? "WM_STATE iconic"
+                          : state[0] == WithdrawnState ? "WM_STATE withdrawn"
+                                                       : "WM_STATE unknown";
+    return Name(w) + ", " + shown + ", " + managed;
+  }
   // A request about window `w` to the window manager, as pagers and taskbars send it.
   void SendToRoot(Window w, const char* type, const std::vector<long>& data) {
     XEvent e{};
@@ -604,6 +726,7 @@ class WindowManagerDesktop {
   std::filesystem::path folder_;
   std::unique_ptr<VirtualDisplay> server_;
   std::unique_ptr<RealProgram> windowManager_;
+  std::function<std::vector<RealProgram*>()> programs_;
   std::string display_;
   Display* x_ = nullptr;
   Window probe_ = 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,6 +25,12 @@ constexpr int Px(int twips) { return twips / 15; }
 inline constexpr const char* kMain = "Orvenda v1.23";  // the main window's and its boxes' title
 inline constexpr const char* kMini = "迷你模式";
 inline constexpr const char* kMiniSettings = "Orvenda1.23--迷你模式--设置配置";
+// A point of the mini window's background: inside its ellipse, clear of its labels and buttons.
+inline constexpr int kMiniBackgroundX = 205, kMiniBackgroundY = 36;
+// A point of the mini window's settings button.
+inline constexpr int kMiniSettingsButtonX = 24, kMiniSettingsButtonY = 72;
+// The back colour of a menu item under the pointer, as the screen shows it (0xRRGGBB).
+inline constexpr unsigned long kLitMenuItem = 0x00C000;
 
 class WindowManagerFolderRun : public ProgramFolderRun {
  protected:
@@ -34,6 +41,18 @@ class WindowManagerFolderRun : public ProgramFolderRun {
       if (!std::filesystem::exists(tool)) GTEST_SKIP() << "no " << tool;
     desktop = std::make_unique<WindowManagerDesktop>(Runtime());
     ASSERT_TRUE(desktop->Ready()) << desktop->Problem();
+    desktop->ReportPrograms([this] {
+      std::vector<RealProgram*> all;
+      for (const auto& p : programs) all.push_back(p.get());
+      return all;
+    });
+  }
+
+  // A failed test tells what is on the display at its end.
+  void TearDown() override {
+    if (HasFailure() && desktop && desktop->Ready())
+      std::cerr << "at the end of the failed test, " << desktop->Report() << std::flush;
+    ProgramFolderRun::TearDown();
   }
 
   // Starts a program of the folder on this desktop. Its message boxes are real ones, unless the
@@ -87,15 +106,16 @@ class WindowManagerFolderRun : public ProgramFolderRun {
   // get the focus.
   Window WaitForBox(const std::vector<Window>& others) {
     Window found = 0;
-    WaitUntil(
-        [&] {
-          for (Window w : desktop->Stacking())
-            if (desktop->Title(w) == kMain && desktop->State(w) == NormalState &&
-                std::find(others.begin(), others.end(), w) == others.end())
-              found = w;
-          return found != 0;
-        },
-        30s);
+    if (!WaitUntil(
+            [&] {
+              for (Window w : desktop->Stacking())
+                if (desktop->Title(w) == kMain && desktop->State(w) == NormalState &&
+                    std::find(others.begin(), others.end(), w) == others.end())
+                  found = w;
+              return found != 0;
+            },
+            30s))
+      desktop->TellFailedWait("a message box");
     return found && desktop->WaitFocused(found) ? found : 0;
   }
   // Whether the window manager still manages the window.
@@ -122,17 +142,22 @@ class WindowManagerFolderRun : public ProgramFolderRun {
 
   // The mini settings, opened with the mini window's settings button, and focused; 0 when it does
   // not come. The button shows once the welcome has gone at the first tick of the mini window's
-  // clock, which the screen does not tell: while no settings window comes of a click, the person
-  // clicks again, a second later, too late to make a double click of the two.
+  // clock, and the pointer on it takes the button's own hand: the button is clicked once the
+  // pointer resting on its place has another shape than on the background.
   Window OpenMiniSettings(Window mini) {
-    Window settings = 0;
-    WaitUntil(
-        [&] {
-          if (!ClickIn(mini, 24, 72)) return false;
-          return WaitUntil([&] { return (settings = desktop->Find(kMiniSettings)) != 0; }, 1s);
-        },
-        30s);
-    return settings && desktop->WaitFocused(settings) ? settings : 0;
+    if (!desktop->MoveIn(mini, kMiniBackgroundX, kMiniBackgroundY)) return 0;
+    const unsigned long background = desktop->PointerShape();
+    // The program sets the pointer's shape as the pointer moves: it moves a pixel each time.
+    int step = 0;
+    if (!WaitUntil([&] {
+          return desktop->MoveIn(mini, kMiniSettingsButtonX + step++ % 2, kMiniSettingsButtonY) &&
+                 desktop->PointerShape() != background;
+        })) {
+      desktop->TellFailedWait("the mini window's settings button");
+      return 0;
+    }
+    if (!ClickIn(mini, kMiniSettingsButtonX, kMiniSettingsButtonY)) return 0;
+    return desktop->WaitForFocused(kMiniSettings);
   }
   // The main menu, opened with the right button on the main window's background, once it is
   // where the program puts it (it shows the menu first and then moves it); 0 when it does not
@@ -143,17 +168,32 @@ class WindowManagerFolderRun : public ProgramFolderRun {
     if (menu) desktop->Quiet(menu);
     return menu;
   }
-  // Its items are 24 pixels apart, the first 8 pixels from the top, 60 from the left.
-  bool ClickMenuRow(Window menu, int row) { return ClickIn(menu, 60, 16 + 24 * (row - 1)); }
+  // A click on the item of a row of the menu, 60 pixels from its left.
+  bool ClickMenuRow(Window menu, int row) { return ClickIn(menu, 60, MenuRowY(row)); }
+  // Waits until the item of the menu's row lights up under the pointer, as an enabled item does
+  // and a disabled one does not: the pointer rests on the row, a pixel further each time, until
+  // the item's right end shows the lit back colour. False when it never lights up.
+  bool WaitForLitMenuRow(Window menu, int row) {
+    int step = 0;
+    return WaitUntil([&] {
+             return desktop->MoveIn(menu, 60 + step++ % 2, MenuRowY(row)) &&
+                    desktop->ColourIn(menu, 108, MenuRowY(row)) == kLitMenuItem;
+           }) ||
+           desktop->TellFailedWait("row " + std::to_string(row) + " of menu " +
+                                   desktop->Name(menu) + " to light up under the pointer");
+  }
 
   // Declared before the programs, so that they end before this desktop.
   std::unique_ptr<WindowManagerDesktop> desktop;
   std::vector<std::unique_ptr<RealProgram>> programs;
 
  private:
+  // The middle of a menu's row: its items are 24 pixels apart, the first 8 pixels from the top.
+  static int MenuRowY(int row) { return 16 + 24 * (row - 1); }
   // Presses at a point of the screen and drags by (dx, dy), a step at a time until the window
-  // manager moves the window, then on to the end, where the button is let go once the window is
-  // there; the window manager has ended the move on return.
+  // manager moves the window (once it and the program have handled a step, the window has moved
+  // or the next step is needed), then on to the end, where the button is let go once the window
+  // is there; the window manager has ended the move on return.
   bool DragBy(Window w, int sx, int sy, int dx, int dy) {
     const Rect start = desktop->ClientRect(w);
     const auto movedBy = [&](int ex, int ey) {
@@ -165,7 +205,8 @@ class WindowManagerFolderRun : public ProgramFolderRun {
     bool moving = false;
     for (int step = 1; step <= 20 && !moving; ++step) {
       desktop->MoveTo(sx + dx * step / 20, sy + dy * step / 20);
-      moving = WaitUntil([&] { return !movedBy(0, 0); }, 200ms);
+      desktop->Quiet(w);
+      moving = !movedBy(0, 0);
     }
     desktop->MoveTo(sx + dx, sy + dy);
     const bool there = WaitUntil([&] { return movedBy(dx, dy); });

@@ -2,6 +2,7 @@
 // mouse and keys as a person would. What only a window manager shows: moves it carries out, the
 // frames it draws, minimising, focus and stacking.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <memory>
 #include <string>
@@ -41,15 +42,20 @@ class WindowManagerRun : public WindowManagerFolderRun {
 
 // ---------------------------------------------------------------- the mini window
 
-// A point of the mini window's background: inside its ellipse, clear of its labels and buttons.
-constexpr int kMiniBackgroundX = 205, kMiniBackgroundY = 36;
-
 TEST_F(WindowManagerRun, ADoubleClickOnTheMiniWindowsBackgroundLeavesMiniMode) {
   StartInMiniMode();
   const Window mini = desktop->WaitFor(kMini);
   ASSERT_NE(mini, 0u) << Errors();
 
-  ASSERT_TRUE(desktop->DoubleClickIn(mini, kMiniBackgroundX, kMiniBackgroundY)) << Errors();
+  // The window manager takes each press first, through a grab of its own, and passes it on; on a
+  // loaded machine the second click can end in its grab and never reach the program, which then
+  // took a single click. Once everything sent is handled, the program has hidden the mini window
+  // if it took the double click: while it is still shown, the person double-clicks again.
+  ASSERT_TRUE(WaitUntil([&] {
+    return !desktop->Viewable(mini) ||
+           (desktop->DoubleClickIn(mini, kMiniBackgroundX, kMiniBackgroundY) &&
+            !desktop->Viewable(mini));
+  })) << Errors();
 
   EXPECT_NE(desktop->WaitFor(kMain), 0u) << Errors();
   EXPECT_TRUE(desktop->WaitGone(kMini));
@@ -63,7 +69,8 @@ TEST_F(WindowManagerRun, TheMiniWindowDraggedAwayReturnsToItsCorner) {
   ASSERT_EQ(corner.x, 0);
   ASSERT_EQ(corner.y, 0);
 
-  // Pressed on the background and dragged: the window manager moves the window with the pointer.
+  // Pressed on the background and dragged: the window manager moves the window with the pointer,
+  // from the step after the one where the program has asked it to.
   ASSERT_TRUE(desktop->WaitClickable(mini, kMiniBackgroundX, kMiniBackgroundY));
   const auto [x, y] = At(mini, kMiniBackgroundX, kMiniBackgroundY);
   desktop->MoveTo(x, y);
@@ -71,7 +78,8 @@ TEST_F(WindowManagerRun, TheMiniWindowDraggedAwayReturnsToItsCorner) {
   bool moved = false;
   for (int step = 1; step <= 60 && !moved; ++step) {
     desktop->MoveTo(x + 5 * step, y + 4 * step);
-    moved = WaitUntil([&] { return desktop->ClientRect(mini).x > 0; }, 200ms);
+    desktop->Quiet(mini);
+    moved = desktop->ClientRect(mini).x > 0;
   }
   desktop->MoveTo(x + 320, y + 260);
   WaitUntil([&] { return desktop->ClientRect(mini).x >= 300; });
@@ -312,18 +320,14 @@ TEST_F(WindowManagerRun, AfterTheWrongPasswordMessageTheLoginHasTheKeyboardAgain
   ASSERT_TRUE(desktop->WaitGone(kLogin));
   const Window main = desktop->WaitForFocused(kMain);
   ASSERT_NE(main, 0u) << Errors();
-  // The re-login item is enabled within a second of the read-only start, which the menu does not
-  // tell: while no login comes of a click on it, the person clicks it again a second later.
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        Window menu = desktop->Find("ZorMenu1");
-        if (!menu) menu = OpenMainMenu(main);
-        if (!menu || !ClickMenuRow(menu, 8)) return false;
-        return WaitUntil([&] { return (login = desktop->Find(kLogin)) != 0; }, 1s);
-      },
-      30s))
-      << Errors();
-  ASSERT_TRUE(desktop->WaitFocused(login));
+  // The re-login item is enabled at the next tick of the menu's clock after the read-only start:
+  // it is clicked once it lights up under the pointer.
+  const Window menu = OpenMainMenu(main);
+  ASSERT_NE(menu, 0u) << Errors();
+  ASSERT_TRUE(WaitForLitMenuRow(menu, 8)) << Errors();
+  ASSERT_TRUE(ClickMenuRow(menu, 8));
+  login = desktop->WaitForFocused(kLogin);
+  ASSERT_NE(login, 0u) << Errors();
 
   ASSERT_TRUE(desktop->TypeIn(login, "abx"));
   ASSERT_TRUE(desktop->KeyIn(login, XK_Return));
@@ -410,15 +414,9 @@ TEST_F(WindowManagerRun, TheMiniWindowShowsItsTooltipThoughItNeverTakesTheFocus)
   StartInMiniMode();
   const Window mini = desktop->WaitFor(kMini);
   ASSERT_NE(mini, 0u) << Errors();
-  // The pointer rests on the background, each time a little further, until the tooltip comes.
-  int step = 0;
-  EXPECT_TRUE(WaitUntil(
-      [&] {
-        if (!desktop->MoveIn(mini, kMiniBackgroundX + step++ % 8, kMiniBackgroundY)) return false;
-        return WaitUntil([&] { return desktop->TooltipShown(); }, 2s);
-      },
-      60s))
-      << Errors();
+  // The pointer brought to rest on the background.
+  ASSERT_TRUE(desktop->MoveIn(mini, kMiniBackgroundX, kMiniBackgroundY));
+  EXPECT_TRUE(desktop->WaitForTooltip()) << Errors();
 }
 
 TEST_F(WindowManagerRun, TheMainMenuShowsTheTooltipOfAnItem) {
@@ -427,15 +425,42 @@ TEST_F(WindowManagerRun, TheMainMenuShowsTheTooltipOfAnItem) {
   ASSERT_NE(main, 0u) << Errors();
   const Window menu = OpenMainMenu(main);
   ASSERT_NE(menu, 0u) << Errors();
-  int step = 0;
-  EXPECT_TRUE(WaitUntil(
-      [&] {
-        // The course-properties item.
-        if (!desktop->MoveIn(menu, 40 + step++ % 8, 16 + 24 * 4)) return false;
-        return WaitUntil([&] { return desktop->TooltipShown(); }, 2s);
-      },
-      60s))
-      << Errors();
+  ASSERT_TRUE(desktop->MoveIn(menu, 40, 16 + 24 * 4));  // the course-properties item
+  EXPECT_TRUE(desktop->WaitForTooltip()) << Errors();
+}
+
+// ---------------------------------------------------------------- what a failed wait tells
+
+// What a failed wait writes: each program, running or how it ended, with its windows; whether the
+// window manager runs, and the windows it manages.
+TEST_F(WindowManagerRun, AFailedWaitsReportTellsEachProgramsStateAndWindows) {
+  StartInMiniMode();
+  const Window mini = desktop->WaitFor(kMini);
+  ASSERT_NE(mini, 0u) << Errors();
+  const std::string program = "  Orvenda.exe (pid " + std::to_string(Program().Pid()) + "): ";
+  const std::string miniLine = "    " + desktop->Name(mini) + ", viewable, WM_STATE normal";
+  // The part of the report from one line to the next line that starts with `next`.
+  const auto part = [](const std::string& report, const std::string& line,
+                       const std::string& next) {
+    const size_t from = report.find("\n" + line);
+    if (from == std::string::npos) return std::string();
+    return report.substr(from + 1, report.find("\n" + next, from + 1) - from);
+  };
+
+  std::string report = desktop->Report();
+  EXPECT_NE(part(report, program + "running\n", "  openbox").find(miniLine + "\n"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(part(report, "  openbox: running\n", "  active").find(miniLine + ", pid "),
+            std::string::npos)
+      << report;
+
+  Program().Signal(SIGKILL);
+  ASSERT_TRUE(Program().WaitExit(30s));
+  ASSERT_TRUE(desktop->WaitGone(kMini));
+  report = desktop->Report();
+  EXPECT_NE(report.find("\n" + program + "signal 9\n  openbox: running\n"), std::string::npos)
+      << report;
 }
 
 }  // namespace
