@@ -129,6 +129,12 @@ class MainWindow : public Window {
   // exit's flags, the store written whole, the companion programs asked to close. Touches no
   // window, so it also serves when the display has gone.
   void SaveForTheEnd();
+  // The session's end (a signal, the session manager's Die): the mini settings close with their
+  // own closing step when loaded, then this window closes with the session's end as its reason.
+  void CloseForTheSessionsEnd();
+  // The display has gone: everything the session's end would write, written the same, without
+  // touching a window.
+  void SaveForTheLostDisplay();
 
  protected:
   void Design() override;

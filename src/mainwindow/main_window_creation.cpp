@@ -11,6 +11,7 @@
 #include "mainwindow/clock.h"
 #include "mainwindow/main_window.h"
 #include "menus/menu_looks.h"
+#include "minimode/mini_settings.h"
 #include "password/password.h"
 #include "reminders/alarm_window.h"
 #include "store/settings_store.h"
@@ -87,6 +88,21 @@ void MainWindow::Form_Load() {
 void MainWindow::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   SaveForTheEnd();
   for (Window* w : app().WindowsAt(AtExit::Close)) w->Unload();
+}
+
+// The session ends (a signal, a logout): the mini settings, when loaded, close first with their
+// own closing step, as the exit from the mini window closes them before the main window; then the
+// main window closes with the session's end as its reason.
+void MainWindow::CloseForTheSessionsEnd() {
+  App& a = app();
+  if (a.MiniSettings().IsLoaded()) a.MiniSettings().Unload();
+  RequestClose(forms::vbAppWindows);
+}
+
+void MainWindow::SaveForTheLostDisplay() {
+  App& a = app();
+  if (a.MiniSettings().IsLoaded()) a.MiniSettings().SaveForTheEnd();
+  SaveForTheEnd();
 }
 
 void MainWindow::SaveForTheEnd() {

@@ -121,6 +121,15 @@ void MiniSettings::Form_Resize() { common::KeepFixedSize(*this, fixedSize_); }
 
 void MiniSettings::Form_QueryUnload(int&, int) {
   App& a = app();
+  SaveForTheEnd();
+  TopMost(false);
+  MiniWindow& mini = a.MiniWindow();
+  if (mini.IsLoaded()) mini.OnTopTimer.Enabled(true);
+  SaveStoreSoon(a);
+}
+
+void MiniSettings::SaveForTheEnd() {
+  App& a = app();
   a.Store().SetFlag(flag::MiniSettingsOpen, "0");
   try {
     WriteColourFile(a);
@@ -128,10 +137,6 @@ void MiniSettings::Form_QueryUnload(int&, int) {
     a.MsgBox("无法写入迷你模式的颜色文件value.zor，本次修改的颜色没有保存。", 48, kTitle);
   }
   if (AlwaysOnTopCheck.Value() == 1) a.Store().SetFlag(flag::MiniAlwaysOnTop, "1");
-  TopMost(false);
-  MiniWindow& mini = a.MiniWindow();
-  if (mini.IsLoaded()) mini.OnTopTimer.Enabled(true);
-  SaveStoreSoon(a);
 }
 
 void MiniSettings::Open() {

@@ -55,6 +55,11 @@ class MiniSettings : public Window {
   // button does once the permission is granted.
   void Open();
 
+  // What the window's closing keeps: the window stored as closed, value.zor written from the
+  // colour lists, the always-on-top choice. Touches no window, so it also serves when the display
+  // has gone.
+  void SaveForTheEnd();
+
  protected:
   void Design() override;
   void Form_Initialize() override;

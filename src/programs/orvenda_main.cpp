@@ -1,5 +1,4 @@
 #include "app/app.h"
-#include "forms/types.h"
 #include "mainwindow/main_window.h"
 #include "qtview/application.h"
 
@@ -9,9 +8,9 @@ int main(int argc, char** argv) {
   qtview::Application qt(argc, argv, orvenda::kProgramName);
   orvenda::App app(qt.desktop());
   // The session is ending: the main window closes as it does at a system shutdown.
-  qt.OnSessionEnd([&] { app.MainWindow().RequestClose(forms::vbAppWindows); });
-  // The X server has gone: the closing's save without the windows.
-  qt.OnLostDisplay([&] { app.MainWindow().SaveForTheEnd(); });
+  qt.OnSessionEnd([&] { app.MainWindow().CloseForTheSessionsEnd(); });
+  // The X server has gone: what that closing writes, without the windows.
+  qt.OnLostDisplay([&] { app.MainWindow().SaveForTheLostDisplay(); });
   app.Start();
   return qt.Exec(app);
 }

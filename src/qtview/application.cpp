@@ -7,6 +7,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
@@ -77,17 +78,24 @@ constexpr const char* kChatter[] = {"PulseAudioService: pa_context_connect() fai
 
 QtMessageHandler g_platformHandler = nullptr;
 
-void FilterChatter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+}  // namespace
+
+// Every message of Qt and the platform passes here. Qt tells of a broken connection to the X
+// server just before it ends the process, on the program's thread: the moment to save while the
+// program and everything it uses still live.
+void Application::Message(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+  if (g_running && QThread::currentThread() == QCoreApplication::instance()->thread() &&
+      DisplayConnectionBroken())
+    DisplayLost();
   for (const char* chatter : kChatter)
     if (message.startsWith(QLatin1String(chatter))) return;
   if (g_platformHandler) g_platformHandler(type, context, message);
 }
 
-}  // namespace
-
 Application::Application(int& argc, char** argv, std::string programName) {
   PreferX11OnWayland(argc, argv);
-  g_platformHandler = qInstallMessageHandler(FilterChatter);
+  g_platformHandler = qInstallMessageHandler(Message);
   QApplication::setApplicationName(Q(programName));
   const std::string sessionManager = SessionClient::TakeManagerAddress();
   app_ = std::make_unique<QApplication>(argc, argv);
@@ -121,8 +129,7 @@ Application::Application(int& argc, char** argv, std::string programName) {
   session_ = std::make_unique<SessionClient>(sessionManager,
                                              QCoreApplication::applicationFilePath().toStdString(),
                                              [this] { SessionEnds(); });
-  static const bool watched = std::atexit(ProcessEnds) == 0;
-  (void)watched;
+  if (session_->Connected()) MarkSessionClient(session_->ClientId());
 }
 
 Application::~Application() {
@@ -197,9 +204,9 @@ int Application::Exec(forms::Program& program) {
   return code;
 }
 
-// The process ends while the event loop runs: Qt has called exit() (the X server has gone). The
-// program is still there, its windows beyond reach.
-void Application::ProcessEnds() {
+// The connection to the X server has broken under the running program, and Qt is about to end
+// the process: the program saves what its end saves, once, without a window.
+void Application::DisplayLost() {
   Application* running = std::exchange(g_running, nullptr);
   if (!running || !running->lostDisplay_) return;
   forms::Program* program = running->desktop_->program();

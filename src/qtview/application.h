@@ -2,8 +2,8 @@
 //
 //   qtview::Application qt(argc, argv, "Orvenda");
 //   orvenda::App app(qt.desktop());
-//   qt.OnSessionEnd([&] { app.MainWindow().RequestClose(forms::vbAppWindows); });
-//   qt.OnLostDisplay([&] { app.MainWindow().SaveForTheEnd(); });
+//   qt.OnSessionEnd([&] { app.MainWindow().CloseForTheSessionsEnd(); });
+//   qt.OnLostDisplay([&] { app.MainWindow().SaveForTheLostDisplay(); });
 //   app.Start();
 //   return qt.Exec(app);
 //
@@ -11,6 +11,7 @@
 // services, and the windows on screen.
 #pragma once
 
+#include <QtGlobal>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 
 class QAbstractNativeEventFilter;
 class QApplication;
+class QString;
 class QSocketNotifier;
 
 namespace orvenda::qtview {
@@ -40,18 +42,20 @@ class Application {
   QtDesktop& qtDesktop();
 
   // Called when the session ends, from the event loop, never from the signal handler: SIGTERM,
-  // SIGHUP or SIGINT, and on X11 the session manager's Die or a save that shuts the session down
-  // (a logout). Without a handler every loaded window is asked to close with the
-  // session's end as the reason. An end started so never waits for a person: the boxes and
-  // dialogs open then are closed with their Cancel answer, every box after it is answered at once
-  // (its text goes to standard error), the handler runs as soon as no other handler is running,
-  // and the program ends after it whatever it did.
+  // SIGHUP or SIGINT, and on X11 the session manager's Die (a logout; the save the manager asks
+  // for before it ends nothing, since the logout may still be cancelled). Without a handler every
+  // loaded window is asked to close with the session's end as the reason. An end started so never
+  // waits for a person: the boxes and dialogs open then are closed with their Cancel answer, every
+  // box after it is answered at once (its text goes to standard error), the handler runs as soon as
+  // no other handler is running, and the program ends after it whatever it did.
   void OnSessionEnd(std::function<void()> handler);
 
-  // Called when the process is made to end under the running program: Qt ends it when the
-  // connection to the X server breaks (the server has gone). No window can be shown or closed
-  // any more, so the handler does only what needs no display (writing files, telling other
-  // programs); a message box it opens is written to standard error and answered at once.
+  // Called when the connection to the X server has broken (the server has gone) under the
+  // running program, just before Qt ends the process (with exit status 1): Qt tells of the broken
+  // connection first, and the handler runs then, on the program's thread, while everything of the
+  // program still lives. No window can be shown or closed any more, so the handler does only
+  // what needs no display (writing files, telling other programs); a message box it opens is
+  // written to standard error and answered at once. A process ended any other way runs nothing.
   void OnLostDisplay(std::function<void()> handler);
 
   // Runs the event loop until the program has ended (End, or its last window unloaded);
@@ -62,7 +66,8 @@ class Application {
   void SignalArrived();
   void SessionEnds();
   void EndSession();
-  static void ProcessEnds();
+  static void Message(QtMsgType type, const QMessageLogContext& context, const QString& message);
+  static void DisplayLost();
 
   std::unique_ptr<QApplication> app_;
   std::unique_ptr<QAbstractNativeEventFilter> closeRequests_;

@@ -64,12 +64,11 @@ SessionClient::SessionClient(const std::string& address, const std::string& prog
   IceSetErrorHandler(KeepGoingOnIceError);
   SmcSetErrorHandler(KeepGoingOnSmError);
 
-  // A save is answered at once, whatever its kind: the programs keep nothing for a session.
+  // A save is answered at once, whatever its kind, and ends nothing: the programs keep nothing
+  // for a session, and a logout may still be cancelled after it (ShutdownCancelled). Only Die
+  // ends the session for the program.
   struct Callbacks {
-    static void Save(SmcConn c, SmPointer data, int, Bool shutdown, int, Bool) {
-      SmcSaveYourselfDone(c, True);
-      if (shutdown) Of(data).Ends();
-    }
+    static void Save(SmcConn c, SmPointer, int, Bool, int, Bool) { SmcSaveYourselfDone(c, True); }
     static void Die(SmcConn, SmPointer data) { Of(data).Ends(); }
     static void Nothing(SmcConn, SmPointer) {}
   };
@@ -85,6 +84,7 @@ SessionClient::SessionClient(const std::string& address, const std::string& prog
   char error[256] = "";
   SmcConn connection = SmcOpenConnection(ids.data(), this, SmProtoMajor, SmProtoMinor, mask,
                                          &callbacks, nullptr, &clientId, sizeof error, error);
+  clientId_ = clientId ? clientId : "";
   std::free(clientId);
   if (!connection) {
     std::fprintf(stderr, "no session manager at %s: %s\n", address.c_str(), error);

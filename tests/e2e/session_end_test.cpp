@@ -1,7 +1,8 @@
 // The end of the session as a Linux desktop brings it: a logout through the X session manager
-// (XSMP: a save that shuts the session down, then Die, or Die alone), the manager going away, and
-// the X server going away. The real programs on Xvfb with openbox, in every state a person may
-// leave them in, against a small session manager of the tests' own (test_session_manager.cpp).
+// (XSMP: a save that shuts the session down, then Die, or Die alone), a logout that is cancelled
+// after the save, the manager going away, a signal, and the X server going away. The real programs
+// on Xvfb with openbox, in every state a person may leave them in, against a small session manager
+// of the tests' own (test_session_manager.cpp).
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <regex>
@@ -122,11 +124,19 @@ constexpr const char* kAbout = "关于Orvenda";
 constexpr const char* kCountdowns = "Orvenda--倒计时设置";
 constexpr const char* kFileDialog = "打开";
 // critical.bin's items: running, the week-overflow rule and the six re-arm flags, modify mode,
-// the mini window's own colours and picture, mini mode active.
+// the mini window's own colours and picture, mini mode active, the mini settings open.
 constexpr int kRunning = 6, kOverflow = 10, kLastArmed = 16, kModifyMode = 18, kMiniPicture = 24,
-              kMiniDefaultColours = 25, kMiniActive = 30;
+              kMiniDefaultColours = 25, kMiniActive = 30, kMiniSettingsOpen = 31;
 constexpr const char* kStoreFiles[] = {"class1.dat", "critical.bin", "12text.dll", "class2.dat",
                                        "zordz1.dat", "zordz2.dat",   "zorsz1.dat", "zorsz2.dat"};
+// Every file the main program writes: the store, the mini window's colours, the menus' names.
+constexpr const char* kWrittenFiles[] = {"class1.dat", "critical.bin", "12text.dll", "class2.dat",
+                                         "zordz1.dat", "zordz2.dat",   "zorsz1.dat", "zorsz2.dat",
+                                         "value.zor",  "menu.dll"};
+// value.zor as the runs start it: every component 100, and a line of the person's own after the
+// twelve. Its line 3 is the red of the mini window's background, the colour the mini settings
+// first show; one step of the red scroll bar's right arrow makes it 101.
+constexpr int kBackgroundRedLine = 3;
 
 // Whether a process has ended (gone, or a zombie nobody has reaped yet).
 bool Ended(pid_t pid) {
@@ -136,6 +146,19 @@ bool Ended(pid_t pid) {
   const size_t close = line.rfind(')');
   return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
 }
+
+// Where the person left the main program when the session ends.
+enum class State {
+  MainWindow,
+  MiniMode,
+  MiniSettingsColour,  // the mini settings open, the background's red one step up
+  UninstallQuestion,   // a Yes/No box
+  ReadOnlyWarning,     // an OK/Cancel box
+  CourseEditor,
+  AboutBox,
+  CountdownSettings,
+  FileDialog,  // the mini settings' picture dialog
+};
 
 class SessionEndRun : public WindowManagerFolderRun {
  protected:
@@ -191,37 +214,21 @@ class SessionEndRun : public WindowManagerFolderRun {
     EXPECT_EQ(Flag(kRunning), "0");
     for (int item = kOverflow; item <= kLastArmed; ++item) EXPECT_EQ(Flag(item), "1") << item;
     EXPECT_EQ(Flag(kMiniActive), "0");
+    EXPECT_EQ(Flag(kMiniSettingsOpen), "0");
     EXPECT_EQ(StoreFilesNotRewritten(), std::vector<std::string>{});
   }
 
-  SessionManager manager;
-};
-
-// ---------------------------------------------------------------- a logout in every state
-
-// Where the person left the main program when the session ends.
-enum class State {
-  MainWindow,
-  MiniMode,
-  UninstallQuestion,  // a Yes/No box
-  ReadOnlyWarning,    // an OK/Cancel box
-  CourseEditor,
-  AboutBox,
-  CountdownSettings,
-  FileDialog,  // the mini settings' picture dialog
-};
-
-enum class Ending { Logout, DieOnly };
-
-struct LogoutCase {
-  const char* name;
-  State state;
-  Ending ending;
-};
-void PrintTo(const LogoutCase& c, std::ostream* os) { *os << c.name; }
-
-class LogoutRun : public SessionEndRun, public ::testing::WithParamInterface<LogoutCase> {
- protected:
+  // The settings a state needs, before the program starts.
+  void Prepare(State state) {
+    SetItem("critical.bin", kModifyMode, state == State::ReadOnlyWarning ? "0" : "1");
+    // Own colours; with a picture, the picture button of the mini settings is enabled, without
+    // one the background's colour can be changed.
+    SetItem("critical.bin", kMiniDefaultColours, "0");
+    SetItem("critical.bin", kMiniPicture, state == State::MiniSettingsColour ? "0" : "1");
+    std::vector<std::string> colours(12, "100");
+    colours.push_back("我的颜色");
+    desktop::WriteLineList(folder.File("\\value.zor"), colours);
+  }
   // Brings the main program, started with its main window focused, into the state.
   void Enter(State state, Window main) {
     const auto fromMenu = [&](int row, const char* title) {
@@ -232,6 +239,14 @@ class LogoutRun : public SessionEndRun, public ::testing::WithParamInterface<Log
         ASSERT_NE(desktop->WaitForFocused(title), 0u) << Errors();
       }
     };
+    const auto miniSettings = [&] {
+      fromMenu(6, nullptr);
+      const Window mini = desktop->WaitFor(kMini);
+      EXPECT_NE(mini, 0u) << Errors();
+      const Window settings = mini ? OpenMiniSettings(mini) : 0;
+      EXPECT_NE(settings, 0u) << Errors();
+      return settings;
+    };
     switch (state) {
       case State::MainWindow:
         break;
@@ -239,6 +254,13 @@ class LogoutRun : public SessionEndRun, public ::testing::WithParamInterface<Log
         fromMenu(6, nullptr);
         ASSERT_NE(desktop->WaitFor(kMini), 0u) << Errors();
         break;
+      case State::MiniSettingsColour: {
+        const Window settings = miniSettings();
+        ASSERT_NE(settings, 0u);
+        // The right arrow of the red scroll bar, in the colour frame.
+        ASSERT_TRUE(ClickIn(settings, Px(240 + 1200 + 2655) - 6, Px(240 + 1200) + 8));
+        break;
+      }
       case State::UninstallQuestion:
         fromMenu(11, nullptr);
         ASSERT_NE(WaitForBox({main}), 0u) << "no box\n" << Errors();
@@ -257,11 +279,8 @@ class LogoutRun : public SessionEndRun, public ::testing::WithParamInterface<Log
         fromMenu(3, kCountdowns);
         break;
       case State::FileDialog: {
-        fromMenu(6, nullptr);
-        const Window mini = desktop->WaitFor(kMini);
-        ASSERT_NE(mini, 0u) << Errors();
-        const Window settings = OpenMiniSettings(mini);
-        ASSERT_NE(settings, 0u) << Errors();
+        const Window settings = miniSettings();
+        ASSERT_NE(settings, 0u);
         // The picture button, in the colour frame.
         ASSERT_TRUE(ClickIn(settings, Px(240 + 3480) + 12, Px(240 + 2280) + 12));
         ASSERT_NE(desktop->WaitForFocused(kFileDialog), 0u) << Errors();
@@ -269,20 +288,37 @@ class LogoutRun : public SessionEndRun, public ::testing::WithParamInterface<Log
       }
     }
   }
+  // What the state leaves in value.zor at the end: the colour changed in the mini settings.
+  std::string BackgroundRedAtTheEnd(State state) {
+    return state == State::MiniSettingsColour ? "101" : "100";
+  }
+
+  SessionManager manager;
 };
+
+// ---------------------------------------------------------------- a logout in every state
+
+enum class Ending { Logout, DieOnly, CancelledThenDie };
+
+struct LogoutCase {
+  const char* name;
+  State state;
+  Ending ending;
+};
+void PrintTo(const LogoutCase& c, std::ostream* os) { *os << c.name; }
+
+class LogoutRun : public SessionEndRun, public ::testing::WithParamInterface<LogoutCase> {};
 
 TEST_P(LogoutRun, EveryProgramEndsWithTheExitsSave) {
   const LogoutCase& c = GetParam();
-  SetItem("critical.bin", kModifyMode, c.state == State::ReadOnlyWarning ? "0" : "1");
-  SetItem("critical.bin", kMiniDefaultColours, "0");  // own colours with a picture: the picture
-  SetItem("critical.bin", kMiniPicture, "1");         // button of the mini settings is enabled
+  Prepare(c.state);
   RealProgram& orvenda = StartInSession();
   const Window main = desktop->WaitForFocused(kMain);
   ASSERT_NE(main, 0u) << Errors();
   // The companions, each of them in the session too.
-  StartInSession("Velmora.exe");
+  RealProgram& velmora = StartInSession("Velmora.exe");
   ASSERT_NE(desktop->WaitForFocused(kVelmora), 0u) << Errors();
-  StartInSession("Tindrel.exe");
+  RealProgram& tindrel = StartInSession("Tindrel.exe");
   ASSERT_NE(desktop->WaitForFocused(kTindrel), 0u) << Errors();
   ASSERT_TRUE(ClickIn(main, 200, Px(6960) + 8));  // the status line: the main window is active
   ASSERT_TRUE(desktop->WaitFocused(main));
@@ -292,12 +328,27 @@ TEST_P(LogoutRun, EveryProgramEndsWithTheExitsSave) {
   ASSERT_EQ(Flag(kRunning), "1");
   AgeStoreFiles();
 
+  if (c.ending == Ending::CancelledThenDie) {
+    manager.Send("cancel");
+    ASSERT_TRUE(WaitUntil([&] { return manager.Has("cancelled"); })) << manager.Transcript();
+    // The session goes on: every program still runs, in the session, as it was left.
+    for (RealProgram* p : {&orvenda, &velmora, &tindrel}) EXPECT_TRUE(p->Running()) << p->Name();
+    EXPECT_TRUE(manager.Clients("closed").empty()) << manager.Transcript();
+    EXPECT_EQ(Flag(kRunning), "1");
+    // Each still shows its windows and answers: the window manager's ping comes back.
+    for (RealProgram* p : {&orvenda, &velmora, &tindrel}) {
+      const Window w = desktop->FirstOf(p->Pid());
+      EXPECT_NE(w, 0u) << p->Name();
+      EXPECT_TRUE(w && desktop->Ping(w)) << p->Name();
+    }
+  }
   manager.Send(c.ending == Ending::Logout ? "logout" : "die");
 
   ASSERT_TRUE(orvenda.WaitExit(20s)) << "the logout waits for Orvenda\n"
                                      << manager.Transcript() << Errors();
   EXPECT_EQ(orvenda.Ending(), "exit 0") << Errors();
   ExpectTheExitsSave();
+  EXPECT_EQ(Items("value.zor")[kBackgroundRedLine], BackgroundRedAtTheEnd(c.state));
   // Each companion ends too, and every client has left the session.
   EXPECT_TRUE(WaitUntil([&] { return manager.Clients("closed").size() == 3; }))
       << manager.Transcript();
@@ -306,8 +357,10 @@ TEST_P(LogoutRun, EveryProgramEndsWithTheExitsSave) {
   for (pid_t pid : pids) EXPECT_TRUE(WaitUntil([&] { return Ended(pid); })) << pid;
   // Nobody was asked anything, and each save was answered as done.
   EXPECT_TRUE(manager.Clients("interact-request").empty()) << manager.Transcript();
-  if (c.ending == Ending::Logout) {
+  if (c.ending != Ending::DieOnly) {
     EXPECT_EQ(manager.Clients("save-done 1").size(), 3u) << manager.Transcript();
+  }
+  if (c.ending == Ending::Logout) {
     EXPECT_TRUE(manager.Has("die-sent")) << manager.Transcript();
   }
 }
@@ -316,6 +369,7 @@ std::vector<LogoutCase> LogoutCases() {
   const std::pair<const char*, State> states[] = {
       {"MainWindow", State::MainWindow},
       {"MiniMode", State::MiniMode},
+      {"MiniSettingsColour", State::MiniSettingsColour},
       {"UninstallQuestion", State::UninstallQuestion},
       {"ReadOnlyWarning", State::ReadOnlyWarning},
       {"CourseEditor", State::CourseEditor},
@@ -323,12 +377,15 @@ std::vector<LogoutCase> LogoutCases() {
       {"CountdownSettings", State::CountdownSettings},
       {"FileDialog", State::FileDialog},
   };
+  const std::pair<const char*, Ending> endings[] = {{"Logout", Ending::Logout},
+                                                    {"DieOnly", Ending::DieOnly},
+                                                    {"CancelledThenDie", Ending::CancelledThenDie}};
   static std::vector<std::string> names;
   std::vector<LogoutCase> cases;
-  names.reserve(std::size(states) * 2);
+  names.reserve(std::size(states) * std::size(endings));
   for (const auto& [name, state] : states)
-    for (Ending ending : {Ending::Logout, Ending::DieOnly}) {
-      names.push_back(std::string(name) + (ending == Ending::Logout ? "Logout" : "DieOnly"));
+    for (const auto& [how, ending] : endings) {
+      names.push_back(std::string(name) + how);
       cases.push_back({names.back().c_str(), state, ending});
     }
   return cases;
@@ -340,7 +397,8 @@ INSTANTIATE_TEST_SUITE_P(States, LogoutRun, ::testing::ValuesIn(LogoutCases()),
 // ---------------------------------------------------------------- the session's other turns
 
 // Velmora and Tindrel started from the main menu belong to the session of the program that
-// started them, and end with it.
+// started them, and end with it. The windows of each program name its own client of the session,
+// as the window manager and the session manager find them.
 TEST_F(SessionEndRun, CompanionsStartedFromTheMenuEndWithTheSession) {
   RealProgram& orvenda = StartInSession();
   const Window main = desktop->WaitForFocused(kMain);
@@ -354,6 +412,17 @@ TEST_F(SessionEndRun, CompanionsStartedFromTheMenuEndWithTheSession) {
     ASSERT_NE(desktop->WaitForFocused(title), 0u) << Errors();
   }
   ASSERT_TRUE(InSession({"Orvenda.exe", "Velmora.exe", "Tindrel.exe"})) << manager.Transcript();
+  std::set<std::string> registered, named;
+  const std::regex pattern("client [0-9]+ registered (.+)");
+  std::smatch m;
+  for (const std::string& line : manager.Lines())
+    if (std::regex_match(line, m, pattern)) registered.insert(m[1]);
+  for (const char* title : {kMain, kVelmora, kTindrel}) {
+    const std::string id = desktop->SessionClientId(desktop->Find(title));
+    EXPECT_EQ(registered.count(id), 1u) << title << ": \"" << id << "\"\n" << manager.Transcript();
+    named.insert(id);
+  }
+  EXPECT_EQ(named.size(), 3u);
 
   manager.Send("logout");
 
@@ -381,70 +450,128 @@ TEST_F(SessionEndRun, ACheckpointIsAnsweredAndTheProgramGoesOn) {
   EXPECT_NE(desktop->Find(kMain), 0u);
 }
 
-// A manager that goes away ends no program: it goes on outside the session, and its own end
-// later saves as always.
-TEST_F(SessionEndRun, TheManagerGoingAwayEndsNoProgram) {
+// A manager that goes away ends no program, also when it goes right after it asked for the
+// shutdown's save (the answer meets a closed connection, and no Die ever comes): the program goes
+// on outside the session, and its own end later saves as always.
+struct GoneManagerCase {
+  const char* name;
+  const char* command;
+};
+void PrintTo(const GoneManagerCase& c, std::ostream* os) { *os << c.name; }
+
+class GoneManager : public SessionEndRun, public ::testing::WithParamInterface<GoneManagerCase> {};
+
+TEST_P(GoneManager, EndsNoProgram) {
   RealProgram& orvenda = StartInSession();
   const Window main = desktop->WaitForFocused(kMain);
   ASSERT_NE(main, 0u) << Errors();
   ASSERT_TRUE(InSession({"Orvenda.exe"})) << manager.Transcript();
 
-  manager.Send("exit");
+  manager.Send(GetParam().command);
   ASSERT_TRUE(orvenda.WaitFor("the session manager's connection broke", 20s)) << Errors();
   EXPECT_TRUE(orvenda.Running()) << orvenda.Ending() << Errors();
   EXPECT_EQ(Flag(kRunning), "1");
   // It still answers the person: the main menu opens.
   EXPECT_NE(OpenMainMenu(main), 0u) << Errors();
 
-  orvenda.Signal(SIGTERM);
-  ASSERT_TRUE(orvenda.WaitExit(20s)) << Errors();
-  EXPECT_EQ(orvenda.Ending(), "exit 0") << Errors();
-  EXPECT_EQ(Flag(kRunning), "0");
-}
-
-// A manager that asks for the shutdown's save and is gone before the answer reaches it: the
-// answer meets a closed connection, and the program still ends with its save.
-TEST_F(SessionEndRun, AnAnswerToAManagerThatHasGoneStillEndsWithTheSave) {
-  RealProgram& orvenda = StartInSession();
-  ASSERT_NE(desktop->WaitForFocused(kMain), 0u) << Errors();
-  ASSERT_TRUE(InSession({"Orvenda.exe"})) << manager.Transcript();
   AgeStoreFiles();
-
-  manager.Send("ask-and-go");
-
+  orvenda.Signal(SIGTERM);
   ASSERT_TRUE(orvenda.WaitExit(20s)) << Errors();
   EXPECT_EQ(orvenda.Ending(), "exit 0") << Errors();
   ExpectTheExitsSave();
 }
 
+INSTANTIATE_TEST_SUITE_P(Ways, GoneManager,
+                         ::testing::Values(GoneManagerCase{"AtOnce", "exit"},
+                                           GoneManagerCase{"AfterAskingForTheSave", "ask-and-go"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------- the X server going away
 
-// The display ends under the program (the X server is gone): no window can close any more, but
-// the store is written as the end of the program writes it.
-TEST_F(ProgramFolderRun, TheXServerGoingAwayStillSavesTheStore) {
-  if (!std::filesystem::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "no Xvfb";
-  SetItem("critical.bin", kOverflow, "0");
-  SetItem("critical.bin", kMiniActive, "1");
-  auto display = std::make_unique<VirtualDisplay>(NumberedFile(Runtime(), "xvfb.log"));
-  ASSERT_FALSE(display->Display().empty()) << display->Problem();
-  RealProgram orvenda(folder.File("\\Orvenda.exe"),
-                      ProgramEnvironment(Runtime(), "2026-09-07 08:00:00",
-                                         {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display->Display()}),
-                      NumberedFile(Runtime(), "orvenda.err"));
-  WindowProbe probe(Runtime(), folder.Path());
-  ASSERT_TRUE(WaitUntil([&] { return probe.Routed(); })) << orvenda.Errors();
-  ASSERT_EQ(Items("critical.bin")[kRunning], "1");
+// The X server goes away under the main program: no window can close any more, and Qt ends the
+// process with status 1, but every file is written byte for byte as the end by a signal writes it
+// from the same state. Chinese text stands wherever a person's own text goes in each file, so that
+// every file's bytes show what the end wrote.
+struct LostDisplayCase {
+  const char* name;
+  State state;
+};
+void PrintTo(const LostDisplayCase& c, std::ostream* os) { *os << c.name; }
 
-  display.reset();
+class TheXServerGoingAway : public SessionEndRun,
+                            public ::testing::WithParamInterface<LostDisplayCase> {
+ protected:
+  void PutChineseInEveryFile() {
+    SetItem("class1.dat", 0, "最需数学");
+    SetItem("class2.dat", 0, "语文（实验楼）");
+    SetItem("12text.dll", 44, "我的课程表");  // the timetable's name
+    SetItem("12text.dll", 45, "磁盘空间：充足");
+    SetItem("12text.dll", 46, "内存：够用");
+    SetItem("critical.bin", 37, "备注：第一学期");  // past the flags
+    for (const char* weeks : {"zordz1.dat", "zordz2.dat", "zorsz1.dat", "zorsz2.dat"})
+      SetItem(weeks, 35, "第十八周");
+  }
+  std::map<std::string, std::string> WrittenFiles() {
+    std::map<std::string, std::string> files;
+    for (const char* file : kWrittenFiles)
+      files[file] = ReadAll(folder.File(std::string("\\") + file));
+    return files;
+  }
+  void PutBack(const std::map<std::string, std::string>& files) {
+    for (const auto& [file, bytes] : files) WriteAll(folder.File("\\" + file), bytes);
+  }
+  // Starts the main program and brings it into the state; its main window, or 0.
+  RealProgram* StartIn(State state) {
+    RealProgram& orvenda = Start();
+    const Window main = desktop->WaitForFocused(kMain);
+    EXPECT_NE(main, 0u) << Errors();
+    if (!main) return nullptr;
+    Enter(state, main);
+    return HasFatalFailure() ? nullptr : &orvenda;
+  }
+};
 
-  ASSERT_TRUE(orvenda.WaitExit(20s)) << orvenda.Errors();
-  EXPECT_NE(orvenda.Errors().find("The X11 connection broke"), std::string::npos)
-      << orvenda.Errors();
-  const auto flags = Items("critical.bin");
-  EXPECT_EQ(flags[kRunning], "0");
-  EXPECT_EQ(flags[kOverflow], "1");
-  EXPECT_EQ(flags[kMiniActive], "0");
+TEST_P(TheXServerGoingAway, WritesEveryFileAsTheEndByASignal) {
+  const State state = GetParam().state;
+  Prepare(state);
+  PutChineseInEveryFile();
+  const auto before = WrittenFiles();
+
+  RealProgram* bySignal = StartIn(state);
+  ASSERT_NE(bySignal, nullptr);
+  bySignal->Signal(SIGTERM);
+  ASSERT_TRUE(bySignal->WaitExit(20s)) << Errors();
+  EXPECT_EQ(bySignal->Ending(), "exit 0") << Errors();
+  const auto expected = WrittenFiles();
+  // The signal's end wrote the end's flags and kept every text.
+  EXPECT_EQ(Flag(kRunning), "0");
+  EXPECT_EQ(Flag(kMiniSettingsOpen), "0");
+  EXPECT_EQ(Items("value.zor")[kBackgroundRedLine], BackgroundRedAtTheEnd(state));
+  EXPECT_EQ(Items("class1.dat")[0], "最需数学");
+  EXPECT_EQ(Items("12text.dll")[45], "磁盘空间：充足");
+
+  // The same start, the same state, on a desktop whose X server then goes away.
+  PutBack(before);
+  NewDesktop();
+  RealProgram* byLoss = StartIn(state);
+  ASSERT_NE(byLoss, nullptr);
+  desktop->EndServer();
+
+  ASSERT_TRUE(byLoss->WaitExit(20s)) << Errors();
+  EXPECT_EQ(byLoss->Ending(), "exit 1") << Errors();
+  EXPECT_NE(byLoss->Errors().find("The X11 connection broke"), std::string::npos) << Errors();
+  const auto written = WrittenFiles();
+  for (const char* file : kWrittenFiles)
+    EXPECT_EQ(written.at(file), expected.at(file)) << file << " differs from the signal's end";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    States, TheXServerGoingAway,
+    ::testing::Values(LostDisplayCase{"MainWindow", State::MainWindow},
+                      LostDisplayCase{"MiniSettingsColour", State::MiniSettingsColour},
+                      LostDisplayCase{"ReadOnlyWarning", State::ReadOnlyWarning},
+                      LostDisplayCase{"CourseEditor", State::CourseEditor}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orvenda::test

@@ -4,17 +4,22 @@
 //
 // It writes:
 //   address <the SESSION_MANAGER value of its clients>
-//   client <n> registered
+//   client <n> registered <its client id>
 //   client <n> program <SmProgram>            ("pid <SmProcessID>", "restart-style <hint>" too)
 //   client <n> save-done <0|1>                (SaveYourselfDone and its success)
 //   client <n> interact-request               (a client asked to talk to the person)
 //   client <n> closed                         (CloseConnection, or the connection broke)
 //   saved                                     (every client of a logout or checkpoint answered)
 //   die-sent
+//   cancelled                                 (ShutdownCancelled sent to every client)
+//   refused <peer>                            (a connection from anywhere but this machine's
+//                                              local socket)
 //
 // Commands:
 //   logout       SaveYourself (both, shutdown, any interaction) to every client; once all of them
 //                have answered (or gone), Die to every client, as a logout does
+//   cancel       the same save, but once all have answered the logout is cancelled, as when a
+//                client's person said no: ShutdownCancelled to every client, and no Die
 //   die          Die to every client, without a save before
 //   checkpoint   SaveYourself (local, no shutdown, no interaction) to every client, then
 //                SaveComplete once all have answered
@@ -36,6 +41,10 @@
 #include <string>
 #include <vector>
 
+// libICE's own switch for a transport it is not to listen on (the session managers of the
+// desktops turn off TCP with it); the library exports it without declaring it.
+extern "C" int _IceTransNoListen(const char* protocol);
+
 namespace {
 
 struct Client {
@@ -50,7 +59,7 @@ std::vector<std::unique_ptr<Client>> g_clients;
 // ICE connections accepted but not yet carrying a session client.
 std::vector<IceConn> g_pending;
 int g_next = 0;
-enum class Phase { Idle, Logout, Checkpoint } g_phase = Phase::Idle;
+enum class Phase { Idle, Logout, CancelledLogout, Checkpoint } g_phase = Phase::Idle;
 
 void Say(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -88,6 +97,10 @@ void CheckSaveDone() {
   g_phase = Phase::Idle;
   if (phase == Phase::Logout) {
     SendDie();
+  } else if (phase == Phase::CancelledLogout) {
+    for (auto& c : g_clients)
+      if (c->registered) SmsShutdownCancelled(c->sms);
+    Say("cancelled");
   } else {
     for (auto& c : g_clients)
       if (c->registered) SmsSaveComplete(c->sms);
@@ -107,10 +120,10 @@ Status RegisterClient(SmsConn sms, SmPointer data, char* previousId) {
   char* id = SmsGenerateClientID(sms);
   if (!id) return 0;
   SmsRegisterClientReply(sms, id);
+  Say(Name(c) + " registered " + id);
   std::free(id);
   std::free(previousId);
   c.registered = true;
-  Say(Name(c) + " registered");
   return 1;
 }
 
@@ -186,8 +199,12 @@ Status NewClient(SmsConn sms, SmPointer, unsigned long* mask, SmsCallbacks* cb, 
   return 1;
 }
 
-// The test's own manager, reached only through its local socket, takes every client.
-Bool Anyone(char*) { return True; }
+// The manager listens on this machine's local socket only, and takes a client only from there.
+Bool Local(char* peer) {
+  if (peer && std::strncmp(peer, "local/", 6) == 0) return True;
+  Say(std::string("refused ") + (peer ? peer : "(unknown)"));
+  return False;
+}
 
 // A client's broken connection is told once IceProcessMessages returns; nothing to do here.
 void QuietIoError(IceConn) {}
@@ -195,6 +212,10 @@ void QuietIoError(IceConn) {}
 void Command(const std::string& line) {
   if (line == "logout") {
     g_phase = Phase::Logout;
+    SaveAll(SmSaveBoth, True, SmInteractStyleAny);
+    CheckSaveDone();
+  } else if (line == "cancel") {
+    g_phase = Phase::CancelledLogout;
     SaveAll(SmSaveBoth, True, SmInteractStyleAny);
     CheckSaveDone();
   } else if (line == "die") {
@@ -219,25 +240,30 @@ void Command(const std::string& line) {
 int main() {
   ::signal(SIGPIPE, SIG_IGN);
   char error[256] = "";
-  if (!SmsInitialize("orvenda-tests", "1.0", NewClient, nullptr, Anyone, sizeof error, error)) {
+  if (!SmsInitialize("orvenda-tests", "1.0", NewClient, nullptr, Local, sizeof error, error)) {
     std::fprintf(stderr, "SmsInitialize: %s\n", error);
     return 1;
   }
   IceSetIOErrorHandler(QuietIoError);
+  // No network transport: only the local socket listens.
+  _IceTransNoListen("tcp");
   int count = 0;
   IceListenObj* listeners = nullptr;
   if (!IceListenForConnections(&count, &listeners, sizeof error, error)) {
     std::fprintf(stderr, "IceListenForConnections: %s\n", error);
     return 1;
   }
-  // Only the local socket is offered to the clients.
   std::vector<IceListenObj> local;
   for (int i = 0; i < count; ++i) {
-    IceSetHostBasedAuthProc(listeners[i], Anyone);
+    IceSetHostBasedAuthProc(listeners[i], Local);
     char* id = IceGetListenConnectionString(listeners[i]);
-    if (std::strncmp(id, "local/", 6) == 0 || std::strncmp(id, "unix/", 5) == 0)
-      local.push_back(listeners[i]);
+    const bool isLocal = std::strncmp(id, "local/", 6) == 0 || std::strncmp(id, "unix/", 5) == 0;
     std::free(id);
+    if (!isLocal) {
+      std::fprintf(stderr, "a listener other than the local socket\n");
+      return 1;
+    }
+    local.push_back(listeners[i]);
   }
   if (local.empty()) {
     std::fprintf(stderr, "no local socket to listen on\n");

@@ -144,7 +144,24 @@ class WindowManagerDesktop {
     server_.reset();
   }
 
+  // The X server goes away under everything on it, the window manager with it. Nothing of the
+  // desktop can be asked any more: it is not Ready() afterwards.
+  void EndServer() {
+    if (pings_) XCloseDisplay(pings_);
+    if (x_) XCloseDisplay(x_);
+    pings_ = x_ = nullptr;
+    server_.reset();
+    problem_ = "the X server was ended";
+  }
+
   bool Ready() const { return problem_.empty(); }
+
+  // The session manager's id of the program whose window this is, as the window manager finds it:
+  // SM_CLIENT_ID of the window's client leader (WM_CLIENT_LEADER); empty when there is none.
+  std::string SessionClientId(Window w) {
+    const auto leader = Windows(w, "WM_CLIENT_LEADER");
+    return leader.empty() ? "" : Text(leader[0], "SM_CLIENT_ID", XA_STRING);
+  }
   const std::string& Problem() const { return problem_; }
   const std::string& DisplayName() const { return display_; }
 

@@ -39,6 +39,13 @@ class WindowManagerFolderRun : public ProgramFolderRun {
     if (IsSkipped()) return;
     for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/openbox"})
       if (!std::filesystem::exists(tool)) GTEST_SKIP() << "no " << tool;
+    NewDesktop();
+  }
+
+  // The desktop (X server and window manager) ends, and a new one takes its place; the programs
+  // started from here on run on the new one.
+  void NewDesktop() {
+    desktop.reset();
     desktop = std::make_unique<WindowManagerDesktop>(Runtime());
     ASSERT_TRUE(desktop->Ready()) << desktop->Problem();
     desktop->ReportPrograms([this] {

@@ -331,5 +331,41 @@ TEST_F(MiniSettings, OkAndTheCloseBoxWriteTheSameFileAndOkAlsoPlaysTheClick) {
   EXPECT_EQ(Flag(MiniSettingsOpen), "0");
 }
 
+// The end of the session while the settings are open: they close with their own closing step
+// before the main window's save (value.zor written, the window stored as closed), and when the
+// display has gone the same is written without a window closing.
+struct SessionEndCase {
+  const char* name;
+  bool displayLost;
+};
+void PrintTo(const SessionEndCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsAtTheSessionsEnd : public MiniSettings,
+                                 public ::testing::WithParamInterface<SessionEndCase> {};
+
+TEST_P(SettingsAtTheSessionsEnd, KeepTheColoursAndAreStoredAsClosed) {
+  OpenWith(kColours);
+  drive->Click("Form18.Check2");  // always on top, kept by the closing
+  drive->Scroll("Form18.HS2", 128);
+  ASSERT_EQ(Store().Flag(MiniSettingsOpen), "1");
+  if (GetParam().displayLost) {
+    Do([&] { app->MainWindow().SaveForTheLostDisplay(); });
+  } else {
+    Do([&] { app->MainWindow().CloseForTheSessionsEnd(); });
+    EXPECT_TRUE(app->Ended());
+  }
+  auto expected = kColours;
+  expected[7] = "128";  // the background's green
+  EXPECT_EQ(Colours(), expected);
+  EXPECT_EQ(FileItem("critical.bin", MiniSettingsOpen), "0");
+  EXPECT_EQ(FileItem("critical.bin", MiniAlwaysOnTop), "1");
+  EXPECT_EQ(FileItem("critical.bin", RunningFlag), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SettingsAtTheSessionsEnd,
+                         ::testing::Values(SessionEndCase{"ASignalOrALogout", false},
+                                           SessionEndCase{"TheDisplayGone", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace orvenda::test
