@@ -1,17 +1,21 @@
 // A real program of the program folder started as a child process for the end-to-end runs: its
 // environment, its standard error kept in a file, waiting for its end, waiting for a condition,
 // a probe that finds the programs' windows as they find each other, and the file helpers the runs
-// share.
+// share. Under the sanitizers, a report in a program's standard error fails the test.
 #pragma once
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -56,10 +60,14 @@ inline std::filesystem::path NumberedFile(const std::filesystem::path& folder,
   return folder / (stem + "-" + std::to_string(++count));
 }
 
+// The settings of the sanitizers, which the programs of a sanitized build take from the tests'
+// own environment.
+inline constexpr std::array kSanitizerSettings = {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"};
+
 // The environment a program of the folder runs in unattended on the offscreen platform (every
 // message box written to standard error and answered with its default), with its runtime folder
-// and the clock's start. Each change "NAME=value" adds or replaces a variable; "NAME" alone
-// removes it.
+// and the clock's start, and the sanitizers' settings of the tests. Each change "NAME=value" adds
+// or replaces a variable; "NAME" alone removes it.
 inline std::vector<std::string> ProgramEnvironment(const std::filesystem::path& runtime,
                                                    const std::string& clock = "2026-09-07 08:00:00",
                                                    const std::vector<std::string>& changes = {}) {
@@ -70,6 +78,8 @@ inline std::vector<std::string> ProgramEnvironment(const std::filesystem::path& 
                                   "XDG_CONFIG_HOME=" + (runtime / "config").string(),
                                   "XDG_RUNTIME_DIR=" + runtime.string(),
                                   "HOME=" + runtime.string()};
+  for (const char* name : kSanitizerSettings)
+    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
   for (const std::string& change : changes) {
     const std::string name = change.substr(0, change.find('='));
     std::erase_if(env, [&](const std::string& e) { return e.starts_with(name + "="); });
@@ -78,8 +88,21 @@ inline std::vector<std::string> ProgramEnvironment(const std::filesystem::path& 
   return env;
 }
 
+// The first line of a sanitizer's report in a program's standard error and all that follows it;
+// empty when there is none. Whatever status the program ended with, such a report is a fault.
+inline std::string SanitizerReport(const std::string& errors) {
+  constexpr const char* kReports[] = {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
+                                      "ERROR: UndefinedBehaviorSanitizer", "runtime error:"};
+  size_t first = std::string::npos;
+  for (const char* report : kReports) first = std::min(first, errors.find(report));
+  if (first == std::string::npos) return "";
+  const size_t line = errors.rfind('\n', first);
+  return errors.substr(line == std::string::npos ? 0 : line + 1);
+}
+
 // A started program: standard input and output are /dev/null, standard error goes to a file. It
-// is killed and reaped when the object goes, after `grace` to end on SIGTERM when one is given.
+// is killed and reaped when the object goes, after `grace` to end on SIGTERM when one is given;
+// then a sanitizer's report in its standard error fails the test.
 class RealProgram {
  public:
   RealProgram(const std::filesystem::path& exe, std::vector<std::string> env,
@@ -105,13 +128,15 @@ class RealProgram {
   RealProgram(const RealProgram&) = delete;
   RealProgram& operator=(const RealProgram&) = delete;
   ~RealProgram() {
-    if (exited_) return;
-    if (grace_.count() > 0) {
+    if (!exited_ && grace_.count() > 0) {
       Stop(grace_);
-      return;
+    } else if (!exited_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, &status_, 0);
+      exited_ = true;
     }
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
+    if (const std::string report = SanitizerReport(Errors()); !report.empty())
+      ADD_FAILURE() << Name() << " (" << Ending() << ") reported a fault:\n" << report;
   }
 
   bool Started() const { return pid_ > 0; }
