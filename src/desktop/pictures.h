@@ -1,5 +1,5 @@
-// Picture files: JPEG, GIF, ICO, CUR (and BMP, PNG) read whole and recognised by their headers.
-// A picture holds what its header says, never the file's bytes.
+// Picture files: JPEG, GIF, ICO, CUR (and BMP, PNG) recognised by their headers, read from their
+// head first. A picture holds what its header says, never the file's bytes.
 #pragma once
 
 #include <cstdint>
@@ -35,23 +35,25 @@ int64_t JpegCoefficientBytes(const std::vector<uint8_t>& bytes);
 
 // A picture's bytes recognised by their header, with its size in pixels; nullptr when the bytes
 // are no picture of a known kind, claim a size of 0 or beyond kMaxPictureSide, or are a picture
-// whose smallest decode would take more than kMaxDecodeBytes. The picture keeps none of the
-// bytes: a view reads the file again to decode it. `file` is the file the bytes were read from,
-// as it was then.
+// whose smallest decode would take more than kMaxDecodeBytes. An icon or a cursor is as large as
+// its first image's own header says (a PNG's, or a bitmap's), whatever its directory says. The
+// picture keeps none of the bytes: a view reads the file again to decode it. `file` is the file
+// the bytes were read from, as it was then.
 forms::PictureRef RecognisePicture(std::string path, const std::vector<uint8_t>& bytes,
                                    forms::FileStamp file = {});
 
 // The largest picture file read; a bigger one is refused like a file that is no picture.
 inline constexpr uintmax_t kMaxPictureBytes = uintmax_t{64} << 20;
 
-// The bytes of a picture file by its native path, and the file as it was read; false when it is
-// missing, unreadable, not a regular file (a folder, a device, a FIFO) or larger than
-// kMaxPictureBytes.
-bool ReadPictureBytes(const std::string& nativePath, std::vector<uint8_t>& bytes,
-                      forms::FileStamp& file);
+// The picture the file at a native path holds, told from the file's head: only as much of it is
+// read as its header needs (a JPEG's markers up to its first scan, an icon's directory and the
+// header of its first image), and the rest, into `bytes` when they are asked for, only once the
+// header has said that the file is a picture this program shows. nullptr when the file is
+// missing, unreadable, not a regular file (a folder, a device, a FIFO), larger than
+// kMaxPictureBytes or no picture; the picture keeps the path and the file as it was read.
+forms::PictureRef ReadPicture(const std::string& nativePath, std::vector<uint8_t>* bytes = nullptr);
 
-// Loads a picture file; nullptr when it is missing, unreadable, not a regular file, larger than
-// kMaxPictureBytes or not a picture.
+// Loads a picture file by its path as the programs write it, from its head (ReadPicture).
 forms::PictureRef ReadPictureFile(const std::string& pathText);
 
 // The picture file at a native path as it is now; nothing when it is missing or not a regular

@@ -187,15 +187,15 @@ DecodedPicture Read(const std::vector<uint8_t>& bytes, const char* format, bool 
   return d;
 }
 
-// Decodes the picture from its file as the file is now: read again, and recognised again, so
-// that a file changed since is decoded only if it is still a picture that may be decoded. The
-// bytes go as soon as they are decoded.
+// Decodes the picture from its file as the file is now: recognised again from its head, so that
+// a file changed since is read whole and decoded only if it is still a picture that may be
+// decoded. The bytes go as soon as they are decoded.
 DecodedPicture Decode(const forms::Picture& picture, forms::FileStamp& file,
                       const Request& request) {
   std::vector<uint8_t> bytes;
-  if (!desktop::ReadPictureBytes(picture.path, bytes, file)) return {};
-  const forms::PictureRef now = desktop::RecognisePicture(picture.path, bytes, file);
+  const forms::PictureRef now = desktop::ReadPicture(picture.path, &bytes);
   if (!now) return {};
+  file = now->file;
   // What the decoder holds besides the picture it puts out leaves that much less for the picture.
   const bool jpeg = now->kind == forms::Picture::Kind::Jpeg;
   const int64_t maxPixels =
