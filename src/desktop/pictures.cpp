@@ -312,11 +312,6 @@ std::optional<forms::FileStamp> PictureFileNow(const std::string& nativePath) {
   return StampOf(st);
 }
 
-bool PictureFileUnchanged(const forms::Picture& picture) {
-  const std::optional<forms::FileStamp> now = PictureFileNow(picture.path);
-  return now && *now == picture.file;
-}
-
 forms::PictureRef LoadPicture(forms::Program& program, const std::string& pathText) {
   forms::PictureRef p = program.LoadPicture(pathText);
   if (!p) throw PictureLoadError("cannot load the picture " + pathText);

@@ -60,10 +60,6 @@ forms::PictureRef ReadPictureFile(const std::string& pathText);
 // file.
 std::optional<forms::FileStamp> PictureFileNow(const std::string& nativePath);
 
-// Whether the file a picture was read from is still the file it was then: the same file, not
-// written since (its size and change time as they were).
-bool PictureFileUnchanged(const forms::Picture& picture);
-
 // A picture that could not be loaded: the handler that asked for it stops, nothing changed.
 struct PictureLoadError : std::runtime_error {
   using std::runtime_error::runtime_error;

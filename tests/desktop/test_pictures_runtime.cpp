@@ -16,6 +16,8 @@
 
 #include "desktop/pictures.h"
 #include "desktop/runtime.h"
+#include "forms/control.h"
+#include "forms/form.h"
 #include "headless/temp_folder.h"
 #include "headless/virtual_desktop.h"
 
@@ -442,7 +444,7 @@ class ScopedEnvironment {
 };
 
 // A picture file is read once and shared by whoever loads it, by path or by design; it is read
-// again when its file changes or once nothing holds it.
+// again when its file changes, in place, or once nothing holds it.
 TEST(Pictures, AProgramReadsAPictureFileOnceAndSharesIt) {
   headless::TempProgramFolder folder;
   std::filesystem::create_directories(folder.File("\\bg"));
@@ -462,39 +464,147 @@ TEST(Pictures, AProgramReadsAPictureFileOnceAndSharesIt) {
   EXPECT_EQ(desktop::LoadPicture(program, path), first);
   EXPECT_EQ(reads(), 1u);
 
-  // Written anew while held: the next load reads the new file; the old picture stays as it was.
+  // Written anew while held: the next load reads the new file into the picture held.
   WriteGif(folder.File("\\bg\\a.gif"), 80);
-  forms::PictureRef second = program.LoadPicture(path);
-  ASSERT_TRUE(second);
-  EXPECT_NE(second, first);
-  EXPECT_EQ(second->file.size, 80);
-  EXPECT_EQ(first->file.size, 64);
+  EXPECT_EQ(program.LoadPicture(path), first);
+  EXPECT_EQ(first->file.size, 80);
   EXPECT_EQ(reads(), 2u);
   // Replaced by another file of the same size.
   WriteGif(folder.File("\\bg\\b.gif"), 80);
   std::filesystem::rename(folder.File("\\bg\\b.gif"), folder.File("\\bg\\a.gif"));
-  forms::PictureRef third = program.LoadPicture(path);
-  EXPECT_NE(third, second);
+  EXPECT_EQ(program.LoadPicture(path), first);
   EXPECT_EQ(reads(), 3u);
-  // Removed: nothing is loaded, and the picture already held stays.
+  // Removed: nothing is loaded, and the picture held can no longer be read.
   std::filesystem::remove(folder.File("\\bg\\a.gif"));
   EXPECT_FALSE(program.LoadPicture(path));
-  EXPECT_EQ(third->file.size, 80);
+  EXPECT_FALSE(first->readable);
 
   // Once nothing holds it, a picture is read afresh.
   WriteGif(folder.File("\\bg\\a.gif"), 64);
-  std::weak_ptr<const forms::Picture> gone;
-  {
-    forms::PictureRef held = program.LoadPicture(path);
-    gone = held;
-  }
+  std::weak_ptr<const forms::Picture> gone = first;
   first.reset();
-  second.reset();
-  third.reset();
   EXPECT_TRUE(gone.expired());
   const size_t before = reads();
   EXPECT_TRUE(program.LoadPicture(path));
   EXPECT_EQ(reads(), before + 1);
+}
+
+// A window that shows one picture thrice: stretched over an image, at its own size in another
+// (of the size of the 40 by 30 pixels the picture has at first), and as the window's own picture.
+class PictureWindow : public forms::Form {
+ public:
+  PictureWindow(forms::Program& p, std::string picture)
+      : Form(p, "PictureWindow"), picture_(std::move(picture)) {}
+  forms::Image Stretched{*this, "Image1"};
+  forms::Image OwnSize{*this, "Image2"};
+
+ protected:
+  void Design() override {
+    DesignWindow({.caption = "pictures", .width = 6000, .height = 4500, .picture = picture_});
+    // clang-format off
+    Place(Stretched, {.left = 0, .top = 0, .width = 3000, .height = 3000, .picture = picture_, .stretch = true});
+    Place(OwnSize, {.left = 3000, .top = 0, .width = 600, .height = 450, .picture = picture_});
+    // clang-format on
+  }
+
+ private:
+  std::string picture_;
+};
+
+// A GIF of `width` by `height` pixels (its header, then zero bytes).
+void WriteGifOfSize(const std::filesystem::path& file, int width, int height) {
+  const char header[] = {'G',
+                         'I',
+                         'F',
+                         '8',
+                         '9',
+                         'a',
+                         static_cast<char>(width & 255),
+                         static_cast<char>(width >> 8),
+                         static_cast<char>(height & 255),
+                         static_cast<char>(height >> 8)};
+  std::ofstream(file, std::ios::binary | std::ios::trunc).write(header, sizeof header);
+  std::filesystem::resize_file(file, 64);
+}
+
+// Once a picture's file is written anew, the program reads it again: the picture every window and
+// control holds becomes what the file now holds, each that shows it is drawn again, and an image
+// that takes its picture's size takes the new one. A file that holds no picture leaves a picture
+// that cannot be read, at the size it had, until the file holds one again. A file seen written is
+// read again whatever its identity, size and change time say; a file left as it was is not.
+TEST(Pictures, APictureWrittenAnewIsReadAgainForEveryWindowThatShowsIt) {
+  headless::TempProgramFolder folder;
+  std::filesystem::create_directories(folder.File("\\bg"));
+  const std::filesystem::path file = folder.File("\\bg\\a.gif");
+  WriteGifOfSize(file, 40, 30);
+  WriteGifOfSize(folder.File("\\bg\\b.gif"), 10, 10);
+  headless::VirtualDesktop world;
+  headless::Session& desk = world.Attach("Orvenda", folder.Text());
+  forms::Program program("Orvenda", desk);
+  program.SetFolderText(desk.ProgramFolderText());
+  PictureWindow window(program, "\\bg\\a.gif");
+  window.Show();
+  const forms::PictureRef other = program.LoadPicture(folder.Text() + "\\bg\\b.gif");
+  const forms::PictureRef picture = window.Stretched.Picture();
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(window.OwnSize.Picture(), picture);
+  ASSERT_EQ(window.Picture(), picture);
+  ASSERT_EQ(window.OwnSize.Width(), forms::PixelsToTwips(40));
+  const auto reads = [&] { return world.EffectsOf("picture").size(); };
+
+  struct Drawn {
+    uint64_t stretched, ownSize, window;
+  };
+  const auto drawn = [&] {
+    return Drawn{window.Stretched.DrawnSerial(), window.OwnSize.DrawnSerial(),
+                 window.Peek().pictureReads};
+  };
+  const auto drawnAgain = [&](const Drawn& before) {
+    const Drawn now = drawn();
+    return now.stretched > before.stretched && now.ownSize > before.ownSize &&
+           now.window > before.window;
+  };
+
+  const struct {
+    const char* name;
+    std::function<void()> write;
+    bool readable;
+    int width, height;  // the picture's, and the own-size image's in pixels
+  } steps[] = {
+      {"a larger GIF", [&] { WriteGifOfSize(file, 80, 60); }, true, 80, 60},
+      {"no picture", [&] { std::ofstream(file, std::ios::trunc) << "no picture"; }, false, 80, 60},
+      {"a smaller GIF again", [&] { WriteGifOfSize(file, 20, 10); }, true, 20, 10},
+      {"removed", [&] { std::filesystem::remove(file); }, false, 20, 10},
+      {"written anew", [&] { WriteGifOfSize(file, 50, 50); }, true, 50, 50},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.write();
+    const Drawn before = drawn();
+    const uint64_t revision = picture->revision;
+    program.RereadPictureFiles();
+    EXPECT_GT(picture->revision, revision);
+    EXPECT_TRUE(drawnAgain(before)) << "every control and the window that show it";
+    EXPECT_EQ(picture->readable, step.readable);
+    EXPECT_EQ(picture->widthPx, step.width);
+    EXPECT_EQ(picture->heightPx, step.height);
+    EXPECT_EQ(window.OwnSize.Width(), forms::PixelsToTwips(step.width));
+    EXPECT_EQ(window.OwnSize.Height(), forms::PixelsToTwips(step.height));
+    EXPECT_EQ(window.Stretched.Width(), 3000) << "a stretched image keeps its size";
+    EXPECT_EQ(program.LoadPicture(folder.Text() + "\\bg\\a.gif") != nullptr, step.readable);
+  }
+  EXPECT_EQ(other->revision, 0u) << "a picture whose file was left as it was";
+
+  // Nothing changed: nothing is read again, nothing drawn again.
+  size_t before = reads();
+  Drawn drawnBefore = drawn();
+  program.RereadPictureFiles();
+  EXPECT_EQ(reads(), before);
+  EXPECT_EQ(drawn().stretched, drawnBefore.stretched);
+  // Seen written, though its stamp is as it was: read again.
+  program.RereadPictureFiles({picture->path});
+  EXPECT_EQ(reads(), before + 1);
+  EXPECT_TRUE(drawnAgain(drawnBefore));
 }
 
 class Runtime : public ::testing::Test {
