@@ -745,6 +745,65 @@ TEST_F(PictureCacheTest, AJpegTooLargeForTheSizeAskedIsDecodedSmallerAndDrawn) {
   ReleaseIdlePictures(0);
 }
 
+// The window's picture file written anew while the window shows it, however it is written: the
+// program notices it without anything being drawn, reads it again, and the window is drawn again
+// whole, all of it from the new file, or as a window whose picture cannot be read. A writer that
+// keeps the file open is waited for until it has been quiet a moment.
+TEST_F(ViewTest, AWindowIsDrawnAgainWholeOnceItsPictureFileIsWrittenAnew) {
+  const fs::path file = PictureFolder().Path() / "window.png";
+  const QByteArray larger = Encoded(TestImage(460, 340, 100), "PNG");
+  std::fstream heldOpen;
+  const struct {
+    const char* name;
+    std::function<void()> write;
+    bool readable;
+  } cases[] = {
+      {"copied over it",
+       [&] {
+         std::ofstream(file, std::ios::binary | std::ios::trunc)
+             .write(larger.constData(), larger.size());
+       },
+       true},
+      {"written by a writer that keeps it open",
+       [&] {
+         heldOpen.open(file, std::ios::binary | std::ios::in | std::ios::out);
+         heldOpen.write(larger.constData(), larger.size());
+         heldOpen.flush();
+       },
+       true},
+      {"replaced by another file renamed over it",
+       [&] {
+         const fs::path other = PictureFolder().Path() / "window.new";
+         std::ofstream(other, std::ios::binary).write(larger.constData(), larger.size());
+         fs::rename(other, file);
+       },
+       true},
+      {"written with what is no picture",
+       [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << "no picture"; }, false},
+  };
+  ShowA();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray bytes = Encoded(TestImage(400, 300), "PNG");
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.constData(), bytes.size());
+    const PictureRef picture = program->LoadPicture(file.string());
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(picture->readable);
+    program->Dispatch("A.Picture", [&] { program->A.Picture(picture); });
+    Settle();
+    const int paints = view->PaintCount();
+
+    c.write();
+    ASSERT_TRUE(RunUntil([&] {
+      return view->PaintCount() > paints && view->LastPaintRegion().contains(view->rect());
+    })) << "drawn again whole";
+    EXPECT_EQ(picture->readable, c.readable);
+    EXPECT_EQ(picture->widthPx, c.readable ? 460 : 400) << "one that cannot be read keeps its size";
+    program->Dispatch("A.Picture", [&] { program->A.Picture(nullptr); });
+    heldOpen.close();
+  }
+}
+
 // The window at rest: a label over the window's picture changes once a second, and the
 // picture is not decoded again for it. A photo larger than the window is decoded only in the
 // area the window shows, and the window drawn whole keeps no part of it.
