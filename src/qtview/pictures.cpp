@@ -69,8 +69,9 @@ constexpr size_t kMaxParts = 8;
 struct Cache {
   // Keyed by the model's picture, which every window and control showing it shares.
   std::map<const forms::Picture*, Decoded> entries;
-  QTimer* release = nullptr;          // gives back whole pictures; made with the first one
-  std::function<void()> fileChanged;  // see WhenPictureFilesChange
+  QTimer* release = nullptr;  // gives back whole pictures; made with the first one
+  // Those told of a picture file changed unseen, by owner (see WhenPictureFilesChange).
+  std::vector<std::pair<const void*, std::function<void()>>> fileChanged;
 };
 
 Cache& TheCache() {
@@ -81,7 +82,7 @@ Cache& TheCache() {
       delete TheCache().release;
       TheCache().release = nullptr;
       TheCache().entries.clear();
-      TheCache().fileChanged = nullptr;
+      TheCache().fileChanged.clear();
     });
     return true;
   }();
@@ -289,10 +290,11 @@ bool FileIs(const forms::Picture& picture, const forms::FileStamp& stamp) {
 // Tells the program when the picture's file is no longer the one the model read (or found
 // missing).
 void NoticeRewrite(const forms::Picture& picture) {
-  const std::function<void()>& fileChanged = TheCache().fileChanged;
-  if (fileChanged &&
-      !(desktop::PictureFileNow(picture.path).value_or(forms::FileStamp{}) == picture.file))
-    fileChanged();
+  const auto& told = TheCache().fileChanged;
+  if (told.empty() ||
+      desktop::PictureFileNow(picture.path).value_or(forms::FileStamp{}) == picture.file)
+    return;
+  for (const auto& [owner, call] : std::vector(told)) call();
 }
 
 // Decodes what is asked of the picture, as its file now is; a null pixmap when the file is no
@@ -525,8 +527,10 @@ void DrawPictureIn(QPainter& p, const QRect& target, const forms::PictureRef& pi
   p.drawPixmap(target.topLeft(), d->stretched);
 }
 
-void WhenPictureFilesChange(std::function<void()> call) {
-  TheCache().fileChanged = std::move(call);
+void WhenPictureFilesChange(const void* owner, std::function<void()> call) {
+  auto& told = TheCache().fileChanged;
+  std::erase_if(told, [&](const auto& entry) { return entry.first == owner; });
+  if (call) told.emplace_back(owner, std::move(call));
 }
 
 void ReleaseIdlePictures(int keepMs) {

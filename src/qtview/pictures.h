@@ -61,8 +61,8 @@ void ReleaseIdlePictures(int keepMs = kWholePictureKeepMs);
 // file other than the one the model read, written anew, replaced or removed without the program
 // having been told: the program should read its picture files again
 // (forms::Program::RereadPictureFiles). Until then the picture draws what is kept of it, or else
-// what its file now holds. Empty: nobody is told.
-void WhenPictureFilesChange(std::function<void()> call);
+// what its file now holds. One call for each `owner`; an empty call takes the owner's away.
+void WhenPictureFilesChange(const void* owner, std::function<void()> call);
 
 // What the cache holds of a picture, for tests.
 struct PictureCacheState {

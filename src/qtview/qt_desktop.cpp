@@ -119,12 +119,12 @@ QtDesktop::QtDesktop(std::string programName, std::string folderText,
   pictureWriterQuiet_.setInterval(kPictureWriterQuietMs);
   QObject::connect(&pictureWriterQuiet_, &QTimer::timeout, &context_,
                    [this] { RereadPicturesSoon(); });
-  WhenPictureFilesChange([this] { RereadPicturesSoon(); });
+  WhenPictureFilesChange(this, [this] { RereadPicturesSoon(); });
 }
 
 QtDesktop::~QtDesktop() {
   ended_ = true;
-  WhenPictureFilesChange(nullptr);
+  WhenPictureFilesChange(this, nullptr);
   pictureWriterQuiet_.stop();
   pictureNotifier_.reset();
   beat_.stop();
@@ -519,6 +519,12 @@ void QtDesktop::ReportHandlerError(forms::Program& program, const std::string& w
   std::fprintf(stderr, "%s: error in %s: %s\n", program.Name().c_str(), where.c_str(),
                line.c_str());
   std::fflush(stderr);
+}
+
+// The program object goes: nothing reaches it after, a sync or a reading of its pictures posted
+// before included.
+void QtDesktop::ProgramGone(forms::Program& program) {
+  if (program_ == &program) program_ = nullptr;
 }
 
 void QtDesktop::ProgramEnded(forms::Program&) {

@@ -69,6 +69,7 @@ class QtDesktop : public desktop::Desktop {
   void ReportHandlerError(forms::Program& program, const std::string& where,
                           const std::string& what) override;
   void ProgramEnded(forms::Program& program) override;
+  void ProgramGone(forms::Program& program) override;
 
   // desktop::Desktop
   desktop::Clock& clock() override { return clock_; }

@@ -493,9 +493,9 @@ TEST_F(PictureCacheTest, APictureDrawsAsItWasReadUntilTheProgramReadsItsFileAgai
   struct Told {
     int times = 0;
     Told() {
-      qtview::WhenPictureFilesChange([this] { ++times; });
+      qtview::WhenPictureFilesChange(this, [this] { ++times; });
     }
-    ~Told() { qtview::WhenPictureFilesChange(nullptr); }
+    ~Told() { qtview::WhenPictureFilesChange(this, nullptr); }
   } told;
   for (const bool removed : {false, true}) {
     SCOPED_TRACE(removed ? "removed" : "written anew");
