@@ -378,12 +378,7 @@ void QtDesktop::PictureFilesChanged() {
     pictureWriterQuiet_.start();  // again after each write
 }
 
-void QtDesktop::RereadPicturesSoon() {
-  if (rereadPosted_ || ended_) return;
-  rereadPosted_ = true;
-  QMetaObject::invokeMethod(
-      &context_, [this] { RereadPictures(); }, Qt::QueuedConnection);
-}
+void QtDesktop::RereadPicturesSoon() { PostOnce(rereadPosted_, &QtDesktop::RereadPictures); }
 
 void QtDesktop::RereadPictures() {
   rereadPosted_ = false;
@@ -479,11 +474,15 @@ void QtDesktop::FormChanged(forms::Form& form) {
   ScheduleSync();
 }
 
-void QtDesktop::ScheduleSync() {
-  if (syncPosted_ || ended_) return;
-  syncPosted_ = true;
+void QtDesktop::ScheduleSync() { PostOnce(syncPosted_, &QtDesktop::SyncNow); }
+
+// `call` once from the event loop, however often it is asked for before it runs; it clears
+// `posted` itself.
+void QtDesktop::PostOnce(bool& posted, void (QtDesktop::*call)()) {
+  if (posted || ended_) return;
+  posted = true;
   QMetaObject::invokeMethod(
-      &context_, [this] { SyncNow(); }, Qt::QueuedConnection);
+      &context_, [this, call] { (this->*call)(); }, Qt::QueuedConnection);
 }
 
 void QtDesktop::SyncNow() {

@@ -139,6 +139,7 @@ class QtDesktop : public desktop::Desktop {
   void BeatTick();
   void ScheduleBeat();
   void ScheduleSync();
+  void PostOnce(bool& posted, void (QtDesktop::*call)());
   FormView* MakeView(forms::Form& form);
   FormView* OwnerFor(const forms::Form& form) const;
   FormView* WindowOver(const FormView& disabled) const;

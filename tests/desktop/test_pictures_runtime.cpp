@@ -92,6 +92,18 @@ TEST(Pictures, RecognisedByTheirHeadersWithTheirSize) {
   EXPECT_FALSE(desktop::RecognisePicture("x.jpg", Bytes({})));
 }
 
+// The bytes are a picture of `width` by `height` pixels, or (a width of 0) no picture.
+void ExpectRecognised(const char* name, const std::vector<uint8_t>& bytes, int width, int height) {
+  const auto p = desktop::RecognisePicture("x", bytes);
+  if (width == 0) {
+    EXPECT_FALSE(p) << name;
+    return;
+  }
+  ASSERT_TRUE(p) << name;
+  EXPECT_EQ(p->widthPx, width) << name;
+  EXPECT_EQ(p->heightPx, height) << name;
+}
+
 // A BMP header (26 bytes) with the given width and height.
 std::vector<uint8_t> Bmp(int32_t width, int32_t height) {
   std::vector<uint8_t> b(26, 0);
@@ -139,16 +151,7 @@ TEST(Pictures, HeaderSizesOutOfRangeAreNoPicture) {
       {"png width with the top bit", Png(0x80000000u, 1), 0, 0},
       {"png all ones", Png(0xFFFFFFFFu, 0xFFFFFFFFu), 0, 0},
   };
-  for (const Case& c : cases) {
-    const auto p = desktop::RecognisePicture("x", c.bytes);
-    if (c.width == 0) {
-      EXPECT_FALSE(p) << c.name;
-      continue;
-    }
-    ASSERT_TRUE(p) << c.name;
-    EXPECT_EQ(p->widthPx, c.width) << c.name;
-    EXPECT_EQ(p->heightPx, c.height) << c.name;
-  }
+  for (const Case& c : cases) ExpectRecognised(c.name, c.bytes, c.width, c.height);
 }
 
 // The markers of a JPEG up to its first scan: SOI, a start of frame (`sof`) of the given size
@@ -283,16 +286,7 @@ TEST(Pictures, AnIconIsAsLargeAsItsFirstImageSays) {
       {"an image of no header it knows", Icon(1, 32, std::vector<uint8_t>(40, 7)), 0, 0},
       {"an image too short for a header", Icon(1, 32, Bytes({40, 0, 0, 0, 32})), 0, 0},
   };
-  for (const auto& c : cases) {
-    const auto p = desktop::RecognisePicture("x.ico", c.bytes);
-    if (c.width == 0) {
-      EXPECT_FALSE(p) << c.name;
-      continue;
-    }
-    ASSERT_TRUE(p) << c.name;
-    EXPECT_EQ(p->widthPx, c.width) << c.name;
-    EXPECT_EQ(p->heightPx, c.height) << c.name;
-  }
+  for (const auto& c : cases) ExpectRecognised(c.name, c.bytes, c.width, c.height);
 }
 
 // The bytes this process has read from files (and pipes) so far, this look at them included (a
