@@ -20,10 +20,11 @@ namespace orvenda::desktop {
 inline constexpr int kMaxPictureSide = 65535;
 
 // What decoding one picture may allocate: the picture it puts out, four bytes a pixel (eight for
-// a PNG of 16-bit colours), and what its decoder holds besides. A decode within it takes well
-// under a second. JPEG pictures can be decoded at an eighth of their width and height, any other
-// picture only whole: a picture that not even its smallest decode fits is no picture this
-// program shows, told from its header before anything of it is decoded.
+// a PNG of 16-bit colours), and what its decoder holds besides. It bounds memory, not time: a JPEG
+// decoded at an eighth of its size still reads every scan of its file. JPEG pictures can be
+// decoded at an eighth of their width and height, any other picture (an icon's or a cursor's
+// first image too) only whole: a picture that not even its smallest decode fits is no picture
+// this program shows, told from its header before anything of it is decoded.
 inline constexpr int64_t kMaxDecodeBytes = int64_t{64} << 20;
 
 // The bytes a JPEG decoder holds for the coefficients of the whole picture while decoding these
