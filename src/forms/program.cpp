@@ -31,6 +31,7 @@ void Program::RereadPictureFiles(const std::vector<std::string>& written) {
   std::erase_if(pictures_, [](const auto& entry) { return entry.second.expired(); });
   for (const auto& [pathText, held] : pictures_) {
     const std::shared_ptr<Picture> picture = held.lock();
+    if (!picture) continue;
     if (std::find(written.begin(), written.end(), picture->path) != written.end() ||
         !PictureFileUnchanged(*picture))
       RereadPicture(*picture, pathText);
