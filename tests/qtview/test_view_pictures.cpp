@@ -789,14 +789,21 @@ TEST_F(ViewTest, AWindowIsDrawnAgainWholeOnceItsPictureFileIsWrittenAnew) {
     const PictureRef picture = program->LoadPicture(file.string());
     ASSERT_TRUE(picture);
     ASSERT_TRUE(picture->readable);
+    int paints = view->PaintCount();
     program->Dispatch("A.Picture", [&] { program->A.Picture(picture); });
+    // The window's surface, all but its controls' own widgets, drawn in one paint.
+    const auto drawnWhole = [&] {
+      QRegion surface(view->rect());
+      for (const QWidget* w : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) surface -= w->geometry();
+      return view->PaintCount() > paints && (surface - view->LastPaintRegion()).isEmpty();
+    };
+    ASSERT_TRUE(RunUntil(drawnWhole)) << "the picture shown";
     Settle();
-    const int paints = view->PaintCount();
+    paints = view->PaintCount();
 
     c.write();
-    ASSERT_TRUE(RunUntil([&] {
-      return view->PaintCount() > paints && view->LastPaintRegion().contains(view->rect());
-    })) << "drawn again whole";
+    ASSERT_TRUE(RunUntil(drawnWhole)) << "drawn again whole";
     EXPECT_EQ(picture->readable, c.readable);
     EXPECT_EQ(picture->widthPx, c.readable ? 460 : 400) << "one that cannot be read keeps its size";
     program->Dispatch("A.Picture", [&] { program->A.Picture(nullptr); });
