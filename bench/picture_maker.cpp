@@ -1,12 +1,12 @@
-// Writes the JPEG pictures the picture benchmark names as a background, drawn here rather than
-// taken from anywhere:
+// Writes the pictures the picture benchmarks draw, drawn here rather than taken from anywhere: a
+// JPEG, or a PNG when FILE ends in ".png":
 //   picture_maker FILE WIDTH HEIGHT [--noise] [--grain N] [--progressive] [--quality N]
 // --noise        every pixel its own random colour (a file of about a byte a pixel at quality
 //                100); without it, soft bands of colour with a little grain
 // --grain N      1..27: the bands' grain goes N up or down, as a photo's fine detail does (8 at
 //                quality 92 makes a file of about two bits a pixel, as a phone's photo)
 // --progressive  written as a progressive JPEG (scans of growing detail)
-// --quality N    1..100, 90 unless given
+// --quality N    1..100, 90 unless given (JPEG only)
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
       px[2] = static_cast<uchar>(std::lround(127 + 100 * std::cos(5 * (u + v))) + grain);
     }
   }
-  QImageWriter writer(QString::fromLocal8Bit(argv[1]), "JPG");
+  const QString file = QString::fromLocal8Bit(argv[1]);
+  QImageWriter writer(file, file.endsWith(".png", Qt::CaseInsensitive) ? "PNG" : "JPG");
   writer.setQuality(quality);
   writer.setProgressiveScanWrite(progressive);
   if (!writer.write(image)) {

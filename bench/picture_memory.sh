@@ -8,8 +8,14 @@
 #   prog8000    a progressive JPEG of 8000 x 8000 pixels (soft bands of colour)
 #   prog20000   a progressive JPEG of 20000 x 20000 pixels, as above
 #   png20000    a PNG of 20000 x 20000 black pixels, about 1.1 MB
-# The JPEG pictures are drawn by bench/picture_maker (built with the benchmarks), the PNG written
-# row by row through zlib (some seconds); each takes the place of a JPEG of the folder (a picture
+#   bmp4200     a BMP of 4200 x 4200 black pixels, 53 MB, whose decode would pass what one decode
+#               may allocate
+#   ico5790     an icon file whose one image is a PNG of 5790 x 5790 black pixels (its directory
+#               saying 256 x 256), whose decode would pass what one decode may allocate
+#   wide65496   a JPEG of 65496 x 16384 pixels (soft bands of colour), about 59 MB, the largest
+#               taken (only when asked for: drawing it takes 3.2 GB and about two minutes)
+# The JPEG pictures are drawn by bench/picture_maker (built with the benchmarks), the PNG pictures
+# written row by row through zlib (some seconds); each takes the place of a JPEG of the folder (a picture
 # is told by its header). Each run starts from a fresh copy of the program folder, unattended on
 # the offscreen platform. It is measured once the program has come to rest (less than 20 ms of
 # CPU in each of two seconds in a row, at most 180 s after its start) and then --settle seconds
@@ -26,14 +32,15 @@
 # one after the other, and the ratios of this build's figures to that build's are printed.
 #
 # Usage: bench/picture_memory.sh [--build DIR] [--against DIR] [--settle N]
-#                                [--pictures 'noise photo8000 prog8000 prog20000 png20000']
+#                                [--pictures 'noise photo8000 prog8000 prog20000 png20000 bmp4200
+#                                             ico5790']
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$repo/build
 against=
 settle=5
-pictures=(noise photo8000 prog8000 prog20000 png20000)
+pictures=(noise photo8000 prog8000 prog20000 png20000 bmp4200 ico5790)
 
 usage() { sed -n '/^# Usage:/,/^$/p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 die() { echo "picture_memory: $*" >&2; exit 1; }
@@ -49,8 +56,9 @@ while (($#)); do
   esac
 done
 for p in "${pictures[@]}"; do
-  [[ $p =~ ^(noise|photo8000|prog8000|prog20000|png20000)$ ]] ||
-    die "no picture '$p' (noise, photo8000, prog8000, prog20000, png20000)"
+  [[ $p =~ ^(noise|photo8000|prog8000|prog20000|png20000|bmp4200|ico5790|wide65496)$ ]] ||
+    die "no picture '$p' (noise, photo8000, prog8000, prog20000, png20000, bmp4200, ico5790," \
+      "wide65496)"
 done
 builds=("$build")
 [[ -n $against ]] && builds+=("$against")
@@ -76,21 +84,45 @@ make_picture() {
     photo8000) "$maker" "$work/photo8000.jpg" 8000 6000 --grain 8 --quality 92 ;;
     prog8000) "$maker" "$work/prog8000.jpg" 8000 8000 --progressive ;;
     prog20000) "$maker" "$work/prog20000.jpg" 20000 20000 --progressive ;;
-    png20000) python3 - "$work/png20000.jpg" << 'EOF'
+    wide65496) "$maker" "$work/wide65496.jpg" 65496 16384 ;;
+    png20000) black_png 20000 > "$work/png20000.jpg" ;;
+    bmp4200) python3 - "$work/bmp4200.jpg" << 'EOF'
+import struct, sys
+side = 4200
+pixels = side * side * 3  # rows of 12600 bytes need no padding
+header = struct.pack('<2sIHHI', b'BM', 54 + pixels, 0, 0, 54)
+info = struct.pack('<IiiHHIIiiII', 40, side, side, 1, 24, 0, pixels, 2835, 2835, 0, 0)
+with open(sys.argv[1], 'wb') as out:
+    out.write(header + info)
+    out.truncate(54 + pixels)  # black rows: zero bytes
+EOF
+      ;;
+    ico5790) black_png 5790 > "$work/ico5790.png"
+      python3 - "$work/ico5790.png" "$work/ico5790.jpg" << 'EOF'
+import struct, sys
+png = open(sys.argv[1], 'rb').read()
+# One image, 256 x 256 as the directory says (0 for 256), 32 bits a pixel, right after it.
+directory = struct.pack('<HHH', 0, 1, 1) + struct.pack('<BBBBHHII', 0, 0, 0, 0, 1, 32, len(png), 22)
+open(sys.argv[2], 'wb').write(directory + png)
+EOF
+      rm "$work/ico5790.png"
+      ;;
+  esac
+}
+# A PNG of $1 x $1 black pixels on standard output, written row by row through zlib.
+black_png() {
+  python3 - "$1" << 'EOF'
 import struct, sys, zlib
 def chunk(kind, data):
     return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
-side = 20000
+side = int(sys.argv[1])
 packer = zlib.compressobj(9, zlib.DEFLATED, 15, 9, zlib.Z_RLE)
 row = bytes(1 + 3 * side)  # the filter byte, then black pixels
 rows = b''.join(packer.compress(row) for _ in range(side)) + packer.flush()
 header = struct.pack('>IIBBBBB', side, side, 8, 2, 0, 0, 0)
-with open(sys.argv[1], 'wb') as out:
-    out.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', rows) +
-              chunk(b'IEND', b''))
+sys.stdout.buffer.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', rows) +
+                        chunk(b'IEND', b''))
 EOF
-      ;;
-  esac
 }
 describe() {
   local bytes
@@ -100,7 +132,10 @@ describe() {
     photo8000) echo -n "8000x6000 photo" ;;
     prog8000) echo -n "8000x8000 progressive" ;;
     prog20000) echo -n "20000x20000 progressive" ;;
+    wide65496) echo -n "65496x16384 JPEG" ;;
     png20000) echo -n "20000x20000 PNG" ;;
+    bmp4200) echo -n "4200x4200 BMP" ;;
+    ico5790) echo -n "icon of a 5790x5790 PNG" ;;
   esac
   bytes=$(stat -c %s "$work/$1.jpg")
   awk -v b="$bytes" 'BEGIN { printf ", %.1f MB\n", b / 1048576 }'

@@ -36,6 +36,8 @@ struct JpegFrame {
   };
   std::vector<Component> components;
   int scanComponents = -1;  // the colours of the first scan; -1 when its header was not found
+  // The markers went on past the bytes given: this many bytes in all are needed to read on.
+  size_t needed = 0;
 };
 
 bool IsStartOfFrame(uint8_t marker) {
@@ -43,10 +45,15 @@ bool IsStartOfFrame(uint8_t marker) {
 }
 
 // The frame of a JPEG from its first start-of-frame marker, and the colours of its first scan.
+// The segments between are stepped over without being looked into.
 JpegFrame ReadJpegFrame(const std::vector<uint8_t>& b) {
   JpegFrame f;
   size_t i = 2;
-  while (i + 9 < b.size()) {
+  for (;;) {
+    if (i + 4 > b.size()) {  // a marker and its segment's length
+      f.needed = i + 4;
+      break;
+    }
     if (b[i] != 0xFF) break;
     const uint8_t marker = b[i + 1];
     if (marker == 0xFF) {
@@ -57,16 +64,21 @@ JpegFrame ReadJpegFrame(const std::vector<uint8_t>& b) {
       i += 2;
       continue;
     }
-    const int len = U16be(b, i + 2);
+    const size_t len = U16be(b, i + 2);
     if (len < 2) break;
     if (!f.sized && IsStartOfFrame(marker)) {
+      if (len < 8) break;
+      if (i + 2 + len > b.size()) {
+        f.needed = i + 2 + len;
+        break;
+      }
       f.height = U16be(b, i + 5);
       f.width = U16be(b, i + 7);
       if (f.width <= 0 || f.height <= 0) break;
       f.sized = true;
       f.progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
       const size_t count = b[i + 9];
-      if (i + 10 + 3 * count <= b.size() && static_cast<size_t>(len) >= 8 + 3 * count) {
+      if (len >= 8 + 3 * count) {
         for (size_t k = 0; k < count; ++k) {
           const uint8_t factors = b[i + 11 + 3 * k];
           // Factors outside 1..4 are refused by the decoder; counted as the nearest it takes.
@@ -74,10 +86,14 @@ JpegFrame ReadJpegFrame(const std::vector<uint8_t>& b) {
         }
       }
     } else if (f.sized && marker == 0xDA) {
+      if (i + 5 > b.size()) {
+        f.needed = i + 5;
+        break;
+      }
       f.scanComponents = b[i + 4];
       break;
     }
-    i += 2 + static_cast<size_t>(len);
+    i += 2 + len;
   }
   return f;
 }
@@ -114,17 +130,60 @@ int64_t JpegCoefficientBytes(const std::vector<uint8_t>& bytes) {
   return blocks * 64 * 2;
 }
 
-forms::PictureRef RecognisePicture(std::string path, const std::vector<uint8_t>& bytes,
-                                   forms::FileStamp file) {
+namespace {
+
+// What the head of a file tells: a picture this program shows, or how many bytes of the file the
+// header needs in all when it goes on past the bytes read so far.
+struct Told {
+  forms::PictureRef picture;
+  size_t need = 0;
+};
+
+// The size of the first image of an icon or cursor file, from that image's own header (a PNG's,
+// or the BITMAPINFOHEADER of a bitmap, which counts the mask below the colours in its height),
+// and whether it is a PNG of 16-bit colours; `need` when the head does not reach that header.
+struct IconImage {
+  bool sized = false;
+  int width = 0, height = 0;
+  bool deepPng = false;
+  size_t need = 0;
+};
+IconImage ReadIconImage(const std::vector<uint8_t>& b, size_t offset) {
+  IconImage image;
+  constexpr size_t kHeader = 25;  // a PNG's signature and header chunk, to its bit depth
+  if (offset + kHeader > b.size()) {
+    image.need = offset + kHeader;
+    return image;
+  }
+  if (b[offset] == 0x89 && b[offset + 1] == 'P' && b[offset + 2] == 'N' && b[offset + 3] == 'G') {
+    image.width = U32be(b, offset + 16);
+    image.height = U32be(b, offset + 20);
+    image.deepPng = b[offset + 24] == 16;
+  } else if (static_cast<uint32_t>(U32le(b, offset)) >= 40) {
+    image.width = U32le(b, offset + 4);
+    const int32_t height = U32le(b, offset + 8);
+    if (height == std::numeric_limits<int32_t>::min()) return image;
+    image.height = (height < 0 ? -height : height) / 2;
+  } else {
+    return image;  // no image whose size can be told
+  }
+  image.sized = true;
+  return image;
+}
+
+Told Tell(std::string path, const std::vector<uint8_t>& bytes, uint64_t fileSize,
+          forms::FileStamp file) {
   forms::Picture p;
   p.path = std::move(path);
   p.file = file;
   const auto& b = bytes;
   const size_t n = b.size();
+  bool deepPng = false;
   if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) {
     p.kind = forms::Picture::Kind::Jpeg;
     const JpegFrame frame = ReadJpegFrame(b);
-    if (!frame.sized) return nullptr;
+    if (frame.needed > n && frame.needed <= fileSize) return {nullptr, frame.needed};
+    if (!frame.sized) return {};
     p.widthPx = frame.width;
     p.heightPx = frame.height;
   } else if (n >= 10 && b[0] == 'G' && b[1] == 'I' && b[2] == 'F' && b[3] == '8') {
@@ -133,55 +192,85 @@ forms::PictureRef RecognisePicture(std::string path, const std::vector<uint8_t>&
     p.heightPx = U16le(b, 8);
   } else if (n >= 22 && b[0] == 0 && b[1] == 0 && (b[2] == 1 || b[2] == 2) && b[3] == 0 &&
              U16le(b, 4) > 0) {
-    // ICO (type 1) or CUR (type 2): the first image of the directory.
+    // ICO (type 1) or CUR (type 2): the first image of the directory, as large as its own
+    // header says, whatever the directory says.
     p.kind = b[2] == 1 ? forms::Picture::Kind::Icon : forms::Picture::Kind::Cursor;
-    p.widthPx = b[6] ? b[6] : 256;
-    p.heightPx = b[7] ? b[7] : 256;
     if (p.kind == forms::Picture::Kind::Cursor) {
       p.hotX = U16le(b, 10);
       p.hotY = U16le(b, 12);
     }
     const uint32_t size = static_cast<uint32_t>(U32le(b, 14));
     const uint32_t offset = static_cast<uint32_t>(U32le(b, 18));
-    if (offset >= n || size > n - offset) return nullptr;
+    if (offset >= fileSize || size > fileSize - offset) return {};
+    const IconImage image = ReadIconImage(b, offset);
+    if (image.need > n && image.need <= fileSize) return {nullptr, image.need};
+    if (!image.sized) return {};
+    p.widthPx = image.width;
+    p.heightPx = image.height;
+    deepPng = image.deepPng;
   } else if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
     p.kind = forms::Picture::Kind::Bmp;
     p.widthPx = U32le(b, 18);
     // A negative height is a picture stored top row first; the most negative number has no
     // positive counterpart and is no size.
     const int32_t height = U32le(b, 22);
-    if (height == std::numeric_limits<int32_t>::min()) return nullptr;
+    if (height == std::numeric_limits<int32_t>::min()) return {};
     p.heightPx = height < 0 ? -height : height;
   } else if (n >= 24 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N' && b[3] == 'G') {
     p.kind = forms::Picture::Kind::Png;
     p.widthPx = U32be(b, 16);
     p.heightPx = U32be(b, 20);
+    deepPng = n > 24 && b[24] == 16;
   } else {
-    return nullptr;
+    return {};
   }
   if (p.widthPx <= 0 || p.heightPx <= 0 || p.widthPx > kMaxPictureSide ||
       p.heightPx > kMaxPictureSide)
-    return nullptr;
+    return {};
   // Its smallest decode: a JPEG at an eighth of its width and height, beside the coefficients its
   // decoder may hold; any other picture whole.
   int64_t decode = 0;
-  if (p.kind == forms::Picture::Kind::Jpeg) {
+  if (p.kind == forms::Picture::Kind::Jpeg)
     decode = CeilDiv(p.widthPx, 8) * CeilDiv(p.heightPx, 8) * 4 + JpegCoefficientBytes(b);
-  } else {
-    const bool deepPng = p.kind == forms::Picture::Kind::Png && n > 24 && b[24] == 16;
+  else
     decode = int64_t{p.widthPx} * p.heightPx * (deepPng ? 8 : 4);
-  }
-  if (decode > kMaxDecodeBytes) return nullptr;
-  return std::make_shared<const forms::Picture>(std::move(p));
+  if (decode > kMaxDecodeBytes) return {};
+  return {std::make_shared<const forms::Picture>(std::move(p)), 0};
 }
 
-bool ReadPictureBytes(const std::string& nativePath, std::vector<uint8_t>& bytes,
-                      forms::FileStamp& file) {
-  bytes.clear();
-  if (nativePath.empty()) return false;
+// Reads on from the file into `b` until it holds `want` bytes or the file ends; false when reading
+// fails.
+bool ReadOn(int fd, std::vector<uint8_t>& b, size_t want) {
+  size_t got = b.size();
+  b.resize(want);
+  while (got < want) {
+    const ssize_t n = ::read(fd, b.data() + got, want - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;  // the file got shorter meanwhile
+    got += static_cast<size_t>(n);
+  }
+  b.resize(got);
+  return true;
+}
+
+// What is read of a file first to tell what it holds: every header but a JPEG's markers past
+// large segments, and an icon's image far into its file, fits in it.
+constexpr size_t kHeadBytes = 4096;
+
+}  // namespace
+
+forms::PictureRef RecognisePicture(std::string path, const std::vector<uint8_t>& bytes,
+                                   forms::FileStamp file) {
+  return Tell(std::move(path), bytes, bytes.size(), file).picture;
+}
+
+forms::PictureRef ReadPicture(const std::string& nativePath, std::vector<uint8_t>* bytes) {
+  if (bytes) bytes->clear();
+  if (nativePath.empty()) return nullptr;
   // Opened without waiting (a FIFO would block) and judged by what was opened.
   const int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return false;
+  if (fd < 0) return nullptr;
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
@@ -189,31 +278,31 @@ bool ReadPictureBytes(const std::string& nativePath, std::vector<uint8_t>& bytes
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
       static_cast<uintmax_t>(st.st_size) > kMaxPictureBytes)
-    return false;
-  bytes.resize(static_cast<size_t>(st.st_size));
-  size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      bytes.clear();
-      return false;
-    }
-    if (n == 0) break;  // the file got shorter meanwhile
-    got += static_cast<size_t>(n);
+    return nullptr;
+  auto size = static_cast<size_t>(st.st_size);
+  const forms::FileStamp file = StampOf(st);
+  // The head first, and more of it only while the header goes on past what was read.
+  std::vector<uint8_t> head;
+  size_t want = std::min(size, kHeadBytes);
+  Told told;
+  for (;;) {
+    if (!ReadOn(fd, head, want)) return nullptr;
+    if (head.size() < want) size = head.size();
+    told = Tell(nativePath, head, size, file);
+    if (told.picture || told.need <= head.size() || head.size() >= size) break;
+    want = std::min(size, std::max(told.need, 2 * head.size()));
   }
-  bytes.resize(got);
-  file = StampOf(st);
-  return true;
+  if (!told.picture) return nullptr;
+  if (bytes) {
+    if (!ReadOn(fd, head, size)) return nullptr;
+    *bytes = std::move(head);
+  }
+  return told.picture;
 }
 
 forms::PictureRef ReadPictureFile(const std::string& pathText) {
   if (pathText.empty()) return nullptr;
-  const std::string native = NativePath(pathText).string();
-  std::vector<uint8_t> bytes;
-  forms::FileStamp file;
-  if (!ReadPictureBytes(native, bytes, file)) return nullptr;
-  return RecognisePicture(native, bytes, file);
+  return ReadPicture(NativePath(pathText).string());
 }
 
 std::optional<forms::FileStamp> PictureFileNow(const std::string& nativePath) {
@@ -221,11 +310,6 @@ std::optional<forms::FileStamp> PictureFileNow(const std::string& nativePath) {
   if (nativePath.empty() || ::stat(nativePath.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
     return std::nullopt;
   return StampOf(st);
-}
-
-bool PictureFileUnchanged(const forms::Picture& picture) {
-  const std::optional<forms::FileStamp> now = PictureFileNow(picture.path);
-  return now && *now == picture.file;
 }
 
 forms::PictureRef LoadPicture(forms::Program& program, const std::string& pathText) {

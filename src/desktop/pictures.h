@@ -1,5 +1,5 @@
-// Picture files: JPEG, GIF, ICO, CUR (and BMP, PNG) read whole and recognised by their headers.
-// A picture holds what its header says, never the file's bytes.
+// Picture files: JPEG, GIF, ICO, CUR (and BMP, PNG) recognised by their headers, read from their
+// head first. A picture holds what its header says, never the file's bytes.
 #pragma once
 
 #include <cstdint>
@@ -20,10 +20,11 @@ namespace orvenda::desktop {
 inline constexpr int kMaxPictureSide = 65535;
 
 // What decoding one picture may allocate: the picture it puts out, four bytes a pixel (eight for
-// a PNG of 16-bit colours), and what its decoder holds besides. A decode within it takes well
-// under a second. JPEG pictures can be decoded at an eighth of their width and height, any other
-// picture only whole: a picture that not even its smallest decode fits is no picture this
-// program shows, told from its header before anything of it is decoded.
+// a PNG of 16-bit colours), and what its decoder holds besides. It bounds memory, not time: a JPEG
+// decoded at an eighth of its size still reads every scan of its file. JPEG pictures can be
+// decoded at an eighth of their width and height, any other picture (an icon's or a cursor's
+// first image too) only whole: a picture that not even its smallest decode fits is no picture
+// this program shows, told from its header before anything of it is decoded.
 inline constexpr int64_t kMaxDecodeBytes = int64_t{64} << 20;
 
 // The bytes a JPEG decoder holds for the coefficients of the whole picture while decoding these
@@ -35,32 +36,30 @@ int64_t JpegCoefficientBytes(const std::vector<uint8_t>& bytes);
 
 // A picture's bytes recognised by their header, with its size in pixels; nullptr when the bytes
 // are no picture of a known kind, claim a size of 0 or beyond kMaxPictureSide, or are a picture
-// whose smallest decode would take more than kMaxDecodeBytes. The picture keeps none of the
-// bytes: a view reads the file again to decode it. `file` is the file the bytes were read from,
-// as it was then.
+// whose smallest decode would take more than kMaxDecodeBytes. An icon or a cursor is as large as
+// its first image's own header says (a PNG's, or a bitmap's), whatever its directory says. The
+// picture keeps none of the bytes: a view reads the file again to decode it. `file` is the file
+// the bytes were read from, as it was then.
 forms::PictureRef RecognisePicture(std::string path, const std::vector<uint8_t>& bytes,
                                    forms::FileStamp file = {});
 
 // The largest picture file read; a bigger one is refused like a file that is no picture.
 inline constexpr uintmax_t kMaxPictureBytes = uintmax_t{64} << 20;
 
-// The bytes of a picture file by its native path, and the file as it was read; false when it is
-// missing, unreadable, not a regular file (a folder, a device, a FIFO) or larger than
-// kMaxPictureBytes.
-bool ReadPictureBytes(const std::string& nativePath, std::vector<uint8_t>& bytes,
-                      forms::FileStamp& file);
+// The picture the file at a native path holds, told from the file's head: only as much of it is
+// read as its header needs (a JPEG's markers up to its first scan, an icon's directory and the
+// header of its first image), and the rest, into `bytes` when they are asked for, only once the
+// header has said that the file is a picture this program shows. nullptr when the file is
+// missing, unreadable, not a regular file (a folder, a device, a FIFO), larger than
+// kMaxPictureBytes or no picture; the picture keeps the path and the file as it was read.
+forms::PictureRef ReadPicture(const std::string& nativePath, std::vector<uint8_t>* bytes = nullptr);
 
-// Loads a picture file; nullptr when it is missing, unreadable, not a regular file, larger than
-// kMaxPictureBytes or not a picture.
+// Loads a picture file by its path as the programs write it, from its head (ReadPicture).
 forms::PictureRef ReadPictureFile(const std::string& pathText);
 
 // The picture file at a native path as it is now; nothing when it is missing or not a regular
 // file.
 std::optional<forms::FileStamp> PictureFileNow(const std::string& nativePath);
-
-// Whether the file a picture was read from is still the file it was then: the same file, not
-// written since (its size and change time as they were).
-bool PictureFileUnchanged(const forms::Picture& picture);
 
 // A picture that could not be loaded: the handler that asked for it stops, nothing changed.
 struct PictureLoadError : std::runtime_error {

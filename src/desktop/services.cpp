@@ -69,8 +69,8 @@ std::vector<std::string> BoxLines(const std::string& text) {
   return lines;
 }
 
-bool Desktop::PictureFileUnchanged(const forms::Picture& picture) {
-  return desktop::PictureFileUnchanged(picture);
+std::optional<forms::FileStamp> Desktop::PictureFileNow(const std::string& nativePath) {
+  return desktop::PictureFileNow(nativePath);
 }
 
 }  // namespace orvenda::desktop

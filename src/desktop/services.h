@@ -154,8 +154,7 @@ class Desktop : public forms::Platform {
   // The folder of the running program, as the programs write it (no trailing separator).
   virtual std::string ProgramFolderText() const = 0;
 
-  // By the file's identity, size and change time as they were read.
-  bool PictureFileUnchanged(const forms::Picture& picture) final;
+  std::optional<forms::FileStamp> PictureFileNow(const std::string& nativePath) final;
 };
 
 // Shows a message box and returns the button pressed.

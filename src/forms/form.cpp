@@ -35,6 +35,15 @@ void Form::NoteChange() {
   if (!designing_ && IsLoaded()) program_->platform().FormChanged(*this);
 }
 
+void Form::PictureReread(const forms::Picture& picture) {
+  const auto names = [&](const PictureRef& p) { return p.get() == &picture; };
+  if (names(look_.picture) || names(look_.icon) || names(look_.mouseIcon)) {
+    ++look_.pictureReads;
+    NoteChange();
+  }
+  for (Control* c : controls_) c->PictureReread(picture);
+}
+
 PictureRef Form::DesignPicture(const std::string& name) const {
   return program_->DesignPicture(name);
 }

@@ -119,6 +119,9 @@ class Form {
   PictureRef DesignPicture(const std::string& name) const;
   bool Designing() const { return designing_; }
   void NoteChange();
+  // The program read the picture's file again: the window and its controls that show the picture
+  // are drawn again.
+  void PictureReread(const forms::Picture& picture);
   uint64_t Serial() const { return serial_; }
   void AddControl(Control* c);
   void BringToFront(Control* c, bool front);
@@ -163,6 +166,8 @@ class Form {
     Color foreColor = syscolor::ButtonText;
     forms::Font font;
     PictureRef picture, icon, mouseIcon;
+    // Counts the times the file of a picture the window names was read again.
+    uint64_t pictureReads = 0;
     forms::MousePointer pointer = forms::MousePointer::Default;
     bool topMost = false;
     std::optional<EllipseRegion> region;

@@ -36,12 +36,18 @@ PictureRef Image::Picture() const {
 void Image::Picture(PictureRef v) {
   Touch();
   picture_ = std::move(v);
-  // An image that does not stretch takes the picture's size.
-  if (picture_ && !stretch_) {
-    c_.width = PixelsToTwips(picture_->widthPx);
-    c_.height = PixelsToTwips(picture_->heightPx);
-  }
+  TakePictureSize();
   Changed();
+}
+void Image::PictureReread(const forms::Picture& picture) {
+  if (picture_.get() != &picture) return;
+  TakePictureSize();
+  Changed();
+}
+void Image::TakePictureSize() {
+  if (!picture_ || !picture_->readable || stretch_) return;
+  c_.width = PixelsToTwips(picture_->widthPx);
+  c_.height = PixelsToTwips(picture_->heightPx);
 }
 bool Image::Stretch() const {
   Touch();

@@ -38,8 +38,11 @@ class Image : public Control {
   int PeekBorderStyle() const { return borderStyle_; }
   void ResetToDefaults() override;
   void ApplyDesign(const Props& p) override;
+  void PictureReread(const forms::Picture& picture) override;
 
  private:
+  // An image that does not stretch takes the size of a picture that can be read.
+  void TakePictureSize();
   PictureRef picture_;
   bool stretch_ = false;
   int borderStyle_ = 0;

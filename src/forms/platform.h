@@ -42,8 +42,9 @@ class Platform {
   // Loads a picture file (JPEG, GIF, ICO, CUR); nullptr when the file is missing or no picture.
   // Programs load pictures through Program::LoadPicture, which shares them.
   virtual PictureRef LoadPictureFile(const std::string& pathText) = 0;
-  // Whether the file a picture was loaded from still holds what was read then.
-  virtual bool PictureFileUnchanged(const Picture& picture) = 0;
+  // The picture file at a native path as it is now (its identity, size and change time); nothing
+  // when there is none.
+  virtual std::optional<FileStamp> PictureFileNow(const std::string& nativePath) = 0;
 
   // The view: told of creation, unloading and changes; it repaints when the handler returns.
   virtual void FormCreated(Form&) {}

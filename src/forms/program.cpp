@@ -14,13 +14,57 @@ Program::~Program() { platform_->ProgramGone(*this); }
 PictureRef Program::LoadPicture(const std::string& pathText) {
   // Forget the pictures that nothing holds any more.
   std::erase_if(pictures_, [](const auto& entry) { return entry.second.expired(); });
-  std::weak_ptr<const Picture>& held = pictures_[pathText];
-  PictureRef picture = held.lock();
-  if (!picture || !platform_->PictureFileUnchanged(*picture)) {
-    picture = platform_->LoadPictureFile(pathText);
-    held = picture;
+  if (const auto it = pictures_.find(pathText); it != pictures_.end()) {
+    const std::shared_ptr<Picture> held = it->second.lock();
+    if (!PictureFileUnchanged(*held)) RereadPicture(*held, pathText);
+    return held->readable ? held : nullptr;
   }
+  const PictureRef loaded = platform_->LoadPictureFile(pathText);
+  if (!loaded) return nullptr;
+  // The program's own copy, which it changes when the file changes.
+  auto picture = std::make_shared<Picture>(*loaded);
+  pictures_[pathText] = picture;
   return picture;
+}
+
+void Program::RereadPictureFiles(const std::vector<std::string>& written) {
+  std::erase_if(pictures_, [](const auto& entry) { return entry.second.expired(); });
+  for (const auto& [pathText, held] : pictures_) {
+    const std::shared_ptr<Picture> picture = held.lock();
+    if (!picture) continue;
+    if (std::find(written.begin(), written.end(), picture->path) != written.end() ||
+        !PictureFileUnchanged(*picture))
+      RereadPicture(*picture, pathText);
+  }
+}
+
+std::vector<std::string> Program::PictureFiles() const {
+  std::vector<std::string> files;
+  for (const auto& [pathText, held] : pictures_)
+    if (const std::shared_ptr<Picture> picture = held.lock()) files.push_back(picture->path);
+  return files;
+}
+
+// A picture whose file is missing or holds no picture is unchanged while it stays so.
+bool Program::PictureFileUnchanged(const Picture& picture) const {
+  return platform_->PictureFileNow(picture.path).value_or(FileStamp{}) == picture.file;
+}
+
+void Program::RereadPicture(Picture& picture, const std::string& pathText) {
+  if (const PictureRef now = platform_->LoadPictureFile(pathText)) {
+    picture.file = now->file;
+    picture.kind = now->kind;
+    picture.widthPx = now->widthPx;
+    picture.heightPx = now->heightPx;
+    picture.hotX = now->hotX;
+    picture.hotY = now->hotY;
+    picture.readable = true;
+  } else {
+    picture.file = platform_->PictureFileNow(picture.path).value_or(FileStamp{});
+    picture.readable = false;
+  }
+  ++picture.revision;
+  for (Form* f : loaded_) f->PictureReread(picture);
 }
 
 Form* Program::FindForm(std::string_view name) const {

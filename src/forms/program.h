@@ -33,9 +33,18 @@ class Program {
   void SetFolderText(std::string folder) { folder_ = std::move(folder); }
 
   // A picture file by its path as the programs write it: read once and shared by every window and
-  // control that holds it. It is read again only once nothing holds it any more, or when its file
-  // has been written, replaced or removed since. nullptr when the file loads no picture.
+  // control that holds it, until nothing holds it any more. A file written, replaced or removed
+  // since it was read is read again first (RereadPictureFiles). nullptr when the file holds no
+  // picture this program shows.
   PictureRef LoadPicture(const std::string& pathText);
+  // Reads again the file of every picture the program holds that has been written, replaced or
+  // removed since it was read, and of each whose native path is in `written` (seen written by a
+  // file watch, which its identity, size and change time may not tell). Each such picture changes
+  // in place to what its file now holds, another kind and size or no picture that can be read,
+  // and every loaded window and control that shows it is drawn again.
+  void RereadPictureFiles(const std::vector<std::string>& written = {});
+  // The native paths of the picture files the program holds.
+  std::vector<std::string> PictureFiles() const;
   // A picture the windows' designs name below the program folder ("\\cur&ico\\H_POINT.cur").
   PictureRef DesignPicture(const std::string& name) { return LoadPicture(folder_ + name); }
 
@@ -73,6 +82,8 @@ class Program {
 
  private:
   void MarkEnded();
+  bool PictureFileUnchanged(const Picture& picture) const;
+  void RereadPicture(Picture& picture, const std::string& pathText);
   void RunCall(const std::function<void()>& call);
   void RunWaitingCalls();
   std::string name_;
@@ -80,7 +91,7 @@ class Program {
   Platform* platform_;
   std::vector<Form*> forms_;
   std::vector<Form*> loaded_;
-  std::map<std::string, std::weak_ptr<const Picture>, std::less<>> pictures_;  // by path text
+  std::map<std::string, std::weak_ptr<Picture>, std::less<>> pictures_;  // by path text
   Form* main_ = nullptr;
   int depth_ = 0;
   bool ended_ = false;

@@ -134,16 +134,24 @@ struct FileStamp {
 };
 
 // A loaded picture: the file it was read from, its kind and size. The model needs only to know
-// that the file is a picture and how large it is; views read the file again to decode it.
+// that the file is a picture and how large it is; views read the file again to decode it. Once
+// its file has been written anew, the program reads it again and changes the picture in place
+// (Program::RereadPictureFiles): every window and control that holds it shows the file as it now
+// is.
 struct Picture {
   enum class Kind { Jpeg, Gif, Icon, Cursor, Bmp, Png };
   std::string path;  // native path it was loaded from
-  FileStamp file;    // the file as it was read
+  FileStamp file;    // the file as it was read (size -1: there was none)
   Kind kind = Kind::Jpeg;
   int widthPx = 0;
   int heightPx = 0;
   int hotX = 0;  // cursors only
   int hotY = 0;
+  // False once its file has been written with what is no picture this program shows, or removed:
+  // it shows as a picture that cannot be read, and kind and size are those it had.
+  bool readable = true;
+  // Counts the times its file was read again; what a view keeps of it is of one reading.
+  uint64_t revision = 0;
 };
 using PictureRef = std::shared_ptr<const Picture>;
 

@@ -46,8 +46,8 @@ bool SameLook(const forms::Form::Look& a, const forms::Form::Look& b) {
          a.controlBox == b.controlBox && a.minButton == b.minButton && a.maxButton == b.maxButton &&
          a.showInTaskbar == b.showInTaskbar && a.fixedSize == b.fixedSize &&
          a.backColor == b.backColor && a.picture == b.picture && a.icon == b.icon &&
-         a.mouseIcon == b.mouseIcon && a.pointer == b.pointer && a.topMost == b.topMost &&
-         a.region == b.region;
+         a.pictureReads == b.pictureReads && a.mouseIcon == b.mouseIcon && a.pointer == b.pointer &&
+         a.topMost == b.topMost && a.region == b.region;
 }
 
 void BringForward(QWidget* w, bool popUp) {
@@ -97,7 +97,8 @@ bool FormView::SyncWindowLook() {
     }
   }
   if (first || applied_.caption != look.caption) setWindowTitle(Q(look.caption));
-  if (first || applied_.icon != look.icon) {
+  const bool picturesRead = applied_.pictureReads != look.pictureReads;
+  if (first || applied_.icon != look.icon || picturesRead) {
     const QPixmap pm = PixmapOf(look.icon);
     setWindowIcon(pm.isNull() ? QIcon() : QIcon(pm));
   }
@@ -117,7 +118,9 @@ bool FormView::SyncWindowLook() {
       clearMask();
     }
   }
-  if (first || applied_.backColor != look.backColor || applied_.picture != look.picture) update();
+  if (first || applied_.backColor != look.backColor || applied_.picture != look.picture ||
+      picturesRead)
+    update();
   if (first || applied_.pointer != look.pointer || applied_.mouseIcon != look.mouseIcon)
     cursorDirty_ = true;
   const bool enabledChanged = first || applied_.enabled != look.enabled;

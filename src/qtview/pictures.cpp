@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -32,6 +33,8 @@ struct Part {
 
 struct Decoded {
   std::weak_ptr<const forms::Picture> picture;
+  // The reading of its file by the model that what is kept is of (forms::Picture::revision).
+  uint64_t revision = 0;
   // Its own size: a JPEG's as its header says until it is decoded, any other picture's once it is
   // decoded; empty while not known, or when the file is no picture Qt can decode.
   QSize size;
@@ -41,9 +44,6 @@ struct Decoded {
   forms::FileStamp decodedFrom;
   // The file as it was when it last could not be decoded: not read again until it changes.
   std::optional<forms::FileStamp> undecodable;
-  // The file has been written since what is kept of it was decoded: nothing kept is drawn from
-  // until the file has been read again.
-  bool stale = false;
   // What is decoded to draw from: the whole picture, or of a JPEG larger than what was drawn,
   // only the area drawn (`viewArea`, in the picture's own pixels).
   QPixmap view;
@@ -70,6 +70,8 @@ struct Cache {
   // Keyed by the model's picture, which every window and control showing it shares.
   std::map<const forms::Picture*, Decoded> entries;
   QTimer* release = nullptr;  // gives back whole pictures; made with the first one
+  // Those told of a picture file changed unseen, by owner (see WhenPictureFilesChange).
+  std::vector<std::pair<const void*, std::function<void()>>> fileChanged;
 };
 
 Cache& TheCache() {
@@ -80,6 +82,7 @@ Cache& TheCache() {
       delete TheCache().release;
       TheCache().release = nullptr;
       TheCache().entries.clear();
+      TheCache().fileChanged.clear();
     });
     return true;
   }();
@@ -187,15 +190,18 @@ DecodedPicture Read(const std::vector<uint8_t>& bytes, const char* format, bool 
   return d;
 }
 
-// Decodes the picture from its file as the file is now: read again, and recognised again, so
-// that a file changed since is decoded only if it is still a picture that may be decoded. The
-// bytes go as soon as they are decoded.
+// Decodes the picture from its file as the file is now: recognised again from its head, so that
+// a file changed since is read whole and decoded only if it is still a picture that may be
+// decoded. The bytes go as soon as they are decoded.
 DecodedPicture Decode(const forms::Picture& picture, forms::FileStamp& file,
                       const Request& request) {
   std::vector<uint8_t> bytes;
-  if (!desktop::ReadPictureBytes(picture.path, bytes, file)) return {};
-  const forms::PictureRef now = desktop::RecognisePicture(picture.path, bytes, file);
-  if (!now) return {};
+  const forms::PictureRef now = desktop::ReadPicture(picture.path, &bytes);
+  if (!now) {
+    file = desktop::PictureFileNow(picture.path).value_or(forms::FileStamp{});
+    return {};
+  }
+  file = now->file;
   // What the decoder holds besides the picture it puts out leaves that much less for the picture.
   const bool jpeg = now->kind == forms::Picture::Kind::Jpeg;
   const int64_t maxPixels =
@@ -223,16 +229,21 @@ int64_t HeldBytes(const Decoded& d) {
   return held;
 }
 
+// The entry of a picture; all that was kept of it goes once the model has read its file again.
 Decoded* Entry(const forms::PictureRef& picture) {
   if (!picture) return nullptr;
   auto& entries = TheCache().entries;
   auto it = entries.find(picture.get());
-  if (it != entries.end() && it->second.picture.lock() == picture) return &it->second;
+  if (it != entries.end() && it->second.picture.lock() == picture) {
+    if (it->second.revision == picture->revision) return &it->second;
+    entries.erase(it);
+  }
   // Forget pictures the model no longer holds.
   if (entries.size() > 64)
     std::erase_if(entries, [](const auto& entry) { return entry.second.picture.expired(); });
   Decoded d;
   d.picture = picture;
+  d.revision = picture->revision;
   d.decodedFrom = picture->file;
   return &(entries[picture.get()] = std::move(d));
 }
@@ -276,12 +287,14 @@ bool FileIs(const forms::Picture& picture, const forms::FileStamp& stamp) {
   return now && *now == stamp;
 }
 
-// Marks what is kept of the picture stale when its file has been written since it was decoded,
-// unless it was found undecodable as it now is. A file that is gone keeps what was kept of it.
-void NoteRewrite(Decoded& d, const forms::Picture& picture) {
-  if (d.view.isNull() && d.stretched.isNull() && d.parts.empty()) return;
-  const std::optional<forms::FileStamp> now = desktop::PictureFileNow(picture.path);
-  d.stale = now && !(*now == d.decodedFrom) && !(d.undecodable && *now == *d.undecodable);
+// Tells the program when the picture's file is no longer the one the model read (or found
+// missing).
+void NoticeRewrite(const forms::Picture& picture) {
+  const auto& told = TheCache().fileChanged;
+  if (told.empty() ||
+      desktop::PictureFileNow(picture.path).value_or(forms::FileStamp{}) == picture.file)
+    return;
+  for (const auto& [owner, call] : std::vector(told)) call();
 }
 
 // Decodes what is asked of the picture, as its file now is; a null pixmap when the file is no
@@ -291,7 +304,6 @@ QPixmap DecodeFor(Decoded& d, const forms::Picture& picture, const Request& requ
   if (d.undecodable && FileIs(picture, *d.undecodable)) return {};
   forms::FileStamp file;
   DecodedPicture decoded = Decode(picture, file, request);
-  d.stale = false;  // what is kept is of the file as it now is, or the best there is of it
   d.lastDecoded = decoded.image.size();
   QPixmap pixmap = QPixmap::fromImage(std::move(decoded.image));
   if (pixmap.isNull()) {
@@ -317,8 +329,7 @@ const QPixmap* View(Decoded& d, const forms::Picture& picture, const QRect& need
   d.lastView = Clock::now();
   const QRect bounds(QPoint(0, 0), d.size);
   const bool whole = need.isEmpty() || need == bounds;
-  const bool held =
-      !d.stale && !d.view.isNull() && (whole ? d.viewArea == bounds : d.viewArea.contains(need));
+  const bool held = !d.view.isNull() && (whole ? d.viewArea == bounds : d.viewArea.contains(need));
   if (!held) {
     d.view = QPixmap();  // given back before the file is decoded again
     Request request;
@@ -337,7 +348,6 @@ const QPixmap* View(Decoded& d, const forms::Picture& picture, const QRect& need
 const QPixmap* Whole(Decoded& d, const forms::Picture& picture) { return View(d, picture, {}); }
 
 const Part* PartCovering(const Decoded& d, const QRect& area) {
-  if (d.stale) return nullptr;
   for (const Part& part : d.parts)
     if (part.area.contains(area)) return &part;
   return nullptr;
@@ -427,11 +437,12 @@ bool DrawUnscaled(QPainter& p, const QRect& target, Decoded& d, const forms::Pic
   return true;
 }
 
-// The entry of a picture, what is kept of it marked stale when its file was written since.
+// The entry of a picture being drawn, the program told when its file has changed since the model
+// read it; nullptr for a picture that cannot be read.
 Decoded* Current(const forms::PictureRef& picture) {
-  Decoded* d = Entry(picture);
-  if (d) NoteRewrite(*d, *picture);
-  return d;
+  if (!picture) return nullptr;
+  NoticeRewrite(*picture);
+  return picture->readable ? Entry(picture) : nullptr;
 }
 
 // The entry of a picture whose size is known; nullptr when it is no picture that can be drawn. A
@@ -452,7 +463,7 @@ Decoded* Sized(const forms::PictureRef& picture) {
 QPixmap Stretched(QPainter& p, Decoded& d, const forms::Picture& picture, const QSize& size) {
   const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
   const Qt::TransformationMode mode = smooth ? Qt::SmoothTransformation : Qt::FastTransformation;
-  const bool wholeHeld = !d.stale && !d.view.isNull() && d.viewArea == QRect(QPoint(0, 0), d.size);
+  const bool wholeHeld = !d.view.isNull() && d.viewArea == QRect(QPoint(0, 0), d.size);
   if (smooth && !wholeHeld && picture.kind == forms::Picture::Kind::Jpeg &&
       Pixels(size) <= kMaxDecodedPixels) {
     d.stretched = QPixmap();  // given back before the file is decoded again
@@ -477,7 +488,7 @@ QPixmap PixmapOf(const forms::PictureRef& picture) {
 }
 
 std::optional<QCursor> CursorOf(const forms::PictureRef& picture) {
-  Decoded* d = Entry(picture);
+  Decoded* d = picture && picture->readable ? Entry(picture) : nullptr;
   if (!d) return std::nullopt;
   if (!d->cursorMade) {
     const QPixmap* whole = Whole(*d, *picture);
@@ -506,7 +517,7 @@ void DrawPictureIn(QPainter& p, const QRect& target, const forms::PictureRef& pi
   if (target.size() == d->size && !d->reduced && DrawUnscaled(p, target, *d, *picture, dirty))
     return;
   // Stretched once, and drawn from the stretched copy for as long as it is drawn.
-  if (d->stale || d->stretched.size() != target.size()) {
+  if (d->stretched.size() != target.size()) {
     d->stretched = Stretched(p, *d, *picture, target.size());
     if (d->stretched.isNull()) return;
     KeepWithinBudget(*d);
@@ -516,13 +527,23 @@ void DrawPictureIn(QPainter& p, const QRect& target, const forms::PictureRef& pi
   p.drawPixmap(target.topLeft(), d->stretched);
 }
 
+void WhenPictureFilesChange(const void* owner, std::function<void()> call) {
+  auto& told = TheCache().fileChanged;
+  std::erase_if(told, [&](const auto& entry) { return entry.first == owner; });
+  if (call) told.emplace_back(owner, std::move(call));
+}
+
 void ReleaseIdlePictures(int keepMs) {
   Cache& cache = TheCache();
   const Clock::time_point now = Clock::now();
   const auto keep = std::chrono::milliseconds(keepMs);
   std::optional<Clock::duration> soonest;
   bool released = false;
-  std::erase_if(cache.entries, [](const auto& entry) { return entry.second.picture.expired(); });
+  // What is kept of pictures the model no longer holds, or has read again since, goes.
+  std::erase_if(cache.entries, [](const auto& entry) {
+    const std::shared_ptr<const forms::Picture> picture = entry.second.picture.lock();
+    return !picture || picture->revision != entry.second.revision;
+  });
   // What is decoded of a picture and a stretched copy each go once they have not been drawn for
   // `keep`.
   const auto release = [&](QPixmap& pixmap, Clock::time_point last) {
@@ -554,7 +575,9 @@ PictureCacheState CacheStateOf(const forms::PictureRef& picture) {
   if (!picture) return {};
   const auto& entries = TheCache().entries;
   auto it = entries.find(picture.get());
-  if (it == entries.end() || it->second.picture.lock() != picture) return {};
+  if (it == entries.end() || it->second.picture.lock() != picture ||
+      it->second.revision != picture->revision)
+    return {};
   const Decoded& d = it->second;
   PictureCacheState state;
   state.whole = !d.view.isNull() && d.viewArea == QRect(QPoint(0, 0), d.size);

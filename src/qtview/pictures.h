@@ -13,8 +13,9 @@
 // part: the next draw of that area takes the part and decodes nothing. A picture stretched over
 // its control is drawn from a copy of the control's size, kept while it is drawn; the picture is
 // decoded only to make that copy. Drawing a picture exposed again, or stretched to another size,
-// reads its file and decodes it again. A file written since it was decoded is drawn as it now
-// is, if it is still a picture: nothing kept of it before is drawn from again.
+// reads its file and decodes it again. Once the model has read the file of a picture again
+// (forms::Picture::revision), nothing kept of it before is drawn from again; a picture whose file
+// no longer holds one that can be read draws nothing.
 #pragma once
 
 #include <QCursor>
@@ -23,6 +24,7 @@
 #include <QRect>
 #include <QRegion>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "desktop/pictures.h"
@@ -54,6 +56,13 @@ inline constexpr int64_t kDecodedBudgetBytes = int64_t{128} << 20;
 // Gives back every decoded picture not drawn from for `keepMs`, and all it holds of pictures the
 // model no longer holds; a timer of the cache does this by itself while some picture is decoded.
 void ReleaseIdlePictures(int keepMs = kWholePictureKeepMs);
+
+// `call` runs (from painting: it should only post what it asks) when a picture being drawn has a
+// file other than the one the model read, written anew, replaced or removed without the program
+// having been told: the program should read its picture files again
+// (forms::Program::RereadPictureFiles). Until then the picture draws what is kept of it, or else
+// what its file now holds. One call for each `owner`; an empty call takes the owner's away.
+void WhenPictureFilesChange(const void* owner, std::function<void()> call);
 
 // What the cache holds of a picture, for tests.
 struct PictureCacheState {

@@ -17,10 +17,15 @@
 #include "forms/control.h"
 #include "forms/form.h"
 #include "qtview/form_view.h"
+#include "qtview/pictures.h"
 
 namespace orvenda::qtview {
 
 namespace {
+
+// How long a writer that keeps a picture file open must leave it alone before the program reads it
+// again; one that closes it is not waited for.
+constexpr int kPictureWriterQuietMs = 250;
 
 std::optional<std::string> ClockStart() {
   const char* v = std::getenv("ORVENDA_CLOCK_START");
@@ -104,10 +109,24 @@ QtDesktop::QtDesktop(std::string programName, std::string folderText,
   } else if (!directory_->Error().empty()) {
     std::fprintf(stderr, "%s: %s\n", name_.c_str(), directory_->Error().c_str());
   }
+
+  if (pictureWatch_.Fd() >= 0) {
+    pictureNotifier_ = std::make_unique<QSocketNotifier>(pictureWatch_.Fd(), QSocketNotifier::Read);
+    QObject::connect(pictureNotifier_.get(), &QSocketNotifier::activated, &context_,
+                     [this] { PictureFilesChanged(); });
+  }
+  pictureWriterQuiet_.setSingleShot(true);
+  pictureWriterQuiet_.setInterval(kPictureWriterQuietMs);
+  QObject::connect(&pictureWriterQuiet_, &QTimer::timeout, &context_,
+                   [this] { RereadPicturesSoon(); });
+  WhenPictureFilesChange(this, [this] { RereadPicturesSoon(); });
 }
 
 QtDesktop::~QtDesktop() {
   ended_ = true;
+  WhenPictureFilesChange(this, nullptr);
+  pictureWriterQuiet_.stop();
+  pictureNotifier_.reset();
   beat_.stop();
   for (auto& [timer, entry] : timers_)
     if (entry.qt) entry.qt->stop();
@@ -332,7 +351,44 @@ void QtDesktop::StartWindowMove(forms::Form& form) {
 }
 
 forms::PictureRef QtDesktop::LoadPictureFile(const std::string& pathText) {
-  return desktop::ReadPictureFile(pathText);
+  forms::PictureRef picture = desktop::ReadPictureFile(pathText);
+  if (picture) WatchPictureFiles(picture->path);
+  return picture;
+}
+
+// ---------------------------------------------------------------- picture files
+
+// The files of the pictures the program holds, and a file just loaded that it is about to hold.
+void QtDesktop::WatchPictureFiles(const std::string& loaded) {
+  std::vector<std::string> files;
+  if (program_ && !ended_) files = program_->PictureFiles();
+  if (!loaded.empty()) files.push_back(loaded);
+  pictureWatch_.WatchOnly(files);
+}
+
+void QtDesktop::PictureFilesChanged() {
+  bool done = false;
+  for (desktop::FileWatch::Change& change : pictureWatch_.Read()) {
+    done = done || change.done;
+    picturesWritten_.push_back(std::move(change.path));
+  }
+  if (done)
+    RereadPicturesSoon();
+  else if (!picturesWritten_.empty())
+    pictureWriterQuiet_.start();  // again after each write
+}
+
+void QtDesktop::RereadPicturesSoon() { PostOnce(rereadPosted_, &QtDesktop::RereadPictures); }
+
+void QtDesktop::RereadPictures() {
+  rereadPosted_ = false;
+  pictureWriterQuiet_.stop();
+  std::vector<std::string> written;
+  written.swap(picturesWritten_);
+  if (!program_ || ended_) return;
+  Guarded([&] { program_->RereadPictureFiles(written); });
+  // A file replaced or removed and written again is watched as it now is.
+  WatchPictureFiles();
 }
 
 FormView* QtDesktop::ViewOf(const forms::Form& form) const {
@@ -418,11 +474,15 @@ void QtDesktop::FormChanged(forms::Form& form) {
   ScheduleSync();
 }
 
-void QtDesktop::ScheduleSync() {
-  if (syncPosted_ || ended_) return;
-  syncPosted_ = true;
+void QtDesktop::ScheduleSync() { PostOnce(syncPosted_, &QtDesktop::SyncNow); }
+
+// `call` once from the event loop, however often it is asked for before it runs; it clears
+// `posted` itself.
+void QtDesktop::PostOnce(bool& posted, void (QtDesktop::*call)()) {
+  if (posted || ended_) return;
+  posted = true;
   QMetaObject::invokeMethod(
-      &context_, [this] { SyncNow(); }, Qt::QueuedConnection);
+      &context_, [this, call] { (this->*call)(); }, Qt::QueuedConnection);
 }
 
 void QtDesktop::SyncNow() {
@@ -458,6 +518,12 @@ void QtDesktop::ReportHandlerError(forms::Program& program, const std::string& w
   std::fprintf(stderr, "%s: error in %s: %s\n", program.Name().c_str(), where.c_str(),
                line.c_str());
   std::fflush(stderr);
+}
+
+// The program object goes: nothing reaches it after, a sync or a reading of its pictures posted
+// before included.
+void QtDesktop::ProgramGone(forms::Program& program) {
+  if (program_ == &program) program_ = nullptr;
 }
 
 void QtDesktop::ProgramEnded(forms::Program&) {

@@ -6,6 +6,12 @@
 // Painting is deferred: a change in the model only marks its window; once the handler has
 // returned, one posted call brings every marked window in step (FormView::Sync), and each
 // repaints only what changed.
+//
+// The files of the pictures the program holds are watched (inotify, which wakes the program only
+// when one changes): once a writer is done with one (or has been quiet for a moment while still
+// holding it open), the program reads its pictures' files again, and every window showing a
+// picture whose file changed is drawn again whole, from the new file. A picture drawn whose file
+// has changed unseen (where no watch can be had) has the program read them again the same way.
 #pragma once
 
 #include <QObject>
@@ -19,6 +25,7 @@
 #include <vector>
 
 #include "desktop/autostart_xdg.h"
+#include "desktop/file_watch.h"
 #include "desktop/processes_posix.h"
 #include "desktop/runtime.h"
 #include "desktop/services.h"
@@ -62,6 +69,7 @@ class QtDesktop : public desktop::Desktop {
   void ReportHandlerError(forms::Program& program, const std::string& where,
                           const std::string& what) override;
   void ProgramEnded(forms::Program& program) override;
+  void ProgramGone(forms::Program& program) override;
 
   // desktop::Desktop
   desktop::Clock& clock() override { return clock_; }
@@ -131,12 +139,17 @@ class QtDesktop : public desktop::Desktop {
   void BeatTick();
   void ScheduleBeat();
   void ScheduleSync();
+  void PostOnce(bool& posted, void (QtDesktop::*call)());
   FormView* MakeView(forms::Form& form);
   FormView* OwnerFor(const forms::Form& form) const;
   FormView* WindowOver(const FormView& disabled) const;
   uint32_t FindOwnWindow(const std::string& caption) const;
   bool PostOwnClose(uint32_t window);
   void WatchConnection(int fd, bool open);
+  void PictureFilesChanged();
+  void RereadPicturesSoon();
+  void RereadPictures();
+  void WatchPictureFiles(const std::string& loaded = {});
 
   std::string name_;
   std::string folder_;
@@ -164,6 +177,14 @@ class QtDesktop : public desktop::Desktop {
   ReapedProcesses processes_;
   desktop::XdgAutostart autostart_;
   QtSound sound_;
+
+  // The files of the pictures the program holds, the paths seen written since the program last
+  // read them, and a writer's quiet time after its last write, for one that keeps its file open.
+  desktop::FileWatch pictureWatch_;
+  std::unique_ptr<QSocketNotifier> pictureNotifier_;
+  std::vector<std::string> picturesWritten_;
+  QTimer pictureWriterQuiet_;
+  bool rereadPosted_ = false;
 };
 
 }  // namespace orvenda::qtview

@@ -16,6 +16,8 @@
 
 #include "desktop/pictures.h"
 #include "desktop/runtime.h"
+#include "forms/control.h"
+#include "forms/form.h"
 #include "headless/temp_folder.h"
 #include "headless/virtual_desktop.h"
 
@@ -27,6 +29,35 @@ std::vector<uint8_t> Bytes(std::initializer_list<int> b) {
   std::vector<uint8_t> out;
   for (int x : b) out.push_back(static_cast<uint8_t>(x));
   return out;
+}
+
+void PutLe32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+  for (int k = 0; k < 4; ++k) b[at + k] = static_cast<uint8_t>(v >> (8 * k));
+}
+
+// The first image of an icon: a bitmap's header (BITMAPINFOHEADER, 40 bytes) with its width and
+// its height, which counts the mask below the colours, then the image's bytes (left out).
+std::vector<uint8_t> BitmapImage(int32_t width, int32_t height) {
+  std::vector<uint8_t> b(40, 0);
+  PutLe32(b, 0, 40);
+  PutLe32(b, 4, static_cast<uint32_t>(width));
+  PutLe32(b, 8, static_cast<uint32_t>(height));
+  b[12] = 1;   // one plane
+  b[14] = 32;  // bits a pixel
+  return b;
+}
+
+// An icon (type 1) or cursor (type 2) file of one image, the directory saying it is `side`
+// pixels square (0: 256), with its hot spot, the image `gap` bytes after the directory.
+std::vector<uint8_t> Icon(int type, int side, const std::vector<uint8_t>& image, int hotX = 0,
+                          int hotY = 0, size_t gap = 0) {
+  std::vector<uint8_t> b = Bytes({0, 0,    type, 0, 1, 0, side & 255, side & 255, 0, 0, hotX,
+                                  0, hotY, 0,    0, 0, 0, 0,          0,          0, 0, 0});
+  PutLe32(b, 14, static_cast<uint32_t>(image.size()));
+  PutLe32(b, 18, static_cast<uint32_t>(b.size() + gap));
+  b.resize(b.size() + gap, 0);
+  b.insert(b.end(), image.begin(), image.end());
+  return b;
 }
 
 TEST(Pictures, RecognisedByTheirHeadersWithTheirSize) {
@@ -46,9 +77,8 @@ TEST(Pictures, RecognisedByTheirHeadersWithTheirSize) {
   EXPECT_EQ(p->widthPx, 32);
   EXPECT_EQ(p->heightPx, 16);
 
-  // A cursor: type 2, one image 32x32, hot spot (5, 7), 4 bytes of image data at offset 22.
-  auto cur =
-      Bytes({0, 0, 2, 0, 1, 0, 32, 32, 0, 0, 5, 0, 7, 0, 4, 0, 0, 0, 22, 0, 0, 0, 1, 2, 3, 4});
+  // A cursor: type 2, one image 32x32, hot spot (5, 7), its bitmap's header at offset 22.
+  auto cur = Icon(2, 32, BitmapImage(32, 64), 5, 7);
   p = desktop::RecognisePicture("x.cur", cur);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->kind, forms::Picture::Kind::Cursor);
@@ -60,6 +90,18 @@ TEST(Pictures, RecognisedByTheirHeadersWithTheirSize) {
   EXPECT_FALSE(desktop::RecognisePicture("x.ico", brokenIcon));
   EXPECT_FALSE(desktop::RecognisePicture("x.txt", Bytes({'h', 'e', 'l', 'l', 'o'})));
   EXPECT_FALSE(desktop::RecognisePicture("x.jpg", Bytes({})));
+}
+
+// The bytes are a picture of `width` by `height` pixels, or (a width of 0) no picture.
+void ExpectRecognised(const char* name, const std::vector<uint8_t>& bytes, int width, int height) {
+  const auto p = desktop::RecognisePicture("x", bytes);
+  if (width == 0) {
+    EXPECT_FALSE(p) << name;
+    return;
+  }
+  ASSERT_TRUE(p) << name;
+  EXPECT_EQ(p->widthPx, width) << name;
+  EXPECT_EQ(p->heightPx, height) << name;
 }
 
 // A BMP header (26 bytes) with the given width and height.
@@ -109,16 +151,7 @@ TEST(Pictures, HeaderSizesOutOfRangeAreNoPicture) {
       {"png width with the top bit", Png(0x80000000u, 1), 0, 0},
       {"png all ones", Png(0xFFFFFFFFu, 0xFFFFFFFFu), 0, 0},
   };
-  for (const Case& c : cases) {
-    const auto p = desktop::RecognisePicture("x", c.bytes);
-    if (c.width == 0) {
-      EXPECT_FALSE(p) << c.name;
-      continue;
-    }
-    ASSERT_TRUE(p) << c.name;
-    EXPECT_EQ(p->widthPx, c.width) << c.name;
-    EXPECT_EQ(p->heightPx, c.height) << c.name;
-  }
+  for (const Case& c : cases) ExpectRecognised(c.name, c.bytes, c.width, c.height);
 }
 
 // The markers of a JPEG up to its first scan: SOI, a start of frame (`sof`) of the given size
@@ -217,6 +250,121 @@ TEST(Pictures, APictureIsTakenOnlyWhenItsSmallestDecodeStaysWithinTheBudget) {
     EXPECT_EQ(desktop::RecognisePicture("x", c.bytes) != nullptr, c.taken) << c.name;
 }
 
+// An icon or a cursor is decoded whole at the size its first image's own header says, whatever
+// its directory says (one byte a side there, 0 for 256): a PNG inside says it in its header, a
+// bitmap in its BITMAPINFOHEADER, whose height counts the mask below the colours. It is taken only
+// when that decode stays within what one decode may allocate; an image whose header tells no size
+// is no picture.
+TEST(Pictures, AnIconIsAsLargeAsItsFirstImageSays) {
+  const auto deepPng = [](uint32_t width, uint32_t height) {
+    std::vector<uint8_t> b = Png(width, height);
+    b.push_back(16);  // bits of each colour
+    return b;
+  };
+  const auto png = [](uint32_t width, uint32_t height) {
+    std::vector<uint8_t> b = Png(width, height);
+    b.push_back(8);
+    return b;
+  };
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    int width, height;  // 0: no picture
+  } cases[] = {
+      {"a bitmap of 32x32", Icon(1, 32, BitmapImage(32, 64)), 32, 32},
+      {"a cursor's bitmap of 48x48, stored top row first", Icon(2, 48, BitmapImage(48, -96)), 48,
+       48},
+      {"a PNG of 64x64, the directory saying 16", Icon(1, 16, png(64, 64)), 64, 64},
+      {"a PNG of 256x256", Icon(1, 0, png(256, 256)), 256, 256},
+      {"a PNG of 5790x5790, the directory saying 256", Icon(1, 0, png(5790, 5790)), 0, 0},
+      {"a bitmap of 4096x4096", Icon(1, 0, BitmapImage(4096, 8192)), 4096, 4096},
+      {"a bitmap of 4097x4096", Icon(1, 0, BitmapImage(4097, 8192)), 0, 0},
+      {"a bitmap of 100000x2", Icon(1, 0, BitmapImage(100000, 4)), 0, 0},
+      {"a PNG of 16-bit colours of 2896x2896", Icon(1, 0, deepPng(2896, 2896)), 2896, 2896},
+      {"a PNG of 16-bit colours of 4096x4096", Icon(1, 0, deepPng(4096, 4096)), 0, 0},
+      {"a bitmap of no width", Icon(1, 32, BitmapImage(0, 64)), 0, 0},
+      {"an image of no header it knows", Icon(1, 32, std::vector<uint8_t>(40, 7)), 0, 0},
+      {"an image too short for a header", Icon(1, 32, Bytes({40, 0, 0, 0, 32})), 0, 0},
+  };
+  for (const auto& c : cases) ExpectRecognised(c.name, c.bytes, c.width, c.height);
+}
+
+// The bytes this process has read from files (and pipes) so far, this look at them included (a
+// few hundred bytes).
+int64_t BytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string name;
+  int64_t value = 0;
+  while (io >> name >> value)
+    if (name == "rchar:") return value;
+  return -1;
+}
+
+// A picture file is told from its head: a file refused from its header is read no further than
+// the header goes, however large the file, and the rest of one taken is read only when its bytes
+// are asked for, to decode it. Where the header lies far into the file (the frame of a JPEG past
+// large segments, the image of an icon after its directory), the file is read up to it.
+TEST(Pictures, AFileIsReadNoFurtherThanItsHeaderGoes) {
+  headless::TempProgramFolder folder;
+  // A JPEG's markers with segments of 60000 bytes before its frame, as a camera writes its
+  // notes; its scans follow, far longer.
+  const auto jpegAfterSegments = [](std::vector<uint8_t> markers) {
+    std::vector<uint8_t> b = Bytes({0xFF, 0xD8});
+    for (int k = 0; k < 5; ++k) {
+      b.insert(b.end(), {0xFF, static_cast<uint8_t>(0xE1 + k), 0xEA, 0x60});
+      b.resize(b.size() + 60000 - 2, 0x20);
+    }
+    b.insert(b.end(), markers.begin() + 2, markers.end());
+    return b;
+  };
+  const std::vector<int> colour = {0x22, 0x11, 0x11};
+  const struct {
+    const char* name;
+    std::vector<uint8_t> head;
+    uintmax_t size;  // the file's, its head followed by zero bytes
+    bool taken;
+  } cases[] = {
+      {"a BMP of 4200x4200", Bmp(4200, 4200), 4200 * 4200 * 3 + 54, false},
+      {"a PNG of 20000x20000", Png(20000, 20000), 60 << 20, false},
+      {"a progressive JPEG of 12000x12000 behind segments",
+       jpegAfterSegments(JpegHeader(0xC2, 12000, 12000, colour, 1)), 40 << 20, false},
+      {"a JPEG of 8000x6000 behind segments",
+       jpegAfterSegments(JpegHeader(0xC0, 8000, 6000, colour, 3)), 40 << 20, true},
+      {"an icon of a PNG of 5790x5790 a megabyte in",
+       Icon(1, 0, Png(5790, 5790), 0, 0, size_t{1} << 20), 33 << 20, false},
+      {"a GIF of 32x16", Bytes({'G', 'I', 'F', '8', '9', 'a', 32, 0, 16, 0}), 40 << 20, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path file = folder.Path() / "picture";
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(c.head.data()),
+               static_cast<std::streamsize>(c.head.size()));
+    std::filesystem::resize_file(file, c.size);  // sparse: the zero bytes take no disk
+
+    // The header ends where the head written ends, give or take the rest of a JPEG's scan header.
+    const auto headerGoes = static_cast<int64_t>(2 * c.head.size() + 8192);
+    int64_t before = BytesRead();
+    EXPECT_EQ(desktop::ReadPicture(file.string()) != nullptr, c.taken) << "told from its head";
+    const int64_t told = BytesRead() - before;
+    EXPECT_GT(told, 0);
+    EXPECT_LT(told, headerGoes) << "bytes read to tell it";
+
+    std::vector<uint8_t> bytes;
+    before = BytesRead();
+    EXPECT_EQ(desktop::ReadPicture(file.string(), &bytes) != nullptr, c.taken);
+    const int64_t read = BytesRead() - before;
+    if (c.taken) {
+      EXPECT_EQ(bytes.size(), c.size) << "read whole to be decoded";
+      EXPECT_GE(read, static_cast<int64_t>(c.size));
+      EXPECT_LT(read, static_cast<int64_t>(c.size) + 4096) << "the file read once";
+    } else {
+      EXPECT_TRUE(bytes.empty());
+      EXPECT_LT(read, headerGoes) << "bytes read of a file refused";
+    }
+  }
+}
+
 TEST(Pictures, AMissingFileOrAFolderLoadsNothing) {
   headless::TempProgramFolder folder;
   std::filesystem::create_directories(folder.File("\\bg\\flower\\01.jpg"));
@@ -290,7 +438,7 @@ class ScopedEnvironment {
 };
 
 // A picture file is read once and shared by whoever loads it, by path or by design; it is read
-// again when its file changes or once nothing holds it.
+// again when its file changes, in place, or once nothing holds it.
 TEST(Pictures, AProgramReadsAPictureFileOnceAndSharesIt) {
   headless::TempProgramFolder folder;
   std::filesystem::create_directories(folder.File("\\bg"));
@@ -310,39 +458,147 @@ TEST(Pictures, AProgramReadsAPictureFileOnceAndSharesIt) {
   EXPECT_EQ(desktop::LoadPicture(program, path), first);
   EXPECT_EQ(reads(), 1u);
 
-  // Written anew while held: the next load reads the new file; the old picture stays as it was.
+  // Written anew while held: the next load reads the new file into the picture held.
   WriteGif(folder.File("\\bg\\a.gif"), 80);
-  forms::PictureRef second = program.LoadPicture(path);
-  ASSERT_TRUE(second);
-  EXPECT_NE(second, first);
-  EXPECT_EQ(second->file.size, 80);
-  EXPECT_EQ(first->file.size, 64);
+  EXPECT_EQ(program.LoadPicture(path), first);
+  EXPECT_EQ(first->file.size, 80);
   EXPECT_EQ(reads(), 2u);
   // Replaced by another file of the same size.
   WriteGif(folder.File("\\bg\\b.gif"), 80);
   std::filesystem::rename(folder.File("\\bg\\b.gif"), folder.File("\\bg\\a.gif"));
-  forms::PictureRef third = program.LoadPicture(path);
-  EXPECT_NE(third, second);
+  EXPECT_EQ(program.LoadPicture(path), first);
   EXPECT_EQ(reads(), 3u);
-  // Removed: nothing is loaded, and the picture already held stays.
+  // Removed: nothing is loaded, and the picture held can no longer be read.
   std::filesystem::remove(folder.File("\\bg\\a.gif"));
   EXPECT_FALSE(program.LoadPicture(path));
-  EXPECT_EQ(third->file.size, 80);
+  EXPECT_FALSE(first->readable);
 
   // Once nothing holds it, a picture is read afresh.
   WriteGif(folder.File("\\bg\\a.gif"), 64);
-  std::weak_ptr<const forms::Picture> gone;
-  {
-    forms::PictureRef held = program.LoadPicture(path);
-    gone = held;
-  }
+  std::weak_ptr<const forms::Picture> gone = first;
   first.reset();
-  second.reset();
-  third.reset();
   EXPECT_TRUE(gone.expired());
   const size_t before = reads();
   EXPECT_TRUE(program.LoadPicture(path));
   EXPECT_EQ(reads(), before + 1);
+}
+
+// A window that shows one picture thrice: stretched over an image, at its own size in another
+// (of the size of the 40 by 30 pixels the picture has at first), and as the window's own picture.
+class PictureWindow : public forms::Form {
+ public:
+  PictureWindow(forms::Program& p, std::string picture)
+      : Form(p, "PictureWindow"), picture_(std::move(picture)) {}
+  forms::Image Stretched{*this, "Image1"};
+  forms::Image OwnSize{*this, "Image2"};
+
+ protected:
+  void Design() override {
+    DesignWindow({.caption = "pictures", .width = 6000, .height = 4500, .picture = picture_});
+    // clang-format off
+    Place(Stretched, {.left = 0, .top = 0, .width = 3000, .height = 3000, .picture = picture_, .stretch = true});
+    Place(OwnSize, {.left = 3000, .top = 0, .width = 600, .height = 450, .picture = picture_});
+    // clang-format on
+  }
+
+ private:
+  std::string picture_;
+};
+
+// A GIF of `width` by `height` pixels (its header, then zero bytes).
+void WriteGifOfSize(const std::filesystem::path& file, int width, int height) {
+  const char header[] = {'G',
+                         'I',
+                         'F',
+                         '8',
+                         '9',
+                         'a',
+                         static_cast<char>(width & 255),
+                         static_cast<char>(width >> 8),
+                         static_cast<char>(height & 255),
+                         static_cast<char>(height >> 8)};
+  std::ofstream(file, std::ios::binary | std::ios::trunc).write(header, sizeof header);
+  std::filesystem::resize_file(file, 64);
+}
+
+// Once a picture's file is written anew, the program reads it again: the picture every window and
+// control holds becomes what the file now holds, each that shows it is drawn again, and an image
+// that takes its picture's size takes the new one. A file that holds no picture leaves a picture
+// that cannot be read, at the size it had, until the file holds one again. A file seen written is
+// read again whatever its identity, size and change time say; a file left as it was is not.
+TEST(Pictures, APictureWrittenAnewIsReadAgainForEveryWindowThatShowsIt) {
+  headless::TempProgramFolder folder;
+  std::filesystem::create_directories(folder.File("\\bg"));
+  const std::filesystem::path file = folder.File("\\bg\\a.gif");
+  WriteGifOfSize(file, 40, 30);
+  WriteGifOfSize(folder.File("\\bg\\b.gif"), 10, 10);
+  headless::VirtualDesktop world;
+  headless::Session& desk = world.Attach("Orvenda", folder.Text());
+  forms::Program program("Orvenda", desk);
+  program.SetFolderText(desk.ProgramFolderText());
+  PictureWindow window(program, "\\bg\\a.gif");
+  window.Show();
+  const forms::PictureRef other = program.LoadPicture(folder.Text() + "\\bg\\b.gif");
+  const forms::PictureRef picture = window.Stretched.Picture();
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(window.OwnSize.Picture(), picture);
+  ASSERT_EQ(window.Picture(), picture);
+  ASSERT_EQ(window.OwnSize.Width(), forms::PixelsToTwips(40));
+  const auto reads = [&] { return world.EffectsOf("picture").size(); };
+
+  struct Drawn {
+    uint64_t stretched, ownSize, window;
+  };
+  const auto drawn = [&] {
+    return Drawn{window.Stretched.DrawnSerial(), window.OwnSize.DrawnSerial(),
+                 window.Peek().pictureReads};
+  };
+  const auto drawnAgain = [&](const Drawn& before) {
+    const Drawn now = drawn();
+    return now.stretched > before.stretched && now.ownSize > before.ownSize &&
+           now.window > before.window;
+  };
+
+  const struct {
+    const char* name;
+    std::function<void()> write;
+    bool readable;
+    int width, height;  // the picture's, and the own-size image's in pixels
+  } steps[] = {
+      {"a larger GIF", [&] { WriteGifOfSize(file, 80, 60); }, true, 80, 60},
+      {"no picture", [&] { std::ofstream(file, std::ios::trunc) << "no picture"; }, false, 80, 60},
+      {"a smaller GIF again", [&] { WriteGifOfSize(file, 20, 10); }, true, 20, 10},
+      {"removed", [&] { std::filesystem::remove(file); }, false, 20, 10},
+      {"written anew", [&] { WriteGifOfSize(file, 50, 50); }, true, 50, 50},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.write();
+    const Drawn before = drawn();
+    const uint64_t revision = picture->revision;
+    program.RereadPictureFiles();
+    EXPECT_GT(picture->revision, revision);
+    EXPECT_TRUE(drawnAgain(before)) << "every control and the window that show it";
+    EXPECT_EQ(picture->readable, step.readable);
+    EXPECT_EQ(picture->widthPx, step.width);
+    EXPECT_EQ(picture->heightPx, step.height);
+    EXPECT_EQ(window.OwnSize.Width(), forms::PixelsToTwips(step.width));
+    EXPECT_EQ(window.OwnSize.Height(), forms::PixelsToTwips(step.height));
+    EXPECT_EQ(window.Stretched.Width(), 3000) << "a stretched image keeps its size";
+    EXPECT_EQ(program.LoadPicture(folder.Text() + "\\bg\\a.gif") != nullptr, step.readable);
+  }
+  EXPECT_EQ(other->revision, 0u) << "a picture whose file was left as it was";
+
+  // Nothing changed: nothing is read again, nothing drawn again.
+  size_t before = reads();
+  Drawn drawnBefore = drawn();
+  program.RereadPictureFiles();
+  EXPECT_EQ(reads(), before);
+  EXPECT_EQ(drawn().stretched, drawnBefore.stretched);
+  // Seen written, though its stamp is as it was: read again.
+  program.RereadPictureFiles({picture->path});
+  EXPECT_EQ(reads(), before + 1);
+  EXPECT_TRUE(drawnAgain(drawnBefore));
 }
 
 class Runtime : public ::testing::Test {

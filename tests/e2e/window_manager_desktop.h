@@ -274,14 +274,32 @@ class WindowManagerDesktop {
     const auto l = std::find(order.begin(), order.end(), lower);
     return u != order.end() && l != order.end() && u > l;
   }
+  // What the screen shows of an area of a window's client area, whatever lies above the window
+  // there: its colours as 0xRRGGBB, row by row.
+  struct Shot {
+    int width = 0, height = 0;
+    std::vector<unsigned long> colours;  // empty when the area is not all on the screen
+    unsigned long At(int x, int y) const { return colours[static_cast<size_t>(y) * width + x]; }
+  };
+  Shot Grab(Window w, const Rect& area) {
+    const Rect r = ClientRect(w);
+    Shot shot;
+    XImage* image = XGetImage(x_, Root(), r.x + area.x, r.y + area.y, area.width, area.height,
+                              AllPlanes, ZPixmap);
+    if (!image) return shot;
+    shot.width = area.width;
+    shot.height = area.height;
+    shot.colours.reserve(static_cast<size_t>(area.width) * area.height);
+    for (int y = 0; y < area.height; ++y)
+      for (int x = 0; x < area.width; ++x)
+        shot.colours.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+    XDestroyImage(image);
+    return shot;
+  }
   // The colour the screen shows at a point of the window's client area, as 0xRRGGBB.
   unsigned long ColourIn(Window w, int x, int y) {
-    const Rect r = ClientRect(w);
-    XImage* image = XGetImage(x_, Root(), r.x + x, r.y + y, 1, 1, AllPlanes, ZPixmap);
-    if (!image) return ~0ul;
-    const unsigned long colour = XGetPixel(image, 0, 0) & 0xFFFFFF;
-    XDestroyImage(image);
-    return colour;
+    const Shot shot = Grab(w, {x, y, 1, 1});
+    return shot.colours.empty() ? ~0ul : shot.colours[0];
   }
   // The pointer's shape as the screen shows it now: the serial number of its cursor, the same for
   // as long as the same cursor shows and different for every cursor a program makes.

@@ -16,7 +16,9 @@
 #include <fstream>
 
 #include "desktop/pictures.h"
+#include "forms/program.h"
 #include "headless/temp_folder.h"
+#include "headless/virtual_desktop.h"
 #include "qtview/pictures.h"
 #include "support/large_pictures.h"
 #include "view_fixture.h"
@@ -448,57 +450,27 @@ TEST_F(PictureCacheTest, NoBytesOfThePicturesFileAreKeptOnceItIsDecoded) {
   ReleaseIdlePictures(0);
 }
 
-// A picture is decoded from its file as the file is when it is drawn whole: written anew since,
-// it draws as it now is, with nothing left of the old one; removed, it draws nothing new.
-TEST_F(PictureCacheTest, AFileChangedSinceItWasDrawnDrawsAsItNowIs) {
-  const QPoint at(0, 0);
-  const QRegion all(0, 0, 420, 320), clockLine(20, 270, 200, 16);
-  for (const bool removed : {false, true}) {
-    SCOPED_TRACE(removed ? "removed" : "written anew");
-    const PictureRef picture = TestPicture(400, 300);
-    const QImage old = Expected(picture, at, all);
-    Drawn(picture, at, all);
-    Drawn(picture, at, clockLine);  // kept as a part
-    ReleaseIdlePictures(0);
-    ASSERT_EQ(CacheStateOf(picture).parts, 1);
-
-    const fs::path file = picture->path;
-    if (removed) {
-      fs::remove(file);
-      EXPECT_EQ(Drawn(picture, at, clockLine).copy(clockLine.boundingRect()),
-                old.copy(clockLine.boundingRect()))
-          << "its part drawn as it was";
-      EXPECT_EQ(Drawn(picture, at, QRegion(300, 10, 60, 12)), Canvas()) << "nothing else";
-      continue;
-    }
-    // Another picture of another size in its place, written a little later.
-    const QByteArray png = Encoded(TestImage(300, 200, 100), "PNG");
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(png.constData(), png.size());
-    const QImage now = Expected(picture, at, all);
-    ASSERT_NE(now, old);
-    EXPECT_EQ(Drawn(picture, at, all), now);
-    EXPECT_EQ(CacheStateOf(picture).parts, 0) << "the old picture's part is gone";
-    EXPECT_EQ(Drawn(picture, at, QRegion(20, 170, 200, 16)),
-              Expected(picture, at, QRegion(20, 170, 200, 16)));
+// The pictures a program holds, of files of the picture folder, read again as the program reads
+// them once their files have been written anew.
+class HeldPictures {
+ public:
+  HeldPictures()
+      : session_(world_.Attach("Orvenda", PictureFolder().Text())), program_("Orvenda", session_) {}
+  // Writes the bytes to a new file of the folder and loads it as the programs do.
+  PictureRef Load(const QByteArray& bytes, const std::string& ext) {
+    static int files = 0;
+    const fs::path file = PictureFolder().Path() / ("held" + std::to_string(++files) + "." + ext);
+    std::ofstream(file, std::ios::binary).write(bytes.constData(), bytes.size());
+    return program_.LoadPicture(file.string());
   }
-  ReleaseIdlePictures(0);
-}
+  // The program reads again the file the picture was read from.
+  void ReadAgain(const PictureRef& picture) { program_.RereadPictureFiles({picture->path}); }
 
-// A photo written anew larger than it was is drawn at its new size, though the window asked for
-// the area the old one showed.
-TEST_F(PictureCacheTest, APhotoWrittenAnewLargerDrawsAtItsNewSize) {
-  const PictureRef picture = PictureFile(Encoded(PhotoImage(1600, 1200), "JPG"), "jpg");
-  ASSERT_TRUE(picture);
-  const QPoint at(-1400, -1100);  // its bottom-right corner in the window
-  const QRegion all(0, 0, 420, 320);
-  EXPECT_EQ(Drawn(picture, at, all), Expected(picture, at, all));
-  ReleaseIdlePictures(0);
-  const QByteArray larger = Encoded(PhotoImage(2000, 1500), "JPG");
-  std::ofstream(picture->path, std::ios::binary | std::ios::trunc)
-      .write(larger.constData(), larger.size());
-  EXPECT_EQ(Drawn(picture, at, all), Expected(picture, at, all));
-  ReleaseIdlePictures(0);
-}
+ private:
+  headless::VirtualDesktop world_;
+  headless::Session& session_;
+  forms::Program program_;
+};
 
 // Writes the bytes over the file in place, as a program saving it does, until the file tells
 // the new from the old: a file's change time moves on with the system's clock tick.
@@ -508,11 +480,85 @@ void WriteInPlace(const std::string& file, const QByteArray& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.constData(), bytes.size());
 }
 
-// A picture file written anew in place while it is shown, at its size or larger: every area
-// drawn after is drawn from the new file, whatever the window kept of the old one: the clock's
-// line as a part, drawn alone or beside an area it does not cover, the picture decoded whole, or
-// a stretched copy.
-TEST_F(PictureCacheTest, APictureWrittenAnewIsDrawnFromTheNewFileEverywhere) {
+// Until the program reads a picture's file written anew again, the picture draws as it was read
+// where what is kept of it covers what is drawn (the clock's line over the rest of the window
+// drawn before), and the program is told that the file has changed; once it has read the file
+// again, the picture draws as the file now is, with nothing left of the old one, or nothing at all
+// when the file is gone.
+TEST_F(PictureCacheTest, APictureDrawsAsItWasReadUntilTheProgramReadsItsFileAgain) {
+  const QPoint at(0, 0);
+  const QRegion all(0, 0, 420, 320), clockLine(20, 270, 200, 16);
+  HeldPictures held;
+  // How often the program was told of a changed file.
+  struct Told {
+    int times = 0;
+    Told() {
+      qtview::WhenPictureFilesChange(this, [this] { ++times; });
+    }
+    ~Told() { qtview::WhenPictureFilesChange(this, nullptr); }
+  } told;
+  for (const bool removed : {false, true}) {
+    SCOPED_TRACE(removed ? "removed" : "written anew");
+    const PictureRef picture = held.Load(Encoded(TestImage(400, 300), "PNG"), "png");
+    ASSERT_TRUE(picture);
+    const QImage old = Expected(picture, at, all);
+    Drawn(picture, at, all);
+    Drawn(picture, at, clockLine);  // kept as a part
+    ReleaseIdlePictures(0);
+    ASSERT_EQ(CacheStateOf(picture).parts, 1);
+    told.times = 0;
+    Drawn(picture, at, clockLine);
+    EXPECT_EQ(told.times, 0) << "the file as it was read";
+
+    // Another picture of another size in its place.
+    if (removed)
+      fs::remove(picture->path);
+    else
+      WriteInPlace(picture->path, Encoded(TestImage(300, 200, 100), "PNG"));
+    EXPECT_EQ(Drawn(picture, at, clockLine).copy(clockLine.boundingRect()),
+              old.copy(clockLine.boundingRect()))
+        << "its part drawn as it was";
+    EXPECT_GT(told.times, 0) << "the program told";
+
+    held.ReadAgain(picture);
+    EXPECT_EQ(CacheStateOf(picture).parts, 0) << "the old picture's part is gone";
+    if (removed) {
+      EXPECT_FALSE(picture->readable);
+      EXPECT_EQ(Drawn(picture, at, all), Canvas()) << "nothing, not even the part";
+      continue;
+    }
+    const QImage now = Expected(picture, at, all);
+    ASSERT_NE(now, old);
+    EXPECT_EQ(Drawn(picture, at, clockLine), Expected(picture, at, clockLine));
+    EXPECT_EQ(Drawn(picture, at, all), now);
+  }
+  ReleaseIdlePictures(0);
+}
+
+// A photo written anew larger than it was is drawn at its new size, though the window asked for
+// the area the old one showed.
+TEST_F(PictureCacheTest, APhotoWrittenAnewLargerDrawsAtItsNewSize) {
+  HeldPictures held;
+  const PictureRef picture = held.Load(Encoded(PhotoImage(1600, 1200), "JPG"), "jpg");
+  ASSERT_TRUE(picture);
+  const QPoint at(-1400, -1100);  // its bottom-right corner in the window
+  const QRegion all(0, 0, 420, 320);
+  EXPECT_EQ(Drawn(picture, at, all), Expected(picture, at, all));
+  ReleaseIdlePictures(0);
+  const QByteArray larger = Encoded(PhotoImage(2000, 1500), "JPG");
+  std::ofstream(picture->path, std::ios::binary | std::ios::trunc)
+      .write(larger.constData(), larger.size());
+  held.ReadAgain(picture);
+  EXPECT_EQ(picture->widthPx, 2000);
+  EXPECT_EQ(Drawn(picture, at, all), Expected(picture, at, all));
+  ReleaseIdlePictures(0);
+}
+
+// A picture file written anew in place while it is shown, at its size or larger, and read again
+// by the program: every area drawn after is drawn from the new file, whatever the window kept of
+// the old one: the clock's line as a part, drawn alone or beside an area it does not cover, the
+// picture decoded whole, or a stretched copy.
+TEST_F(PictureCacheTest, APictureReadAgainIsDrawnFromTheNewFileEverywhere) {
   const QPoint at(0, 0);
   const QRegion all(0, 0, 420, 320), clockLine(20, 270, 200, 16);
   const QRect stretchedOver(10, 10, 200, 150);
@@ -543,6 +589,7 @@ TEST_F(PictureCacheTest, APictureWrittenAnewIsDrawnFromTheNewFileEverywhere) {
             .scaled(stretchedOver.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     return canvas;
   };
+  HeldPictures held;
   for (const char* format : {"PNG", "JPG"}) {
     for (const QSize size : {QSize(400, 300), QSize(480, 320)}) {
       for (const auto& k : kept) {
@@ -550,7 +597,7 @@ TEST_F(PictureCacheTest, APictureWrittenAnewIsDrawnFromTheNewFileEverywhere) {
                      "x" + std::to_string(size.height()) + ", " + k.name);
         ReleaseIdlePictures(0);
         const PictureRef picture =
-            PictureFile(Encoded(TestImage(400, 300), format), QByteArray(format).toLower().data());
+            held.Load(Encoded(TestImage(400, 300), format), QByteArray(format).toLower().data());
         ASSERT_TRUE(picture);
         QRegion after = all;
         draw(picture, k.kept, all);
@@ -562,7 +609,12 @@ TEST_F(PictureCacheTest, APictureWrittenAnewIsDrawnFromTheNewFileEverywhere) {
               k.kept == Kept::PartAlone ? clockLine : clockLine.united(QRegion(300, 10, 60, 12));
         }
         const QImage old = expected(picture, k.kept, after);
-        WriteInPlace(picture->path, Encoded(TestImage(size.width(), size.height(), 100), format));
+        // Written in place within the same tick of the file's clock or not: read again as a file
+        // watch tells the program.
+        const QByteArray bytes = Encoded(TestImage(size.width(), size.height(), 100), format);
+        std::ofstream(picture->path, std::ios::binary | std::ios::trunc)
+            .write(bytes.constData(), bytes.size());
+        held.ReadAgain(picture);
         const QImage now = expected(picture, k.kept, after);
         ASSERT_NE(now, old);
         EXPECT_EQ(draw(picture, k.kept, after), now);
@@ -691,6 +743,72 @@ TEST_F(PictureCacheTest, AJpegTooLargeForTheSizeAskedIsDecodedSmallerAndDrawn) {
     EXPECT_LE(int64_t{decoded.width()} * decoded.height(), qtview::kMaxDecodedPixels);
   }
   ReleaseIdlePictures(0);
+}
+
+// The window's picture file written anew while the window shows it, however it is written: the
+// program notices it without anything being drawn, reads it again, and the window is drawn again
+// whole, all of it from the new file, or as a window whose picture cannot be read. A writer that
+// keeps the file open is waited for until it has been quiet a moment.
+TEST_F(ViewTest, AWindowIsDrawnAgainWholeOnceItsPictureFileIsWrittenAnew) {
+  const fs::path file = PictureFolder().Path() / "window.png";
+  const QByteArray larger = Encoded(TestImage(460, 340, 100), "PNG");
+  std::fstream heldOpen;
+  const struct {
+    const char* name;
+    std::function<void()> write;
+    bool readable;
+  } cases[] = {
+      {"copied over it",
+       [&] {
+         std::ofstream(file, std::ios::binary | std::ios::trunc)
+             .write(larger.constData(), larger.size());
+       },
+       true},
+      {"written by a writer that keeps it open",
+       [&] {
+         heldOpen.open(file, std::ios::binary | std::ios::in | std::ios::out);
+         heldOpen.write(larger.constData(), larger.size());
+         heldOpen.flush();
+       },
+       true},
+      {"replaced by another file renamed over it",
+       [&] {
+         const fs::path other = PictureFolder().Path() / "window.new";
+         std::ofstream(other, std::ios::binary).write(larger.constData(), larger.size());
+         fs::rename(other, file);
+       },
+       true},
+      {"written with what is no picture",
+       [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << "no picture"; }, false},
+  };
+  ShowA();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray bytes = Encoded(TestImage(400, 300), "PNG");
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.constData(), bytes.size());
+    const PictureRef picture = program->LoadPicture(file.string());
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(picture->readable);
+    int paints = view->PaintCount();
+    program->Dispatch("A.Picture", [&] { program->A.Picture(picture); });
+    // The window's surface, all but its controls' own widgets, drawn in one paint.
+    const auto drawnWhole = [&] {
+      QRegion surface(view->rect());
+      for (const QWidget* w : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) surface -= w->geometry();
+      return view->PaintCount() > paints && (surface - view->LastPaintRegion()).isEmpty();
+    };
+    ASSERT_TRUE(RunUntil(drawnWhole)) << "the picture shown";
+    Settle();
+    paints = view->PaintCount();
+
+    c.write();
+    ASSERT_TRUE(RunUntil(drawnWhole)) << "drawn again whole";
+    EXPECT_EQ(picture->readable, c.readable);
+    EXPECT_EQ(picture->widthPx, c.readable ? 460 : 400) << "one that cannot be read keeps its size";
+    program->Dispatch("A.Picture", [&] { program->A.Picture(nullptr); });
+    heldOpen.close();
+  }
 }
 
 // The window at rest: a label over the window's picture changes once a second, and the
