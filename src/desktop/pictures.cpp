@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <optional>
 
 #include "desktop/programfolder.h"
 #include "desktop/services.h"
@@ -132,6 +133,13 @@ int64_t JpegCoefficientBytes(const std::vector<uint8_t>& bytes) {
 
 namespace {
 
+// The rows of a bitmap from the height its BITMAPINFOHEADER gives: a negative height is a picture
+// stored top row first; the most negative number has no positive counterpart and is no size.
+std::optional<int> BitmapRows(int32_t height) {
+  if (height == std::numeric_limits<int32_t>::min()) return std::nullopt;
+  return height < 0 ? -height : height;
+}
+
 // What the head of a file tells: a picture this program shows, or how many bytes of the file the
 // header needs in all when it goes on past the bytes read so far.
 struct Told {
@@ -161,9 +169,9 @@ IconImage ReadIconImage(const std::vector<uint8_t>& b, size_t offset) {
     image.deepPng = b[offset + 24] == 16;
   } else if (static_cast<uint32_t>(U32le(b, offset)) >= 40) {
     image.width = U32le(b, offset + 4);
-    const int32_t height = U32le(b, offset + 8);
-    if (height == std::numeric_limits<int32_t>::min()) return image;
-    image.height = (height < 0 ? -height : height) / 2;
+    const std::optional<int> rows = BitmapRows(U32le(b, offset + 8));
+    if (!rows) return image;
+    image.height = *rows / 2;
   } else {
     return image;  // no image whose size can be told
   }
@@ -211,11 +219,9 @@ Told Tell(std::string path, const std::vector<uint8_t>& bytes, uint64_t fileSize
   } else if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
     p.kind = forms::Picture::Kind::Bmp;
     p.widthPx = U32le(b, 18);
-    // A negative height is a picture stored top row first; the most negative number has no
-    // positive counterpart and is no size.
-    const int32_t height = U32le(b, 22);
-    if (height == std::numeric_limits<int32_t>::min()) return {};
-    p.heightPx = height < 0 ? -height : height;
+    const std::optional<int> rows = BitmapRows(U32le(b, 22));
+    if (!rows) return {};
+    p.heightPx = *rows;
   } else if (n >= 24 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N' && b[3] == 'G') {
     p.kind = forms::Picture::Kind::Png;
     p.widthPx = U32be(b, 16);

@@ -52,13 +52,9 @@ bool Program::PictureFileUnchanged(const Picture& picture) const {
 
 void Program::RereadPicture(Picture& picture, const std::string& pathText) {
   if (const PictureRef now = platform_->LoadPictureFile(pathText)) {
-    picture.file = now->file;
-    picture.kind = now->kind;
-    picture.widthPx = now->widthPx;
-    picture.heightPx = now->heightPx;
-    picture.hotX = now->hotX;
-    picture.hotY = now->hotY;
-    picture.readable = true;
+    const uint64_t revision = picture.revision;
+    picture = *now;
+    picture.revision = revision;
   } else {
     picture.file = platform_->PictureFileNow(picture.path).value_or(FileStamp{});
     picture.readable = false;
