@@ -94,6 +94,10 @@ void Application::Message(QtMsgType type, const QMessageLogContext& context,
 }
 
 Application::Application(int& argc, char** argv, std::string programName) {
+  // A write to a peer that has gone (the X server, the session manager) fails instead of ending
+  // the process, so that the loss is handled where it is seen: the X server's loss still saves.
+  // The programs this one starts get the default back.
+  ::signal(SIGPIPE, SIG_IGN);
   PreferX11OnWayland(argc, argv);
   g_platformHandler = qInstallMessageHandler(Message);
   QApplication::setApplicationName(Q(programName));

@@ -3,7 +3,6 @@
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
 #include <pwd.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <QMetaObject>
@@ -58,8 +57,6 @@ SessionClient::SessionClient(const std::string& address, const std::string& prog
                              std::function<void()> sessionEnds)
     : sessionEnds_(std::move(sessionEnds)) {
   if (address.empty()) return;
-  // A write to a manager that has gone must not end the process.
-  ::signal(SIGPIPE, SIG_IGN);
   IceSetIOErrorHandler(KeepGoingOnIoError);
   IceSetErrorHandler(KeepGoingOnIceError);
   SmcSetErrorHandler(KeepGoingOnSmError);

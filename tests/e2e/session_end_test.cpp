@@ -3,14 +3,19 @@
 // after the save, the manager going away, a signal, and the X server going away. The real programs
 // on Xvfb with openbox, in every state a person may leave them in, against a small session manager
 // of the tests' own (test_session_manager.cpp).
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -488,6 +493,153 @@ INSTANTIATE_TEST_SUITE_P(Ways, GoneManager,
 
 // ---------------------------------------------------------------- the X server going away
 
+// A display of its own in front of an X server: every connection a program opens to it is passed
+// on to the server, both ways, until StopReading(). From then on nothing the programs write is
+// taken (the reading side is shut), so their next write fails as a write to a server that has gone
+// does, while what the server sends still comes through and wakes them.
+class DisplayInFront {
+ public:
+  explicit DisplayInFront(const std::string& serverDisplay)
+      : server_("/tmp/.X11-unix/X" + serverDisplay.substr(1)) {
+    // A display number no server holds: its lock file is made here, as an X server makes it.
+    for (int n = 200; n < 1000 && listening_ < 0; ++n) {
+      const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+      const int fd = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0444);
+      if (fd < 0) continue;
+      char pid[16];
+      std::snprintf(pid, sizeof pid, "%10d\n", static_cast<int>(::getpid()));
+      const bool locked = ::write(fd, pid, 11) == 11;
+      ::close(fd);
+      const std::string path = "/tmp/.X11-unix/X" + std::to_string(n);
+      const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      if (locked && s >= 0 && Bind(s, path) && ::listen(s, 8) == 0) {
+        listening_ = s;
+        lock_ = lock;
+        socket_ = path;
+        name_ = ":" + std::to_string(n);
+      } else {
+        if (s >= 0) ::close(s);
+        ::unlink(lock.c_str());
+      }
+    }
+    if (listening_ >= 0) accepting_ = std::thread([this] { Accept(); });
+  }
+  DisplayInFront(const DisplayInFront&) = delete;
+  DisplayInFront& operator=(const DisplayInFront&) = delete;
+  ~DisplayInFront() {
+    if (listening_ >= 0) ::shutdown(listening_, SHUT_RDWR);
+    if (accepting_.joinable()) accepting_.join();
+    {
+      std::lock_guard<std::mutex> hold(mutex_);
+      for (const auto& [client, server] : connections_) {
+        ::shutdown(client, SHUT_RDWR);
+        ::shutdown(server, SHUT_RDWR);
+      }
+    }
+    for (std::thread& t : passing_) t.join();
+    for (const auto& [client, server] : connections_) {
+      ::close(client);
+      ::close(server);
+    }
+    if (listening_ >= 0) {
+      ::close(listening_);
+      ::unlink(socket_.c_str());
+      ::unlink(lock_.c_str());
+    }
+  }
+
+  // The display's name, as DISPLAY takes it; empty when none could be made.
+  const std::string& Name() const { return name_; }
+  // How many connections the programs have opened to it.
+  size_t Connections() {
+    std::lock_guard<std::mutex> hold(mutex_);
+    return connections_.size();
+  }
+  void StopReading() {
+    std::lock_guard<std::mutex> hold(mutex_);
+    stopped_ = true;
+    for (const auto& [client, server] : connections_) ::shutdown(client, SHUT_RD);
+  }
+
+ private:
+  static bool Bind(int s, const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    return ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  void Accept() {
+    for (;;) {
+      const int client = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (client < 0) return;
+      const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      std::strncpy(address.sun_path, server_.c_str(), sizeof address.sun_path - 1);
+      if (server < 0 ||
+          ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(client);
+        if (server >= 0) ::close(server);
+        continue;
+      }
+      std::lock_guard<std::mutex> hold(mutex_);
+      connections_.emplace_back(client, server);
+      if (stopped_) ::shutdown(client, SHUT_RD);
+      // Once the program's side is read no more, nothing more goes to the server, and the server
+      // is not told either: it goes on sending.
+      passing_.emplace_back([client, server] { Pass(client, server); });
+      passing_.emplace_back([client, server] { Pass(server, client); });
+    }
+  }
+  // Passes bytes on, with the files sent along with them (a shared memory segment's).
+  static void Pass(int from, int to) {
+    char buffer[65536];
+    alignas(cmsghdr) char files[CMSG_SPACE(16 * sizeof(int))];
+    for (;;) {
+      iovec io{buffer, sizeof buffer};
+      msghdr in{};
+      in.msg_iov = &io;
+      in.msg_iovlen = 1;
+      in.msg_control = files;
+      in.msg_controllen = sizeof files;
+      const ssize_t n = ::recvmsg(from, &in, MSG_CMSG_CLOEXEC);
+      if (n <= 0) return;
+      msghdr out{};
+      io.iov_len = static_cast<size_t>(n);
+      out.msg_iov = &io;
+      out.msg_iovlen = 1;
+      if (in.msg_controllen > 0) {
+        out.msg_control = files;
+        out.msg_controllen = in.msg_controllen;
+      }
+      const ssize_t w = ::sendmsg(to, &out, MSG_NOSIGNAL);
+      for (cmsghdr* c = CMSG_FIRSTHDR(&in); c; c = CMSG_NXTHDR(&in, c))
+        if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS) {
+          const size_t count = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+          for (size_t i = 0; i < count; ++i) ::close(reinterpret_cast<const int*>(CMSG_DATA(c))[i]);
+        }
+      if (w <= 0) return;
+      for (ssize_t done = w; done < n;) {
+        const ssize_t more = ::send(to, buffer + done, n - done, MSG_NOSIGNAL);
+        if (more <= 0) return;
+        done += more;
+      }
+    }
+  }
+
+  std::string server_, lock_, socket_, name_;
+  int listening_ = -1;
+  std::thread accepting_;
+  std::mutex mutex_;
+  bool stopped_ = false;
+  std::vector<std::pair<int, int>> connections_;
+  std::vector<std::thread> passing_;
+};
+
+// How the X server goes: it ends, or it stops taking what the program writes first (the program
+// writes into a connection whose other end is gone before it reads of the loss).
+enum class Loss { ServerEnds, WriteFirst };
+
 // The X server goes away under the main program: no window can close any more, and Qt ends the
 // process with status 1, but every file is written byte for byte as the end by a signal writes it
 // from the same state. Chinese text stands wherever a person's own text goes in each file, so that
@@ -495,6 +647,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, GoneManager,
 struct LostDisplayCase {
   const char* name;
   State state;
+  Loss loss;
 };
 void PrintTo(const LostDisplayCase& c, std::ostream* os) { *os << c.name; }
 
@@ -521,8 +674,8 @@ class TheXServerGoingAway : public SessionEndRun,
     for (const auto& [file, bytes] : files) WriteAll(folder.File("\\" + file), bytes);
   }
   // Starts the main program and brings it into the state; its main window, or 0.
-  RealProgram* StartIn(State state) {
-    RealProgram& orvenda = Start();
+  RealProgram* StartIn(State state, const std::vector<std::string>& environment = {}) {
+    RealProgram& orvenda = Start("Orvenda.exe", environment);
     const Window main = desktop->WaitForFocused(kMain);
     EXPECT_NE(main, 0u) << Errors();
     if (!main) return nullptr;
@@ -553,11 +706,27 @@ TEST_P(TheXServerGoingAway, WritesEveryFileAsTheEndByASignal) {
   // The same start, the same state, on a desktop whose X server then goes away.
   PutBack(before);
   NewDesktop();
-  RealProgram* byLoss = StartIn(state);
-  ASSERT_NE(byLoss, nullptr);
-  desktop->EndServer();
-
-  ASSERT_TRUE(byLoss->WaitExit(20s)) << Errors();
+  if (GetParam().loss == Loss::ServerEnds) {
+    RealProgram* byLoss = StartIn(state);
+    ASSERT_NE(byLoss, nullptr);
+    desktop->EndServer();
+    ASSERT_TRUE(byLoss->WaitExit(20s)) << Errors();
+  } else {
+    DisplayInFront inFront(desktop->DisplayName());
+    ASSERT_FALSE(inFront.Name().empty()) << "no display could be put in front of the server";
+    RealProgram* byLoss = StartIn(state, {"DISPLAY=" + inFront.Name()});
+    ASSERT_NE(byLoss, nullptr);
+    ASSERT_GT(inFront.Connections(), 0u);
+    inFront.StopReading();
+    // The pointer goes to and fro over the screen: the events it brings wake the program, which
+    // draws (and so writes) and reads of the loss.
+    int step = 0;
+    ASSERT_TRUE(byLoss->WaitExit(20s, [&] {
+      ++step;
+      desktop->MoveTo(100 + (step % 2) * 400, 100 + (step % 3) * 200);
+    })) << Errors();
+  }
+  RealProgram* byLoss = programs.back().get();
   EXPECT_EQ(byLoss->Ending(), "exit 1") << Errors();
   EXPECT_NE(byLoss->Errors().find("The X11 connection broke"), std::string::npos) << Errors();
   const auto written = WrittenFiles();
@@ -567,10 +736,16 @@ TEST_P(TheXServerGoingAway, WritesEveryFileAsTheEndByASignal) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, TheXServerGoingAway,
-    ::testing::Values(LostDisplayCase{"MainWindow", State::MainWindow},
-                      LostDisplayCase{"MiniSettingsColour", State::MiniSettingsColour},
-                      LostDisplayCase{"ReadOnlyWarning", State::ReadOnlyWarning},
-                      LostDisplayCase{"CourseEditor", State::CourseEditor}),
+    ::testing::Values(
+        LostDisplayCase{"MainWindow", State::MainWindow, Loss::ServerEnds},
+        LostDisplayCase{"MiniSettingsColour", State::MiniSettingsColour, Loss::ServerEnds},
+        LostDisplayCase{"ReadOnlyWarning", State::ReadOnlyWarning, Loss::ServerEnds},
+        LostDisplayCase{"CourseEditor", State::CourseEditor, Loss::ServerEnds},
+        LostDisplayCase{"MainWindowWriteFirst", State::MainWindow, Loss::WriteFirst},
+        LostDisplayCase{"MiniSettingsColourWriteFirst", State::MiniSettingsColour,
+                        Loss::WriteFirst},
+        LostDisplayCase{"ReadOnlyWarningWriteFirst", State::ReadOnlyWarning, Loss::WriteFirst},
+        LostDisplayCase{"CourseEditorWriteFirst", State::CourseEditor, Loss::WriteFirst}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
