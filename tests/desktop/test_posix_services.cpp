@@ -2,6 +2,7 @@
 // start. All of them run without a display, in temporary folders.
 #include <errno.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -761,6 +762,12 @@ TEST_F(ProcessStartTest, WhatCannotBeStartedReturnsFalse) {
 
 TEST_F(ProcessStartTest, ChildRunsInItsOwnSessionWithoutOurDescriptorsAndIsReaped) {
   ScopedEnv runtime("ORVENDA_RUNTIME_DIR", dir_.string());
+  // The programs ignore SIGPIPE; what they start must not.
+  struct PipeIgnored {
+    PipeIgnored() { before = ::signal(SIGPIPE, SIG_IGN); }
+    ~PipeIgnored() { ::signal(SIGPIPE, before); }
+    sighandler_t before;
+  } pipeIgnored;
   desktop::FolderLock lock(dir_);
   ASSERT_FALSE(lock.PreviousInstanceRunning());
   SocketWindowDirectory directory(dir_, dir_, "Orvenda", {}, 101);
@@ -771,7 +778,7 @@ TEST_F(ProcessStartTest, ChildRunsInItsOwnSessionWithoutOurDescriptorsAndIsReape
   const fs::path out = dir_ / "out";
   WriteScript("child.sh",
               "{ echo \"$0\"; echo $$; cut -d' ' -f6 /proc/$$/stat; echo \"$#\";"
-              " ls -l /proc/$$/fd; } > '" +
+              " sed -n 's/^SigIgn:\\t//p' /proc/$$/status; ls -l /proc/$$/fd; } > '" +
                   out.string() +
                   ".tmp'\n"
                   "mv '" +
@@ -788,11 +795,15 @@ TEST_F(ProcessStartTest, ChildRunsInItsOwnSessionWithoutOurDescriptorsAndIsReape
   std::getline(lines, pid);
   std::getline(lines, session);
   std::getline(lines, argc);
+  std::string ignored;
+  std::getline(lines, ignored);
   const std::string fds((std::istreambuf_iterator<char>(lines)), std::istreambuf_iterator<char>());
   EXPECT_EQ(arg0, (dir_ / "child.sh").string());
   EXPECT_EQ(argc, "0");
   EXPECT_EQ(pid, std::to_string(child));
   EXPECT_EQ(session, pid);  // a session of its own
+  ASSERT_FALSE(ignored.empty());
+  EXPECT_EQ(std::stoull(ignored, nullptr, 16) & (1ull << (SIGPIPE - 1)), 0u) << ignored;
   EXPECT_EQ(fds.find("Orvenda.lock"), std::string::npos) << fds;
   EXPECT_EQ(fds.find("socket:[" + std::to_string(sock.st_ino) + "]"), std::string::npos) << fds;
   // Reaped: no zombie is left to wait for.
