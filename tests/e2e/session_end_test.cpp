@@ -512,7 +512,7 @@ class DisplayInFront {
       ::close(fd);
       const std::string path = "/tmp/.X11-unix/X" + std::to_string(n);
       const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      if (locked && s >= 0 && Bind(s, path) && ::listen(s, 8) == 0) {
+      if (locked && s >= 0 && To(::bind, s, path) && ::listen(s, 8) == 0) {
         listening_ = s;
         lock_ = lock;
         socket_ = path;
@@ -562,22 +562,19 @@ class DisplayInFront {
   }
 
  private:
-  static bool Bind(int s, const std::string& path) {
+  // A socket's bind or connect to the socket file at `path`; whether it succeeded.
+  static bool To(int (*call)(int, const sockaddr*, socklen_t), int s, const std::string& path) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    return ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    return call(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   }
   void Accept() {
     for (;;) {
       const int client = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
       if (client < 0) return;
       const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      sockaddr_un address{};
-      address.sun_family = AF_UNIX;
-      std::strncpy(address.sun_path, server_.c_str(), sizeof address.sun_path - 1);
-      if (server < 0 ||
-          ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+      if (server < 0 || !To(::connect, server, server_)) {
         ::close(client);
         if (server >= 0) ::close(server);
         continue;
@@ -640,19 +637,10 @@ class DisplayInFront {
 // writes into a connection whose other end is gone before it reads of the loss).
 enum class Loss { ServerEnds, WriteFirst };
 
-// The X server goes away under the main program: no window can close any more, and Qt ends the
-// process with status 1, but every file is written byte for byte as the end by a signal writes it
-// from the same state. Chinese text stands wherever a person's own text goes in each file, so that
-// every file's bytes show what the end wrote.
-struct LostDisplayCase {
-  const char* name;
-  State state;
-  Loss loss;
-};
-void PrintTo(const LostDisplayCase& c, std::ostream* os) { *os << c.name; }
-
-class TheXServerGoingAway : public SessionEndRun,
-                            public ::testing::WithParamInterface<LostDisplayCase> {
+// Every file an end writes, compared byte for byte with what the end by a signal writes from the
+// same state. Chinese text stands wherever a person's own text goes in each file, so that every
+// file's bytes show what the end wrote.
+class WrittenAsBySignalRun : public SessionEndRun {
  protected:
   void PutChineseInEveryFile() {
     SetItem("class1.dat", 0, "最需数学");
@@ -673,7 +661,7 @@ class TheXServerGoingAway : public SessionEndRun,
   void PutBack(const std::map<std::string, std::string>& files) {
     for (const auto& [file, bytes] : files) WriteAll(folder.File("\\" + file), bytes);
   }
-  // Starts the main program and brings it into the state; its main window, or 0.
+  // Starts the main program and brings it into the state; nullptr when that failed.
   RealProgram* StartIn(State state, const std::vector<std::string>& environment = {}) {
     RealProgram& orvenda = Start("Orvenda.exe", environment);
     const Window main = desktop->WaitForFocused(kMain);
@@ -682,39 +670,68 @@ class TheXServerGoingAway : public SessionEndRun,
     Enter(state, main);
     return HasFatalFailure() ? nullptr : &orvenda;
   }
+  // The program started in the state and ended by SIGTERM: the files as that end writes them.
+  // The files are then put back as they were, and the next start is on a new desktop.
+  void EndBySignal(State state) {
+    Prepare(state);
+    PutChineseInEveryFile();
+    const auto before = WrittenFiles();
+
+    RealProgram* bySignal = StartIn(state);
+    ASSERT_NE(bySignal, nullptr);
+    bySignal->Signal(SIGTERM);
+    ASSERT_TRUE(bySignal->WaitExit(20s)) << Errors();
+    EXPECT_EQ(bySignal->Ending(), "exit 0") << Errors();
+    bySignal_ = WrittenFiles();
+    // The signal's end wrote the end's flags and kept every text.
+    EXPECT_EQ(Flag(kRunning), "0");
+    EXPECT_EQ(Flag(kMiniSettingsOpen), "0");
+    EXPECT_EQ(Items("value.zor")[kBackgroundRedLine], BackgroundRedAtTheEnd(state));
+    EXPECT_EQ(Items("class1.dat")[0], "最需数学");
+    EXPECT_EQ(Items("12text.dll")[45], "磁盘空间：充足");
+
+    PutBack(before);
+    NewDesktop();
+  }
+  void ExpectWrittenAsBySignal() {
+    const auto written = WrittenFiles();
+    for (const char* file : kWrittenFiles)
+      EXPECT_EQ(written.at(file), bySignal_.at(file)) << file << " differs from the signal's end";
+  }
+
+ private:
+  std::map<std::string, std::string> bySignal_;
 };
+
+// The X server goes away under the main program: no window can close any more, and Qt ends the
+// process with status 1, but every file is written byte for byte as the end by a signal writes it
+// from the same state.
+struct LostDisplayCase {
+  const char* name;
+  State state;
+  Loss loss;
+};
+void PrintTo(const LostDisplayCase& c, std::ostream* os) { *os << c.name; }
+
+class TheXServerGoingAway : public WrittenAsBySignalRun,
+                            public ::testing::WithParamInterface<LostDisplayCase> {};
 
 TEST_P(TheXServerGoingAway, WritesEveryFileAsTheEndByASignal) {
   const State state = GetParam().state;
-  Prepare(state);
-  PutChineseInEveryFile();
-  const auto before = WrittenFiles();
-
-  RealProgram* bySignal = StartIn(state);
-  ASSERT_NE(bySignal, nullptr);
-  bySignal->Signal(SIGTERM);
-  ASSERT_TRUE(bySignal->WaitExit(20s)) << Errors();
-  EXPECT_EQ(bySignal->Ending(), "exit 0") << Errors();
-  const auto expected = WrittenFiles();
-  // The signal's end wrote the end's flags and kept every text.
-  EXPECT_EQ(Flag(kRunning), "0");
-  EXPECT_EQ(Flag(kMiniSettingsOpen), "0");
-  EXPECT_EQ(Items("value.zor")[kBackgroundRedLine], BackgroundRedAtTheEnd(state));
-  EXPECT_EQ(Items("class1.dat")[0], "最需数学");
-  EXPECT_EQ(Items("12text.dll")[45], "磁盘空间：充足");
+  EndBySignal(state);
+  if (HasFatalFailure()) return;
 
   // The same start, the same state, on a desktop whose X server then goes away.
-  PutBack(before);
-  NewDesktop();
+  RealProgram* byLoss = nullptr;
   if (GetParam().loss == Loss::ServerEnds) {
-    RealProgram* byLoss = StartIn(state);
+    byLoss = StartIn(state);
     ASSERT_NE(byLoss, nullptr);
     desktop->EndServer();
     ASSERT_TRUE(byLoss->WaitExit(20s)) << Errors();
   } else {
     DisplayInFront inFront(desktop->DisplayName());
     ASSERT_FALSE(inFront.Name().empty()) << "no display could be put in front of the server";
-    RealProgram* byLoss = StartIn(state, {"DISPLAY=" + inFront.Name()});
+    byLoss = StartIn(state, {"DISPLAY=" + inFront.Name()});
     ASSERT_NE(byLoss, nullptr);
     ASSERT_GT(inFront.Connections(), 0u);
     inFront.StopReading();
@@ -726,12 +743,9 @@ TEST_P(TheXServerGoingAway, WritesEveryFileAsTheEndByASignal) {
       desktop->MoveTo(100 + (step % 2) * 400, 100 + (step % 3) * 200);
     })) << Errors();
   }
-  RealProgram* byLoss = programs.back().get();
   EXPECT_EQ(byLoss->Ending(), "exit 1") << Errors();
   EXPECT_NE(byLoss->Errors().find("The X11 connection broke"), std::string::npos) << Errors();
-  const auto written = WrittenFiles();
-  for (const char* file : kWrittenFiles)
-    EXPECT_EQ(written.at(file), expected.at(file)) << file << " differs from the signal's end";
+  ExpectWrittenAsBySignal();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -746,6 +760,48 @@ INSTANTIATE_TEST_SUITE_P(
                         Loss::WriteFirst},
         LostDisplayCase{"ReadOnlyWarningWriteFirst", State::ReadOnlyWarning, Loss::WriteFirst},
         LostDisplayCase{"CourseEditorWriteFirst", State::CourseEditor, Loss::WriteFirst}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A logout through the session manager, and a logout cancelled after the save and then Die,
+// write every file byte for byte as the end by a signal does from the same state.
+struct ManagersEndCase {
+  const char* name;
+  State state;
+  Ending ending;
+};
+void PrintTo(const ManagersEndCase& c, std::ostream* os) { *os << c.name; }
+
+class TheManagersEnd : public WrittenAsBySignalRun,
+                       public ::testing::WithParamInterface<ManagersEndCase> {};
+
+TEST_P(TheManagersEnd, WritesEveryFileAsTheEndByASignal) {
+  const ManagersEndCase c = GetParam();
+  EndBySignal(c.state);
+  if (HasFatalFailure()) return;
+
+  RealProgram* orvenda = StartIn(c.state, {"SESSION_MANAGER=" + manager.Address()});
+  ASSERT_NE(orvenda, nullptr);
+  ASSERT_TRUE(InSession({"Orvenda.exe"})) << manager.Transcript();
+  if (c.ending == Ending::CancelledThenDie) {
+    manager.Send("cancel");
+    ASSERT_TRUE(WaitUntil([&] { return manager.Has("cancelled"); })) << manager.Transcript();
+    EXPECT_TRUE(orvenda->Running());
+  }
+  manager.Send(c.ending == Ending::Logout ? "logout" : "die");
+  ASSERT_TRUE(orvenda->WaitExit(20s)) << manager.Transcript() << Errors();
+  EXPECT_EQ(orvenda->Ending(), "exit 0") << Errors();
+  ExpectWrittenAsBySignal();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, TheManagersEnd,
+    ::testing::Values(
+        ManagersEndCase{"MainWindowLogout", State::MainWindow, Ending::Logout},
+        ManagersEndCase{"MiniSettingsColourLogout", State::MiniSettingsColour, Ending::Logout},
+        ManagersEndCase{"ReadOnlyWarningLogout", State::ReadOnlyWarning, Ending::Logout},
+        ManagersEndCase{"MainWindowCancelledThenDie", State::MainWindow, Ending::CancelledThenDie},
+        ManagersEndCase{"MiniSettingsColourCancelledThenDie", State::MiniSettingsColour,
+                        Ending::CancelledThenDie}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
