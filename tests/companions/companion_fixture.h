@@ -18,6 +18,7 @@
 #include "forms/program.h"
 #include "headless/driver.h"
 #include "headless/temp_folder.h"
+#include "support/shipped_folder.h"
 #include "headless/virtual_desktop.h"
 #include "help/tindrel.h"
 #include "menueditor/velmora.h"
@@ -56,7 +57,7 @@ inline std::vector<std::string> DesignNames() {
 
 class CompanionTest : public ::testing::Test {
  protected:
-  CompanionTest() : folder(ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING) {}
+  CompanionTest() = default;
   void TearDown() override {
     EXPECT_TRUE(world.errors.empty()) << ::testing::PrintToString(world.errors);
     EXPECT_EQ(world.PendingAnswers(), 0u) << "answers left unused";
@@ -93,7 +94,7 @@ class CompanionTest : public ::testing::Test {
 
   static bool Shown(const forms::Form& f) { return f.IsLoaded() && f.Peek().visible; }
 
-  headless::TempProgramFolder folder;
+  test::ShippedProgramFolder folder;
   headless::VirtualDesktop world;
   std::unique_ptr<StandInProgram> mainProgram;
   std::unique_ptr<velmora::App> velmora;

@@ -1,6 +1,7 @@
 // Both companions run only beside the main program: its window is found by its exact caption
 // among our own programs' windows, hidden ones too.
 #include "companion_fixture.h"
+#include "support/shipped_folder.h"
 
 namespace orvenda::test {
 namespace {
@@ -115,7 +116,7 @@ TEST_F(CompanionTest, ACompanionStartedAgainIsTheOneFoundAndClosed) {
 // Each program folder has its own main program and companions: a program finds the windows of
 // its own folder only.
 TEST_F(CompanionTest, ProgramsOfAnotherFolderAreNotFound) {
-  headless::TempProgramFolder other(ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING);
+  ShippedProgramFolder other;
   StandInProgram otherMain(world.Attach("Orvenda", other.Text()), "Orvenda v1.23");
   otherMain.Dispatch("test", [&] { otherMain.window.Show(); });
   world.AnswerBox(desktop::vbOK, "请您先启动Orvenda");

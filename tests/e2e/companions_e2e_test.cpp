@@ -22,6 +22,7 @@
 #include "menus/flower_menu.h"
 #include "menus/picture_collection_menu.h"
 #include "real_program.h"
+#include "support/shipped_folder.h"
 
 using namespace orvenda;
 
@@ -118,7 +119,7 @@ class CompanionsEndToEnd : public ::testing::Test {
     const auto items = desktop::ReadLineList((in ? *in : folder).File("\\critical.bin"));
     return item < items.size() ? items[item] : std::string();
   }
-  headless::TempProgramFolder folder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
+  orvenda::test::ShippedProgramFolder folder;
   headless::TempProgramFolder scratch;
 };
 
@@ -151,7 +152,7 @@ TEST_F(CompanionsEndToEnd, AnExitClosesOnlyTheCompanionsOfItsOwnFolder) {
   const test::VirtualDisplay x(scratch.Path() / "xvfb.log");
   if (x.Display().empty()) GTEST_SKIP() << "no Xvfb: " << x.Problem();
   const std::vector<std::string> onX = {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + x.Display()};
-  headless::TempProgramFolder other{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
+  orvenda::test::ShippedProgramFolder other;
   struct Folder {
     const headless::TempProgramFolder* in;
     std::unique_ptr<test::RealProgram> main, velmora, tindrel;

@@ -8,6 +8,7 @@
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
 #include "real_program.h"
+#include "support/shipped_folder.h"
 
 namespace orvenda {
 namespace {
@@ -24,7 +25,7 @@ class CourseEditorEndToEnd : public ::testing::Test {
     std::filesystem::create_directory(rt);
     std::filesystem::permissions(rt, std::filesystem::perms::owner_all);
   }
-  headless::TempProgramFolder folder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
+  orvenda::test::ShippedProgramFolder folder;
   headless::TempProgramFolder runtime;
   std::filesystem::path rt;
 };

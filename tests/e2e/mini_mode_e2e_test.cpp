@@ -11,6 +11,7 @@
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
 #include "real_program.h"
+#include "support/shipped_folder.h"
 
 #if __has_include(<X11/Xlib.h>) && __has_include(<X11/extensions/shape.h>)
 #include <X11/Xatom.h>
@@ -106,7 +107,7 @@ struct X11 {
 };
 
 TEST(MiniModeOnX11, TheMiniWindowIsAnEllipseOnScreenAndAsksToStayOnTop) {
-  const TempProgramFolder folder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
+  const orvenda::test::ShippedProgramFolder folder;
   if (!std::filesystem::exists(folder.File("\\Orvenda.exe"))) GTEST_SKIP() << "no Orvenda.exe";
   if (!std::filesystem::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "no Xvfb";
   X11 x;

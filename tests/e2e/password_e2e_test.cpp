@@ -9,6 +9,7 @@
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
 #include "real_program.h"
+#include "support/shipped_folder.h"
 
 using namespace orvenda;
 using namespace std::chrono_literals;
@@ -16,7 +17,7 @@ using namespace std::chrono_literals;
 namespace {
 
 TEST(PasswordEndToEnd, APlainPasswordOfAnOlderStoreIsWrittenSealed) {
-  headless::TempProgramFolder folder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
+  orvenda::test::ShippedProgramFolder folder;
   headless::TempProgramFolder runtime;
   if (!std::filesystem::exists(folder.File("\\Orvenda.exe"))) GTEST_SKIP() << "no Orvenda.exe";
   const std::filesystem::path rt = runtime.Path() / "rt";

@@ -10,6 +10,7 @@
 #include "headless/temp_folder.h"
 #include "real_program.h"
 #include "store/settings_store.h"
+#include "support/shipped_folder.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class PictureMenusEndToEnd : public ::testing::Test {
     return run.Errors();
   }
 
-  TempProgramFolder folder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
+  orvenda::test::ShippedProgramFolder folder;
   TempProgramFolder scratch;
   std::filesystem::path rt;
 };

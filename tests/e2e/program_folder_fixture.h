@@ -10,6 +10,7 @@
 
 #include "desktop/linelist.h"
 #include "headless/temp_folder.h"
+#include "support/shipped_folder.h"
 
 namespace orvenda::test {
 
@@ -31,7 +32,7 @@ class ProgramFolderRun : public ::testing::Test {
     desktop::WriteLineList(folder.File("\\" + file), items);
   }
 
-  headless::TempProgramFolder folder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
+  ShippedProgramFolder folder;
   headless::TempProgramFolder runtime;
 };
 

@@ -38,6 +38,7 @@
 #include "reminders/course_reminder.h"
 #include "reminders/reminder_settings.h"
 #include "store/settings_store.h"
+#include "support/shipped_folder.h"
 
 namespace orvenda::test {
 
@@ -73,6 +74,7 @@ class ProgramTest : public ::testing::Test {
   explicit ProgramTest(const std::filesystem::path& from = {},
                        const std::filesystem::path& firstFiles = {})
       : folder(from, firstFiles) {
+    if (!firstFiles.empty()) PinTermStart(folder);
     world.SetNow({{2026, 9, 7}, 8, 0, 0, 0});  // a Monday
   }
   void TearDown() override {
