@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   std::printf("%-40s %-24s %12s %12s\n", "file", "picture", "stretched s", "whole s");
   for (const std::string& file : files) {
     const std::string name = file.substr(file.find_last_of('/') + 1);
-    const orvenda::forms::PictureRef picture = orvenda::desktop::ReadPicture(file);
+    const orvenda::forms::PictureRef picture = orvenda::desktop::ReadPicture(file).picture;
     if (!picture) {
       std::printf("%-40s %-24s\n", name.c_str(), "refused");
       continue;

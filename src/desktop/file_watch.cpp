@@ -5,20 +5,50 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 
 namespace orvenda::desktop {
 
 namespace {
 
 // A writer writes (IN_MODIFY) and is done with the file (closes it after writing, changes its
-// attributes, replaces it by renaming another over it, which takes its last link, or removes it).
+// attributes, renames it away or removes its last link).
 constexpr uint32_t kWritten = IN_MODIFY;
 constexpr uint32_t kDone = IN_CLOSE_WRITE | IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF;
+// What stands at a name in a folder: a file made or renamed there, or the name removed or renamed
+// away; and the folder itself renamed or removed. A write into another file of the folder wakes
+// nothing.
+constexpr uint32_t kFolder =
+    IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MOVED_FROM | IN_MOVE_SELF | IN_DELETE_SELF;
+
+// The folder that holds the name a path ends in, and the name.
+std::pair<std::string, std::string> FolderAndName(const std::string& path) {
+  const std::filesystem::path p(path);
+  std::string folder = p.parent_path().string();
+  return {folder.empty() ? "." : folder, p.filename().string()};
+}
+
+// The path a path leads to through its links; empty when it leads nowhere.
+std::string Resolved(const std::string& path) {
+  const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
+                                                          &std::free);
+  return real ? std::string(real.get()) : std::string();
+}
+
+template <typename T>
+void AddOnce(std::vector<T>& list, const T& item) {
+  if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
 
 }  // namespace
 
-FileWatch::FileWatch() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+FileWatch::FileWatch() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+  if (fd_ < 0) error_ = std::strerror(errno);
+}
 
 FileWatch::~FileWatch() {
   if (fd_ >= 0) ::close(fd_);
@@ -26,17 +56,35 @@ FileWatch::~FileWatch() {
 
 void FileWatch::WatchOnly(const std::vector<std::string>& paths) {
   if (fd_ < 0) return;
-  // The kernel gives a file watched already the watch it has.
-  std::map<int, std::vector<std::string>> now;
+  error_.clear();
+  // The kernel gives a file or folder watched already the watch it has; what one watch follows is
+  // added to what it followed.
+  std::map<int, Watched> now;
+  const auto watch = [&](const std::string& target, uint32_t mask) {
+    const int wd = ::inotify_add_watch(fd_, target.c_str(), mask | IN_MASK_ADD);
+    // A file or folder that is missing, or may not be looked at, is none to watch; used up watches
+    // leave changes unseen.
+    if (wd < 0 && errno == ENOSPC)
+      error_ = "the user's file watches are used up";
+    else if (wd < 0 && errno == ENOMEM)
+      error_ = std::strerror(errno);
+    return wd;
+  };
+  const auto followName = [&](const std::string& path, const std::string& named) {
+    const auto [folder, name] = FolderAndName(named);
+    if (const int wd = watch(folder, kFolder | IN_ONLYDIR); wd >= 0)
+      AddOnce(now[wd].names[name], path);
+  };
   for (const std::string& path : paths) {
-    const int wd = ::inotify_add_watch(fd_, path.c_str(), kWritten | kDone);
-    if (wd < 0) continue;
-    std::vector<std::string>& named = now[wd];
-    if (std::find(named.begin(), named.end(), path) == named.end()) named.push_back(path);
+    if (const int wd = watch(path, kWritten | kDone); wd >= 0) AddOnce(now[wd].files, path);
+    followName(path, path);
+    // A name that leads elsewhere through links: what stands at the name it leads to too.
+    if (const std::string real = Resolved(path); !real.empty() && real != path)
+      followName(path, real);
   }
-  for (const auto& [wd, named] : paths_)
+  for (const auto& [wd, watched] : watched_)
     if (!now.contains(wd)) ::inotify_rm_watch(fd_, wd);
-  paths_ = std::move(now);
+  watched_ = std::move(now);
 }
 
 std::vector<FileWatch::Change> FileWatch::Read() {
@@ -50,7 +98,12 @@ std::vector<FileWatch::Change> FileWatch::Read() {
     else
       it->done = it->done || done;
   };
-  alignas(inotify_event) char buffer[4096];
+  const auto noteAll = [&](const Watched& watched) {
+    for (const std::string& path : watched.files) note(path, true);
+    for (const auto& [name, named] : watched.names)
+      for (const std::string& path : named) note(path, true);
+  };
+  alignas(inotify_event) char buffer[4096 + NAME_MAX + 1];
   for (;;) {
     const ssize_t n = ::read(fd_, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
@@ -58,18 +111,29 @@ std::vector<FileWatch::Change> FileWatch::Read() {
     for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= n;) {
       inotify_event event{};
       std::memcpy(&event, buffer + at, sizeof event);
+      const char* name = buffer + at + sizeof event;
       at += static_cast<ssize_t>(sizeof event + event.len);
       if (event.mask & IN_Q_OVERFLOW) {
         // Events were lost: every file may have changed.
-        for (const auto& [wd, named] : paths_)
-          for (const std::string& path : named) note(path, true);
+        for (const auto& [wd, watched] : watched_) noteAll(watched);
         continue;
       }
-      const auto it = paths_.find(event.wd);
-      if (it == paths_.end()) continue;
-      const bool gone = (event.mask & IN_IGNORED) != 0;  // the file's watch ended with it
-      for (const std::string& path : it->second) note(path, gone || (event.mask & kDone) != 0);
-      if (gone) paths_.erase(it);
+      const auto it = watched_.find(event.wd);
+      if (it == watched_.end()) continue;
+      if (event.len > 0) {
+        // A name in a followed folder: the paths that end in it, if any.
+        const auto named = it->second.names.find(std::string(name, ::strnlen(name, event.len)));
+        if (named != it->second.names.end())
+          for (const std::string& path : named->second) note(path, true);
+        continue;
+      }
+      const bool gone = (event.mask & IN_IGNORED) != 0;  // the watch ended with its file or folder
+      if (gone || (event.mask & (IN_MOVE_SELF | IN_DELETE_SELF)) != 0) {
+        noteAll(it->second);  // a folder moved or removed takes its names along
+      } else {
+        for (const std::string& path : it->second.files) note(path, (event.mask & kDone) != 0);
+      }
+      if (gone) watched_.erase(it);
     }
   }
   return changes;

@@ -1,5 +1,8 @@
-// Files watched for writes through the kernel's inotify: one descriptor that becomes readable only
-// once a watched file has changed, so that a program waiting on it wakes for nothing else.
+// Files followed by their names through the kernel's inotify: one descriptor that becomes readable
+// only once a followed file has changed, so that a program waiting on it wakes for nothing else.
+// A name is followed whatever comes to stand at it: the file it names now is watched for writes,
+// and the folder that holds the name for another file put there (renamed over it, made anew after
+// a removal, a link pointed elsewhere) or the name taken away.
 #pragma once
 
 #include <map>
@@ -18,24 +21,36 @@ class FileWatch {
   // The descriptor to wait on for reading; -1 when the system gives no watch (then nothing is
   // ever told).
   int Fd() const { return fd_; }
-  // Watches the files these paths name now, and no others: a file replaced since it was watched
-  // is watched in its place; a path that names no file that can be watched is left out.
+  // Follows these paths, and no others: the file each names now (through links, the file they
+  // lead to) for writes, and the folder that holds each name (and, for a link, the folder that
+  // holds the file it leads to) for what stands at the name. A path whose file is missing is
+  // followed by its folder alone, until a file comes to stand at it.
   void WatchOnly(const std::vector<std::string>& paths);
+  // Why changes may go unseen: the system gave no watch, or not for every file and folder (the
+  // user's instances or watches used up); empty while every path given is followed.
+  const std::string& Error() const { return error_; }
 
-  // A watched file that changed, by its path. `done`: a writer has finished with it (closed it
-  // after writing, changed its attributes, or replaced or removed it); else it has been written
-  // and may still be being written.
+  // A followed path whose file changed. `done`: a writer has finished with it (closed it after
+  // writing, changed its attributes), or another file came to stand at the name, or none does any
+  // more; else it has been written and may still be being written.
   struct Change {
     std::string path;
     bool done = false;
   };
-  // What happened to the watched files since the last call, one change for each file; nothing
+  // What happened to the followed paths since the last call, one change for each path; nothing
   // when nothing did.
   std::vector<Change> Read();
 
  private:
+  // What one watch follows: the paths that name its file, and for a folder, by the names in it,
+  // the paths that end in them.
+  struct Watched {
+    std::vector<std::string> files;
+    std::map<std::string, std::vector<std::string>> names;
+  };
   int fd_ = -1;
-  std::map<int, std::vector<std::string>> paths_;  // by watch: the paths that name its file
+  std::string error_;
+  std::map<int, Watched> watched_;  // by watch
 };
 
 }  // namespace orvenda::desktop

@@ -271,43 +271,51 @@ forms::PictureRef RecognisePicture(std::string path, const std::vector<uint8_t>&
   return Tell(std::move(path), bytes, bytes.size(), file).picture;
 }
 
-forms::PictureRef ReadPicture(const std::string& nativePath, std::vector<uint8_t>* bytes) {
+forms::PictureFileRead ReadPicture(const std::string& nativePath, std::vector<uint8_t>* bytes) {
   if (bytes) bytes->clear();
-  if (nativePath.empty()) return nullptr;
+  forms::PictureFileRead read;
+  if (nativePath.empty()) return read;
+  // What stands at the path before it is opened: the stamp of a file that cannot be opened, which
+  // changes once another file stands there.
+  const std::optional<forms::FileStamp> before = PictureFileNow(nativePath);
   // Opened without waiting (a FIFO would block) and judged by what was opened.
   const int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return nullptr;
+  if (fd < 0) {
+    read.file = before.value_or(forms::FileStamp{});
+    return read;
+  }
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
-      static_cast<uintmax_t>(st.st_size) > kMaxPictureBytes)
-    return nullptr;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return read;
+  // The file as its bytes are read from here on: a writer that goes on changes its stamp.
+  read.file = StampOf(st);
+  if (st.st_size < 0 || static_cast<uintmax_t>(st.st_size) > kMaxPictureBytes) return read;
   auto size = static_cast<size_t>(st.st_size);
-  const forms::FileStamp file = StampOf(st);
   // The head first, and more of it only while the header goes on past what was read.
   std::vector<uint8_t> head;
   size_t want = std::min(size, kHeadBytes);
   Told told;
   for (;;) {
-    if (!ReadOn(fd, head, want)) return nullptr;
+    if (!ReadOn(fd, head, want)) return read;
     if (head.size() < want) size = head.size();
-    told = Tell(nativePath, head, size, file);
+    told = Tell(nativePath, head, size, read.file);
     if (told.picture || told.need <= head.size() || head.size() >= size) break;
     want = std::min(size, std::max(told.need, 2 * head.size()));
   }
-  if (!told.picture) return nullptr;
+  if (!told.picture) return read;
   if (bytes) {
-    if (!ReadOn(fd, head, size)) return nullptr;
+    if (!ReadOn(fd, head, size)) return read;
     *bytes = std::move(head);
   }
-  return told.picture;
+  read.picture = std::move(told.picture);
+  return read;
 }
 
-forms::PictureRef ReadPictureFile(const std::string& pathText) {
-  if (pathText.empty()) return nullptr;
+forms::PictureFileRead ReadPictureFile(const std::string& pathText) {
+  if (pathText.empty()) return {};
   return ReadPicture(NativePath(pathText).string());
 }
 

@@ -49,13 +49,20 @@ inline constexpr uintmax_t kMaxPictureBytes = uintmax_t{64} << 20;
 // The picture the file at a native path holds, told from the file's head: only as much of it is
 // read as its header needs (a JPEG's markers up to its first scan, an icon's directory and the
 // header of its first image), and the rest, into `bytes` when they are asked for, only once the
-// header has said that the file is a picture this program shows. nullptr when the file is
-// missing, unreadable, not a regular file (a folder, a device, a FIFO), larger than
-// kMaxPictureBytes or no picture; the picture keeps the path and the file as it was read.
-forms::PictureRef ReadPicture(const std::string& nativePath, std::vector<uint8_t>* bytes = nullptr);
+// header has said that the file is a picture this program shows. The picture is nullptr when the
+// file is missing, unreadable, not a regular file (a folder, a device, a FIFO), larger than
+// kMaxPictureBytes or no picture; it keeps the path and the file as it was read.
+//
+// `file` is the file as the bytes read came from it, whatever they held: the stamp of the opened
+// file, taken before its bytes were read (a writer that goes on after it leaves a file that
+// differs from it), or for a file that could not be opened, the file at the path as it was just
+// before; none (size -1) where there was no regular file. Once it differs from PictureFileNow, the
+// file no longer holds what was read.
+forms::PictureFileRead ReadPicture(const std::string& nativePath,
+                                   std::vector<uint8_t>* bytes = nullptr);
 
 // Loads a picture file by its path as the programs write it, from its head (ReadPicture).
-forms::PictureRef ReadPictureFile(const std::string& pathText);
+forms::PictureFileRead ReadPictureFile(const std::string& pathText);
 
 // The picture file at a native path as it is now; nothing when it is missing or not a regular
 // file.

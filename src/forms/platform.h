@@ -39,9 +39,10 @@ class Platform {
   // Starts moving the window with the mouse, as dragging its title bar does.
   virtual void StartWindowMove(Form& form) = 0;
 
-  // Loads a picture file (JPEG, GIF, ICO, CUR); nullptr when the file is missing or no picture.
-  // Programs load pictures through Program::LoadPicture, which shares them.
-  virtual PictureRef LoadPictureFile(const std::string& pathText) = 0;
+  // Reads a picture file (JPEG, GIF, ICO, CUR): the picture, nullptr when the file is missing or
+  // no picture, and the file as its bytes were read. Programs load pictures through
+  // Program::LoadPicture, which shares them.
+  virtual PictureFileRead ReadPictureFile(const std::string& pathText) = 0;
   // The picture file at a native path as it is now (its identity, size and change time); nothing
   // when there is none.
   virtual std::optional<FileStamp> PictureFileNow(const std::string& nativePath) = 0;

@@ -19,7 +19,7 @@ PictureRef Program::LoadPicture(const std::string& pathText) {
     if (!PictureFileUnchanged(*held)) RereadPicture(*held, pathText);
     return held->readable ? held : nullptr;
   }
-  const PictureRef loaded = platform_->LoadPictureFile(pathText);
+  const PictureRef loaded = platform_->ReadPictureFile(pathText).picture;
   if (!loaded) return nullptr;
   // The program's own copy, which it changes when the file changes.
   auto picture = std::make_shared<Picture>(*loaded);
@@ -45,18 +45,28 @@ std::vector<std::string> Program::PictureFiles() const {
   return files;
 }
 
+bool Program::PictureFilesAsRead() const {
+  return std::all_of(pictures_.begin(), pictures_.end(), [&](const auto& entry) {
+    const std::shared_ptr<Picture> picture = entry.second.lock();
+    return !picture || PictureFileUnchanged(*picture);
+  });
+}
+
 // A picture whose file is missing or holds no picture is unchanged while it stays so.
 bool Program::PictureFileUnchanged(const Picture& picture) const {
   return platform_->PictureFileNow(picture.path).value_or(FileStamp{}) == picture.file;
 }
 
 void Program::RereadPicture(Picture& picture, const std::string& pathText) {
-  if (const PictureRef now = platform_->LoadPictureFile(pathText)) {
+  const PictureFileRead read = platform_->ReadPictureFile(pathText);
+  if (read.picture) {
     const uint64_t revision = picture.revision;
-    picture = *now;
+    picture = *read.picture;
     picture.revision = revision;
   } else {
-    picture.file = platform_->PictureFileNow(picture.path).value_or(FileStamp{});
+    // The file as it was read: a writer that finished with it since leaves it changed, to be read
+    // again.
+    picture.file = read.file;
     picture.readable = false;
   }
   ++picture.revision;

@@ -45,6 +45,8 @@ class Program {
   void RereadPictureFiles(const std::vector<std::string>& written = {});
   // The native paths of the picture files the program holds.
   std::vector<std::string> PictureFiles() const;
+  // Whether the file of every picture the program holds is still as it was read.
+  bool PictureFilesAsRead() const;
   // A picture the windows' designs name below the program folder ("\\cur&ico\\H_POINT.cur").
   PictureRef DesignPicture(const std::string& name) { return LoadPicture(folder_ + name); }
 

@@ -155,4 +155,12 @@ struct Picture {
 };
 using PictureRef = std::shared_ptr<const Picture>;
 
+// One reading of a picture file: the picture it holds (nullptr: none this program shows) and the
+// file as the bytes read came from it (size -1: there was no regular file). The stamp is of what
+// was read, never taken after: a file written meanwhile differs from it, and is read again.
+struct PictureFileRead {
+  PictureRef picture;
+  FileStamp file;
+};
+
 }  // namespace orvenda::forms

@@ -214,9 +214,11 @@ void Session::SetWindowRegion(forms::Form& form, std::optional<forms::EllipseReg
 }
 void Session::StartWindowMove(forms::Form& form) { Record("move", form.Name()); }
 
-forms::PictureRef Session::LoadPictureFile(const std::string& pathText) {
+forms::PictureFileRead Session::ReadPictureFile(const std::string& pathText) {
   Record("picture", pathText);
-  return desktop::ReadPictureFile(pathText);
+  forms::PictureFileRead read = desktop::ReadPictureFile(pathText);
+  if (world_->afterPictureRead) world_->afterPictureRead(desktop::NativePath(pathText).string());
+  return read;
 }
 
 void Session::FormCreated(forms::Form& form) {

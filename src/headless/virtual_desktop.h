@@ -88,6 +88,9 @@ class VirtualDesktop {
   std::string autostartWriteFails, autostartDeleteFails;
   // When not empty, no program's single-instance lock can be taken, for this reason.
   std::string instanceLockFails;
+  // Runs once a program has read a picture file (by its native path), before what it read comes
+  // back to it: a writer that changes the file while the program is still at its reading.
+  std::function<void(const std::string& nativePath)> afterPictureRead;
   std::vector<Effect> EffectsOf(const std::string& what) const;
 
   // --- internals used by sessions ---
@@ -166,7 +169,7 @@ class Session : public desktop::Desktop,
   void SetTopMost(forms::Form& form, bool on) override;
   void SetWindowRegion(forms::Form& form, std::optional<forms::EllipseRegion> region) override;
   void StartWindowMove(forms::Form& form) override;
-  forms::PictureRef LoadPictureFile(const std::string& pathText) override;
+  forms::PictureFileRead ReadPictureFile(const std::string& pathText) override;
   void FormCreated(forms::Form& form) override;
   void ReportHandlerError(forms::Program& program, const std::string& where,
                           const std::string& what) override;

@@ -192,16 +192,15 @@ DecodedPicture Read(const std::vector<uint8_t>& bytes, const char* format, bool 
 
 // Decodes the picture from its file as the file is now: recognised again from its head, so that
 // a file changed since is read whole and decoded only if it is still a picture that may be
-// decoded. The bytes go as soon as they are decoded.
+// decoded. `file` is the file as the bytes decoded came from it. The bytes go as soon as they are
+// decoded.
 DecodedPicture Decode(const forms::Picture& picture, forms::FileStamp& file,
                       const Request& request) {
   std::vector<uint8_t> bytes;
-  const forms::PictureRef now = desktop::ReadPicture(picture.path, &bytes);
-  if (!now) {
-    file = desktop::PictureFileNow(picture.path).value_or(forms::FileStamp{});
-    return {};
-  }
-  file = now->file;
+  const forms::PictureFileRead read = desktop::ReadPicture(picture.path, &bytes);
+  file = read.file;
+  const forms::PictureRef& now = read.picture;
+  if (!now) return {};
   // What the decoder holds besides the picture it puts out leaves that much less for the picture.
   const bool jpeg = now->kind == forms::Picture::Kind::Jpeg;
   const int64_t maxPixels =

@@ -23,10 +23,6 @@ namespace orvenda::qtview {
 
 namespace {
 
-// How long a writer that keeps a picture file open must leave it alone before the program reads it
-// again; one that closes it is not waited for.
-constexpr int kPictureWriterQuietMs = 250;
-
 std::optional<std::string> ClockStart() {
   const char* v = std::getenv("ORVENDA_CLOCK_START");
   if (!v || !*v) return std::nullopt;
@@ -109,24 +105,10 @@ QtDesktop::QtDesktop(std::string programName, std::string folderText,
   } else if (!directory_->Error().empty()) {
     std::fprintf(stderr, "%s: %s\n", name_.c_str(), directory_->Error().c_str());
   }
-
-  if (pictureWatch_.Fd() >= 0) {
-    pictureNotifier_ = std::make_unique<QSocketNotifier>(pictureWatch_.Fd(), QSocketNotifier::Read);
-    QObject::connect(pictureNotifier_.get(), &QSocketNotifier::activated, &context_,
-                     [this] { PictureFilesChanged(); });
-  }
-  pictureWriterQuiet_.setSingleShot(true);
-  pictureWriterQuiet_.setInterval(kPictureWriterQuietMs);
-  QObject::connect(&pictureWriterQuiet_, &QTimer::timeout, &context_,
-                   [this] { RereadPicturesSoon(); });
-  WhenPictureFilesChange(this, [this] { RereadPicturesSoon(); });
 }
 
 QtDesktop::~QtDesktop() {
   ended_ = true;
-  WhenPictureFilesChange(this, nullptr);
-  pictureWriterQuiet_.stop();
-  pictureNotifier_.reset();
   beat_.stop();
   for (auto& [timer, entry] : timers_)
     if (entry.qt) entry.qt->stop();
@@ -350,45 +332,10 @@ void QtDesktop::StartWindowMove(forms::Form& form) {
   if (FormView* view = ViewOf(form)) view->StartMove();
 }
 
-forms::PictureRef QtDesktop::LoadPictureFile(const std::string& pathText) {
-  forms::PictureRef picture = desktop::ReadPictureFile(pathText);
-  if (picture) WatchPictureFiles(picture->path);
-  return picture;
-}
-
-// ---------------------------------------------------------------- picture files
-
-// The files of the pictures the program holds, and a file just loaded that it is about to hold.
-void QtDesktop::WatchPictureFiles(const std::string& loaded) {
-  std::vector<std::string> files;
-  if (program_ && !ended_) files = program_->PictureFiles();
-  if (!loaded.empty()) files.push_back(loaded);
-  pictureWatch_.WatchOnly(files);
-}
-
-void QtDesktop::PictureFilesChanged() {
-  bool done = false;
-  for (desktop::FileWatch::Change& change : pictureWatch_.Read()) {
-    done = done || change.done;
-    picturesWritten_.push_back(std::move(change.path));
-  }
-  if (done)
-    RereadPicturesSoon();
-  else if (!picturesWritten_.empty())
-    pictureWriterQuiet_.start();  // again after each write
-}
-
-void QtDesktop::RereadPicturesSoon() { PostOnce(rereadPosted_, &QtDesktop::RereadPictures); }
-
-void QtDesktop::RereadPictures() {
-  rereadPosted_ = false;
-  pictureWriterQuiet_.stop();
-  std::vector<std::string> written;
-  written.swap(picturesWritten_);
-  if (!program_ || ended_) return;
-  Guarded([&] { program_->RereadPictureFiles(written); });
-  // A file replaced or removed and written again is watched as it now is.
-  WatchPictureFiles();
+forms::PictureFileRead QtDesktop::ReadPictureFile(const std::string& pathText) {
+  forms::PictureFileRead read = desktop::ReadPictureFile(pathText);
+  if (read.picture) pictures_.Loaded(read.picture->path);
+  return read;
 }
 
 FormView* QtDesktop::ViewOf(const forms::Form& form) const {
@@ -474,19 +421,11 @@ void QtDesktop::FormChanged(forms::Form& form) {
   ScheduleSync();
 }
 
-void QtDesktop::ScheduleSync() { PostOnce(syncPosted_, &QtDesktop::SyncNow); }
-
-// `call` once from the event loop, however often it is asked for before it runs; it clears
-// `posted` itself.
-void QtDesktop::PostOnce(bool& posted, void (QtDesktop::*call)()) {
-  if (posted || ended_) return;
-  posted = true;
-  QMetaObject::invokeMethod(
-      &context_, [this, call] { (this->*call)(); }, Qt::QueuedConnection);
+void QtDesktop::ScheduleSync() {
+  if (!ended_) sync_.Post();
 }
 
 void QtDesktop::SyncNow() {
-  syncPosted_ = false;
   std::vector<forms::Form*> dirty;
   dirty.swap(dirty_);
   for (forms::Form* form : dirty) {

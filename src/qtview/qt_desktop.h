@@ -7,11 +7,8 @@
 // returned, one posted call brings every marked window in step (FormView::Sync), and each
 // repaints only what changed.
 //
-// The files of the pictures the program holds are watched (inotify, which wakes the program only
-// when one changes): once a writer is done with one (or has been quiet for a moment while still
-// holding it open), the program reads its pictures' files again, and every window showing a
-// picture whose file changed is drawn again whole, from the new file. A picture drawn whose file
-// has changed unseen (where no watch can be had) has the program read them again the same way.
+// The files of the pictures the program holds are followed by their names (PictureWatch): once one
+// has changed, the program reads them again and every window that shows it is drawn again whole.
 #pragma once
 
 #include <QObject>
@@ -25,7 +22,6 @@
 #include <vector>
 
 #include "desktop/autostart_xdg.h"
-#include "desktop/file_watch.h"
 #include "desktop/processes_posix.h"
 #include "desktop/runtime.h"
 #include "desktop/services.h"
@@ -33,6 +29,8 @@
 #include "forms/program.h"
 #include "qtview/clock.h"
 #include "qtview/dialogs.h"
+#include "qtview/picture_watch.h"
+#include "qtview/posted_call.h"
 #include "qtview/sound.h"
 
 class QSocketNotifier;
@@ -61,7 +59,7 @@ class QtDesktop : public desktop::Desktop {
   void SetTopMost(forms::Form& form, bool on) override;
   void SetWindowRegion(forms::Form& form, std::optional<forms::EllipseRegion> region) override;
   void StartWindowMove(forms::Form& form) override;
-  forms::PictureRef LoadPictureFile(const std::string& pathText) override;
+  forms::PictureFileRead ReadPictureFile(const std::string& pathText) override;
   void FormCreated(forms::Form& form) override;
   void FormUnloaded(forms::Form& form) override;
   void FormChanged(forms::Form& form) override;
@@ -139,17 +137,12 @@ class QtDesktop : public desktop::Desktop {
   void BeatTick();
   void ScheduleBeat();
   void ScheduleSync();
-  void PostOnce(bool& posted, void (QtDesktop::*call)());
   FormView* MakeView(forms::Form& form);
   FormView* OwnerFor(const forms::Form& form) const;
   FormView* WindowOver(const FormView& disabled) const;
   uint32_t FindOwnWindow(const std::string& caption) const;
   bool PostOwnClose(uint32_t window);
   void WatchConnection(int fd, bool open);
-  void PictureFilesChanged();
-  void RereadPicturesSoon();
-  void RereadPictures();
-  void WatchPictureFiles(const std::string& loaded = {});
 
   std::string name_;
   std::string folder_;
@@ -163,7 +156,7 @@ class QtDesktop : public desktop::Desktop {
   std::map<const forms::Form*, FormView*> views_;
   std::vector<forms::Form*> dirty_;
   std::vector<QPointer<FormView>> unloadedViews_;
-  bool syncPosted_ = false;
+  PostedCall sync_{[this] { SyncNow(); }};
   const forms::Form* lastActive_ = nullptr;
 
   LocalClock clock_;
@@ -178,13 +171,8 @@ class QtDesktop : public desktop::Desktop {
   desktop::XdgAutostart autostart_;
   QtSound sound_;
 
-  // The files of the pictures the program holds, the paths seen written since the program last
-  // read them, and a writer's quiet time after its last write, for one that keeps its file open.
-  desktop::FileWatch pictureWatch_;
-  std::unique_ptr<QSocketNotifier> pictureNotifier_;
-  std::vector<std::string> picturesWritten_;
-  QTimer pictureWriterQuiet_;
-  bool rereadPosted_ = false;
+  // Follows the files of the program's pictures; last, so that it goes first.
+  PictureWatch pictures_{name_, [this] { return ended_ ? nullptr : program_; }};
 };
 
 }  // namespace orvenda::qtview

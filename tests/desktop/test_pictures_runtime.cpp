@@ -345,14 +345,14 @@ TEST(Pictures, AFileIsReadNoFurtherThanItsHeaderGoes) {
     // The header ends where the head written ends, give or take the rest of a JPEG's scan header.
     const auto headerGoes = static_cast<int64_t>(2 * c.head.size() + 8192);
     int64_t before = BytesRead();
-    EXPECT_EQ(desktop::ReadPicture(file.string()) != nullptr, c.taken) << "told from its head";
+    EXPECT_EQ(desktop::ReadPicture(file.string()).picture != nullptr, c.taken) << "told from its head";
     const int64_t told = BytesRead() - before;
     EXPECT_GT(told, 0);
     EXPECT_LT(told, headerGoes) << "bytes read to tell it";
 
     std::vector<uint8_t> bytes;
     before = BytesRead();
-    EXPECT_EQ(desktop::ReadPicture(file.string(), &bytes) != nullptr, c.taken);
+    EXPECT_EQ(desktop::ReadPicture(file.string(), &bytes).picture != nullptr, c.taken);
     const int64_t read = BytesRead() - before;
     if (c.taken) {
       EXPECT_EQ(bytes.size(), c.size) << "read whole to be decoded";
@@ -368,10 +368,10 @@ TEST(Pictures, AFileIsReadNoFurtherThanItsHeaderGoes) {
 TEST(Pictures, AMissingFileOrAFolderLoadsNothing) {
   headless::TempProgramFolder folder;
   std::filesystem::create_directories(folder.File("\\bg\\flower\\01.jpg"));
-  EXPECT_FALSE(desktop::ReadPictureFile(folder.Text() + "\\bg\\flower\\01.jpg"));
-  EXPECT_FALSE(desktop::ReadPictureFile(folder.Text() + "\\bg\\none.jpg"));
+  EXPECT_FALSE(desktop::ReadPictureFile(folder.Text() + "\\bg\\flower\\01.jpg").picture);
+  EXPECT_FALSE(desktop::ReadPictureFile(folder.Text() + "\\bg\\none.jpg").picture);
   std::ofstream(folder.File("\\text.jpg")) << "not a picture";
-  EXPECT_FALSE(desktop::ReadPictureFile(folder.Text() + "\\text.jpg"));
+  EXPECT_FALSE(desktop::ReadPictureFile(folder.Text() + "\\text.jpg").picture);
 }
 
 // A GIF header followed by nothing but zero bytes, `size` bytes in all (sparse on disk).
@@ -387,12 +387,12 @@ TEST(Pictures, OnlyRegularFilesUpToTheCapAreRead) {
   WriteGif(folder.File("\\huge.gif"), desktop::kMaxPictureBytes + 1);
   ASSERT_EQ(::mkfifo(folder.File("\\fifo.gif").c_str(), 0600), 0);
   std::filesystem::create_symlink("small.gif", folder.File("\\link.gif"));
-  EXPECT_TRUE(desktop::ReadPictureFile(folder.Text() + "\\small.gif"));
-  EXPECT_TRUE(desktop::ReadPictureFile(folder.Text() + "\\link.gif"));
-  EXPECT_FALSE(desktop::ReadPictureFile(folder.Text() + "\\huge.gif"));
-  EXPECT_FALSE(desktop::ReadPictureFile(folder.Text() + "\\fifo.gif"));  // and does not wait
-  EXPECT_FALSE(desktop::ReadPictureFile("/dev/zero"));
-  EXPECT_FALSE(desktop::ReadPictureFile(""));
+  EXPECT_TRUE(desktop::ReadPictureFile(folder.Text() + "\\small.gif").picture);
+  EXPECT_TRUE(desktop::ReadPictureFile(folder.Text() + "\\link.gif").picture);
+  EXPECT_FALSE(desktop::ReadPictureFile(folder.Text() + "\\huge.gif").picture);
+  EXPECT_FALSE(desktop::ReadPictureFile(folder.Text() + "\\fifo.gif").picture);  // and does not wait
+  EXPECT_FALSE(desktop::ReadPictureFile("/dev/zero").picture);
+  EXPECT_FALSE(desktop::ReadPictureFile("").picture);
 }
 
 TEST(Pictures, SettingsPicturesAreLoadedOnlyFromBelowTheProgramFolder) {
@@ -411,7 +411,7 @@ TEST(Pictures, SettingsPicturesAreLoadedOnlyFromBelowTheProgramFolder) {
   EXPECT_FALSE(desktop::LoadFolderPicture(program, "\\bg\\..\\..\\secret.gif"));
   EXPECT_FALSE(desktop::LoadFolderPicture(program, "\\bg\\flower"));
   // A picture the user chose anywhere is loaded by its full path.
-  EXPECT_TRUE(desk.LoadPictureFile((outer.Path() / "secret.gif").string()));
+  EXPECT_TRUE(desk.ReadPictureFile((outer.Path() / "secret.gif").string()).picture);
 }
 
 // The environment of one test: each variable set or removed, put back afterwards.
@@ -599,6 +599,56 @@ TEST(Pictures, APictureWrittenAnewIsReadAgainForEveryWindowThatShowsIt) {
   program.RereadPictureFiles({picture->path});
   EXPECT_EQ(reads(), before + 1);
   EXPECT_TRUE(drawnAgain(drawnBefore));
+}
+
+// An editor that keeps a backup renames the file away and writes a new one at its name; the
+// program may read the name while the new file is still missing or half written, and the writer
+// may finish right after that reading. What the program keeps is the file as it read it, so the
+// finished file is no longer that file, and is read again.
+TEST(Pictures, AFileFinishedRightAfterItsReadingIsReadAgain) {
+  const struct {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> begin;  // what the reading finds
+  } cases[] = {
+      {"not yet made", [](const std::filesystem::path&) {}},
+      {"made, still empty", [](const std::filesystem::path& f) { std::ofstream{f}; }},
+      {"its header half written",
+       [](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary) << "GIF89a"; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    headless::TempProgramFolder folder;
+    std::filesystem::create_directories(folder.File("\bg"));
+    const std::filesystem::path file = folder.File("\bg\a.gif");
+    WriteGifOfSize(file, 40, 30);
+    headless::VirtualDesktop world;
+    headless::Session& desk = world.Attach("Orvenda", folder.Text());
+    forms::Program program("Orvenda", desk);
+    program.SetFolderText(desk.ProgramFolderText());
+    PictureWindow window(program, "\bg\a.gif");
+    window.Show();
+    const forms::PictureRef picture = window.Stretched.Picture();
+    ASSERT_TRUE(picture);
+
+    std::filesystem::rename(file, file.string() + "~");
+    c.begin(file);
+    bool finished = false;
+    world.afterPictureRead = [&](const std::string& path) {
+      if (path != file.string() || finished) return;
+      finished = true;
+      WriteGifOfSize(file, 80, 60);  // the writer is done
+    };
+    program.RereadPictureFiles({picture->path});
+    EXPECT_FALSE(picture->readable) << "what the reading found is no picture";
+    EXPECT_TRUE(finished) << "the writer finished after the reading";
+
+    EXPECT_FALSE(program.PictureFilesAsRead()) << "the file is no longer the one read";
+    program.RereadPictureFiles();
+    EXPECT_TRUE(picture->readable);
+    EXPECT_EQ(picture->widthPx, 80);
+    EXPECT_EQ(window.OwnSize.Width(), forms::PixelsToTwips(80));
+    EXPECT_TRUE(program.PictureFilesAsRead());
+  }
 }
 
 class Runtime : public ::testing::Test {

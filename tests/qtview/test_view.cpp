@@ -111,7 +111,7 @@ TEST_F(ViewTest, MouseOnTheSurfaceGoesToTheWindowlessControlInTwips) {
 
 TEST_F(ViewTest, CustomPointerComesFromACursorFile) {
   const std::string file = std::string(ORV_PROGRAM_FOLDER) + "\\cur&ico\\H_POINT.cur";
-  const PictureRef cursor = desk->LoadPictureFile(file);
+  const PictureRef cursor = desk->ReadPictureFile(file).picture;
   if (!cursor) GTEST_SKIP() << "no cursor file in " << ORV_PROGRAM_FOLDER;
   ShowA();
   program->Dispatch("pointer", [&] {

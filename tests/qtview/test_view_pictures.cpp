@@ -42,7 +42,7 @@ PictureRef PictureFile(const QByteArray& bytes, const std::string& ext) {
   static int files = 0;
   const fs::path file = PictureFolder().Path() / ("p" + std::to_string(++files) + "." + ext);
   std::ofstream(file, std::ios::binary).write(bytes.constData(), bytes.size());
-  return desktop::ReadPictureFile(file.string());
+  return desktop::ReadPictureFile(file.string()).picture;
 }
 
 QByteArray Encoded(const QImage& image, const char* format, bool progressive = false) {
@@ -240,7 +240,7 @@ TEST_F(PictureCacheTest, PalettedCursorsAndIconsDecodeWithTheirMasks) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    const PictureRef picture = desktop::ReadPictureFile(std::string(ORV_PROGRAM_FOLDER) + c.file);
+    const PictureRef picture = desktop::ReadPictureFile(std::string(ORV_PROGRAM_FOLDER) + c.file).picture;
     ASSERT_NE(picture, nullptr);
     const QImage image = qtview::PixmapOf(picture).toImage();
     ASSERT_EQ(image.size(), QSize(32, 32));
