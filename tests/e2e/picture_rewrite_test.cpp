@@ -1,8 +1,13 @@
-// The real Orvenda.exe on a real desktop (Xvfb with openbox) while the file of the picture its
-// window shows is written anew in place, as `cp` over it or a program writing into it does: the
-// window, as the screen shows it, comes to show the new file whole, without being touched; a file
-// that is no picture, or one refused for its size, leaves the whole window as a window whose
-// picture cannot be read looks. The screen is read in blocks of 16 by 16 pixels.
+// The real programs on a real desktop (Xvfb with openbox) while the file of a picture a window
+// shows changes as people and their programs change files: written anew in place (`cp` over it, a
+// program writing into it), saved as an editor that keeps a backup saves (the old file renamed
+// away, a new one written at its name), removed and made again, a link pointed at another file.
+// The window, as the screen shows it, comes to show the new file whole without being touched: the
+// main window and the mini window, which draw their clocks every second, and an open menu and
+// Velmora's preview, which draw nothing by themselves. A file that is no picture, or one refused for
+// its size, leaves the whole picture as a window whose picture cannot be read looks. Where the
+// system gives no file watch, the program says so once and a window shows the new file once it is
+// drawn again. The screen is read in blocks of 16 by 16 pixels.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -23,6 +28,8 @@
 #include "real_program.h"
 #include "support/large_pictures.h"
 #include "window_manager_run.h"
+
+using namespace std::chrono_literals;
 
 namespace orvenda::test {
 namespace {
@@ -136,10 +143,27 @@ class ScreenLook {
 // Most of a block shows it: text and lines drawn over the picture cover the rest.
 bool Mostly(int part, int of) { return of > 0 && part * 2 >= of; }
 
+// How often a text occurs in another.
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
 class PictureRewriteRun : public WindowManagerFolderRun {
  protected:
-  enum class Target { MainWindow, MiniWindow };
-  enum class How { Copy, WriteInto };
+  // Where the picture shows: the main window's background, the mini window's picture, the skin
+  // of the open main menu, Velmora's preview of the first picture of its first collection.
+  enum class Target { MainWindow, MiniWindow, OpenMenu, VelmoraPreview };
+  enum class How {
+    Copy,         // `cp` over it
+    WriteInto,    // written into from its start, neither truncated nor made anew
+    BackupSave,   // renamed to a backup and written anew, finished right after the program read it
+    RemoveMake,   // removed; made anew once the window shows no picture
+    RemoveMakeWriteInto,  // removed and made anew with the old picture, then written into
+    Relink,       // the path is a link, pointed at another file as `ln -sfn` does
+    NoWatch,      // `cp` over it, the system giving the program no file watch
+  };
   enum class Content { Picture, NoPicture, TooLarge };
   struct Case {
     const char* name;
@@ -157,49 +181,89 @@ class PictureRewriteRun : public WindowManagerFolderRun {
   }
 
   // The window starts with the file as its picture: the main window's background, named below
-  // the folder's bg folder as the picture menus store it, or the mini window's picture, chosen
-  // anywhere. A picture is told by its header, whatever its file's name says.
+  // the folder's bg folder as the picture menus store it; the mini window's picture, chosen
+  // anywhere; the menus' skin, named below the program folder; the first picture of Velmora's
+  // first collection. A picture is told by its header, whatever its file's name says.
   void UsePicture(Target target) {
-    if (target == Target::MainWindow) {
-      pictureFile = folder.File("\\bg\\flower\\03.jpg");
-      SetItem("12text.dll", 20, "\\flower\\03.jpg");
-      return;
+    SetItem("12text.dll", 20, "\\flower\\03.jpg");
+    switch (target) {
+      case Target::MainWindow:
+        pictureFile = folder.File("\\bg\\flower\\03.jpg");
+        return;
+      case Target::MiniWindow:
+        pictureFile = runtime.Path() / "picture.jpg";
+        SetItem("critical.bin", 24, "1");  // the mini window shows a picture
+        SetItem("critical.bin", 25, "0");  // not the built-in colours
+        SetItem("critical.bin", 26, "1");  // the program starts in mini mode
+        SetItem("12text.dll", 47, pictureFile.string());
+        SetItem("12text.dll", 49, "左上角");
+        return;
+      case Target::OpenMenu:
+        pictureFile = folder.File("\\bg\\background\\02.jpg");
+        SetItem("12text.dll", 43, "\\bg\\background\\02.jpg");
+        return;
+      case Target::VelmoraPreview:
+        pictureFile = folder.File("\\bg\\flower\\01.jpg");
+        return;
     }
-    pictureFile = runtime.Path() / "picture.jpg";
-    SetItem("critical.bin", 24, "1");  // the mini window shows a picture
-    SetItem("critical.bin", 25, "0");  // not the built-in colours
-    SetItem("critical.bin", 26, "1");  // the program starts in mini mode
-    SetItem("12text.dll", 47, pictureFile.string());
-    SetItem("12text.dll", 49, "左上角");
   }
 
-  // Starts the program and waits for its window; 0 when it does not come.
-  Window StartShowing(Target target) {
-    Start();
-    const Window w = desktop->WaitFor(target == Target::MainWindow ? kMain : kMini);
+  // Starts the program (and Velmora beside it for its preview) and waits for the window that shows
+  // the picture; 0 when it does not come.
+  Window StartShowing(Target target, const std::vector<std::string>& environment = {}) {
+    const bool velmora = target == Target::VelmoraPreview;
+    Start("Orvenda.exe", velmora ? std::vector<std::string>{} : environment);
+    const Window main = desktop->WaitFor(target == Target::MiniWindow ? kMini : kMain);
+    if (!main) return 0;
+    desktop->Quiet(main);
+    Window w = main;
+    if (target == Target::OpenMenu) {
+      w = OpenMainMenu(main);
+      // The pointer off the menu's items, on its lower edge, where it lights none up.
+      if (w) desktop->MoveIn(w, 4, Px(4455) - 4);
+    } else if (velmora) {
+      Start("Velmora.exe", environment);
+      w = desktop->WaitForFocused("Velmora");
+    }
     if (w) desktop->Quiet(w);
     return w;
   }
-  void StopProgram() {
-    programs.back()->Stop(10s);
+  void StopPrograms() {
+    for (auto it = programs.rbegin(); it != programs.rend(); ++it) (*it)->Stop(10s);
     programs.clear();
   }
 
   PictureArea AreaOf(Target target) const {
-    if (target == Target::MainWindow) return {{0, Px(240), Px(10815), Px(6735)}, std::nullopt};
-    // The ellipse the mini window is shaped to, in its pixels.
-    return {{0, 0, Px(3630), Px(2175)}, Rect{0, 0, 240, 140}};
+    switch (target) {
+      case Target::MainWindow:
+        return {{0, Px(240), Px(10815), Px(6735)}, std::nullopt};
+      case Target::MiniWindow:
+        // The ellipse the mini window is shaped to, in its pixels.
+        return {{0, 0, Px(3630), Px(2175)}, Rect{0, 0, 240, 140}};
+      case Target::OpenMenu:
+        // Within the skin's flat border.
+        return {{1, 1, Px(1815) - 2, Px(4455) - 2}, std::nullopt};
+      case Target::VelmoraPreview:
+        // The preview, in its frame.
+        return {{Px(240 + 3360), Px(240 + 840), Px(1455), Px(1455)}, std::nullopt};
+    }
+    return {};
   }
   ScreenLook Look(Window w, const PictureArea& area) {
     return ScreenLook(desktop->Grab(w, area.rect), area);
   }
 
-  // Waits until the blocks of the area that show the picture show the new picture, or (`plain`)
-  // the colour of a window whose picture cannot be read: each mostly, and none mostly anything
-  // else. The blocks that show the picture are those of the first look that mostly showed the old
-  // one.
+  // What the blocks that show the picture are to come to show: a picture, or (`plain`) the colour
+  // of a window whose picture cannot be read.
+  struct Expected {
+    const TwoColours* picture = nullptr;
+    std::optional<unsigned long> plain;
+  };
+  // Waits until each of the blocks that show the picture mostly shows what is expected, and none
+  // mostly shows either of the pictures or the plain colour otherwise: the whole of what the window
+  // shows of its picture is of one file.
   bool WaitForWhole(Window w, const PictureArea& area, const std::vector<Rect>& pictureBlocks,
-                    std::optional<unsigned long> plain, std::string& tally) {
+                    const Expected& expected, std::string& tally) {
     const bool shown = WaitUntil(
         [&] {
           const ScreenLook look = Look(w, area);
@@ -207,7 +271,7 @@ class PictureRewriteRun : public WindowManagerFolderRun {
           int now = 0, old = 0, plainBlocks = 0, other = 0;
           std::ostringstream others;
           for (const Rect& b : pictureBlocks) {
-            const BlockLook l = look.Of(b, plain);
+            const BlockLook l = look.Of(b, expected.plain);
             if (Mostly(l.old, l.pixels)) {
               ++old;
             } else if (Mostly(l.now, l.pixels)) {
@@ -225,15 +289,15 @@ class PictureRewriteRun : public WindowManagerFolderRun {
               << old << " the old one, " << plainBlocks << " no picture, " << other
               << " something else" << others.str();
           tally = out.str();
-          // Nothing of the old picture, nothing of the other look, and the few blocks that are
-          // neither covered by what the window has come to show over its picture since (the mini
-          // window's buttons come at the first tick of its clock).
-          const int expected = plain ? plainBlocks : now, wrong = plain ? now : plainBlocks;
-          return old == 0 && wrong == 0 &&
-                 expected * 20 >= static_cast<int>(pictureBlocks.size()) * 19;
+          // Nothing of the others, and the few blocks that are neither covered by what the window
+          // has come to show over its picture since (the mini window's buttons come at the first
+          // tick of its clock).
+          const int count = expected.plain ? plainBlocks : expected.picture == &kOld ? old : now;
+          const int wrong = now + old + plainBlocks - count;
+          return wrong == 0 && count * 20 >= static_cast<int>(pictureBlocks.size()) * 19;
         },
         30s);
-    if (!shown) desktop->TellFailedWait("the whole window to show the file as written anew");
+    if (!shown) desktop->TellFailedWait("the whole window to show the file as it now is");
     return shown;
   }
 
@@ -258,37 +322,69 @@ class PictureRewriteRun : public WindowManagerFolderRun {
       if (same) colour = c;
       return same;
     });
-    StopProgram();
+    StopPrograms();
     return colour;
   }
 
-  void Rewrite(const Case& c) {
+  std::string Bytes(const Case& c) const {
     const int width = c.larger ? 800 : 400, height = c.larger ? 600 : 300;
-    std::string bytes;
     switch (c.content) {
       case Content::Picture:
-        bytes = Encoded(kNew, width, height, c.format);
-        break;
+        return Encoded(kNew, width, height, c.format);
       case Content::NoPicture:
-        bytes = std::string(4096, 'x');
-        break;
+        return std::string(4096, 'x');
       case Content::TooLarge:
-        bytes = BlackPng(20000, 20000);
-        break;
+        return BlackPng(20000, 20000);
     }
-    if (c.how == How::Copy) {
-      const auto source = runtime.Path() / "new-picture";
-      WriteAll(source, bytes);
-      RealProgram cp("/bin/cp", {}, runtime.Path() / "cp.err",
-                     {source.string(), pictureFile.string()});
-      ASSERT_TRUE(cp.WaitExit(30s));
-      ASSERT_EQ(cp.Ending(), "exit 0") << ReadAll(runtime.Path() / "cp.err");
-      return;
-    }
+    return {};
+  }
+  std::filesystem::path NewFile() const { return runtime.Path() / "new-picture"; }
+
+  void Run(const char* tool, std::vector<std::string> args) {
+    RealProgram run(tool, {}, runtime.Path() / "tool.err", std::move(args));
+    ASSERT_TRUE(run.WaitExit(30s));
+    ASSERT_EQ(run.Ending(), "exit 0") << ReadAll(runtime.Path() / "tool.err");
+  }
+  void CopyOver(const std::string& bytes) {
+    WriteAll(NewFile(), bytes);
+    Run("/bin/cp", {NewFile().string(), pictureFile.string()});
+  }
+  void WriteInto(const std::string& bytes) {
     // Into the file as it is, from its start, neither truncated nor made anew.
     std::fstream into(pictureFile, std::ios::in | std::ios::out | std::ios::binary);
     into.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     ASSERT_TRUE(into.good());
+  }
+
+  // The file as the case begins: the old picture at the picture's path, or for a link, in the
+  // file the link leads to.
+  void Prepare(const Case& c, const std::string& format) {
+    if (c.how == How::Relink) {
+      const auto old = pictureFile.parent_path() / "old-target";
+      WriteAll(old, Encoded(kOld, 400, 300, format.c_str()));
+      std::filesystem::remove(pictureFile);
+      std::filesystem::create_symlink(old, pictureFile);
+      return;
+    }
+    WriteAll(pictureFile, Encoded(kOld, 400, 300, format.c_str()));
+  }
+
+  // What the program is started with for the case: a writer that finishes the file saved anew
+  // right after the program read it, or no file watch.
+  std::vector<std::string> EnvironmentFor(const Case& c) const {
+    if (c.how != How::BackupSave && c.how != How::NoWatch) return {};
+    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    // The sanitizer's runtime comes after the preloaded library.
+    asan += std::string(asan.empty() ? "" : ":") + "verify_asan_link_order=0";
+    std::vector<std::string> env = {std::string("LD_PRELOAD=") + ORV_FILE_TIMING_SHIM,
+                                    "ASAN_OPTIONS=" + asan};
+    if (c.how == How::NoWatch) {
+      env.push_back("ORV_TEST_NO_FILE_WATCH=1");
+    } else {
+      env.push_back("ORV_TEST_FINISH_FILE=" + pictureFile.string());
+      env.push_back("ORV_TEST_FINISH_FROM=" + NewFile().string());
+    }
+    return env;
   }
 
   void RunCases(Target target, const std::vector<Case>& cases) {
@@ -299,8 +395,8 @@ class PictureRewriteRun : public WindowManagerFolderRun {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       UsePicture(target);
-      WriteAll(pictureFile, Encoded(kOld, 400, 300, c.format));
-      const Window w = StartShowing(target);
+      Prepare(c, c.format);
+      const Window w = StartShowing(target, EnvironmentFor(c));
       ASSERT_NE(w, 0u) << Errors();
       // The window shows the old picture: the blocks where most of it shows are the picture's.
       std::vector<Rect> pictureBlocks;
@@ -319,12 +415,55 @@ class PictureRewriteRun : public WindowManagerFolderRun {
           << " of " << blocks.size() << " blocks show the picture\n"
           << Errors();
 
-      Rewrite(c);
+      const std::string bytes = Bytes(c);
+      const Expected expected{c.content == Content::Picture ? &kNew : nullptr,
+                              c.content == Content::Picture ? std::nullopt : noPicture};
       std::string tally;
-      const bool whole = WaitForWhole(
-          w, area, pictureBlocks, c.content == Content::Picture ? std::nullopt : noPicture, tally);
+      switch (c.how) {
+        case How::Copy:
+        case How::NoWatch:
+          CopyOver(bytes);
+          break;
+        case How::WriteInto:
+          WriteInto(bytes);
+          break;
+        case How::BackupSave:
+          // The new file is begun at the name once the old one is the backup; the writer finishes
+          // it right after the program's first reading of it.
+          WriteAll(NewFile(), bytes);
+          std::filesystem::rename(pictureFile, pictureFile.string() + "~");
+          WriteAll(pictureFile, bytes.substr(0, 16));
+          break;
+        case How::RemoveMake:
+          std::filesystem::remove(pictureFile);
+          EXPECT_TRUE(WaitForWhole(w, area, pictureBlocks, {nullptr, noPicture}, tally)) << tally;
+          WriteAll(pictureFile, bytes);
+          break;
+        case How::RemoveMakeWriteInto: {
+          std::filesystem::remove(pictureFile);
+          const std::string old = Encoded(kOld, 400, 300, c.format);
+          WriteAll(pictureFile, old);
+          // The file made anew is the one shown, and written into after.
+          EXPECT_TRUE(WaitForWhole(w, area, pictureBlocks, {&kOld, std::nullopt}, tally)) << tally;
+          WriteInto(bytes);
+          break;
+        }
+        case How::Relink: {
+          const auto now = pictureFile.parent_path() / "new-target";
+          WriteAll(now, bytes);
+          Run("/bin/ln", {"-sfn", now.string(), pictureFile.string()});
+          break;
+        }
+      }
+      const bool whole = WaitForWhole(w, area, pictureBlocks, expected, tally);
       EXPECT_TRUE(whole) << tally << "\n" << Errors();
-      StopProgram();
+      if (c.how == How::BackupSave) {
+        EXPECT_TRUE(std::filesystem::exists(NewFile().string() + ".finished"))
+            << "the file was read while it was being written";
+      }
+      const std::string said = "picture files are not followed";
+      EXPECT_EQ(Occurrences(Errors(), said), c.how == How::NoWatch ? 1u : 0u) << Errors();
+      StopPrograms();
     }
   }
 
@@ -343,6 +482,10 @@ TEST_F(PictureRewriteRun, TheMainWindowShowsItsBackgroundWrittenAnewWhole) {
           {"no picture, copied over it", "JPG", false, How::Copy, Content::NoPicture},
           {"a picture refused for its size, written into it", "PNG", false, How::WriteInto,
            Content::TooLarge},
+          {"a JPEG saved with a backup, finished right after its reading", "JPG", false,
+           How::BackupSave, Content::Picture},
+          {"a JPEG copied over it without a file watch", "JPG", false, How::NoWatch,
+           Content::Picture},
       });
 }
 
@@ -353,6 +496,40 @@ TEST_F(PictureRewriteRun, TheMiniWindowShowsItsPictureWrittenAnewWhole) {
           {"a JPEG of the same size, copied over it", "JPG", false, How::Copy, Content::Picture},
           {"a larger PNG, written into it", "PNG", true, How::WriteInto, Content::Picture},
           {"no picture, written into it", "PNG", false, How::WriteInto, Content::NoPicture},
+          {"a PNG saved with a backup, finished right after its reading", "PNG", false,
+           How::BackupSave, Content::Picture},
+      });
+}
+
+// A menu and Velmora's preview draw nothing by themselves: only the watch on the file's name
+// brings the new file to them.
+TEST_F(PictureRewriteRun, AnOpenMenuShowsItsSkinChangedWhole) {
+  RunCases(
+      Target::OpenMenu,
+      {
+          {"a JPEG copied over it", "JPG", false, How::Copy, Content::Picture},
+          {"a JPEG saved with a backup, finished right after its reading", "JPG", false,
+           How::BackupSave, Content::Picture},
+          {"removed, then a PNG made anew", "PNG", false, How::RemoveMake, Content::Picture},
+          {"removed and made anew, then a JPEG written into it", "JPG", true,
+           How::RemoveMakeWriteInto, Content::Picture},
+          {"its link pointed at another JPEG", "JPG", false, How::Relink, Content::Picture},
+          {"its link pointed at a file that is no picture", "JPG", false, How::Relink,
+           Content::NoPicture},
+      });
+}
+
+TEST_F(PictureRewriteRun, VelmorasPreviewShowsItsPictureChangedWhole) {
+  RunCases(
+      Target::VelmoraPreview,
+      {
+          {"a JPEG copied over it", "JPG", false, How::Copy, Content::Picture},
+          {"a JPEG saved with a backup, finished right after its reading", "JPG", false,
+           How::BackupSave, Content::Picture},
+          {"removed, then a JPEG made anew", "JPG", false, How::RemoveMake, Content::Picture},
+          {"removed and made anew, then a PNG written into it", "PNG", true,
+           How::RemoveMakeWriteInto, Content::Picture},
+          {"its link pointed at another JPEG", "JPG", false, How::Relink, Content::Picture},
       });
 }
 
