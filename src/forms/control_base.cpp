@@ -25,6 +25,10 @@ void Control::Changed(Change what) {
   form_->NoteChange();
 }
 
+void Control::PictureReread(const Picture& picture) {
+  if (c_.mouseIcon.get() == &picture) Changed(Change::NotDrawn);
+}
+
 void Control::Raise(const std::function<void()>& handler) {
   if (Designing() || form_->program().Ended() || !handler) return;
   handler();

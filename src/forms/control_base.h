@@ -179,8 +179,9 @@ class Control {
 
   // The window calls these.
   virtual void ResetToDefaults();
-  // The program read the picture's file again: a control that shows it is drawn again.
-  virtual void PictureReread(const Picture& /*picture*/) {}
+  // The program read the picture's file again: a control that shows it is drawn again, and one
+  // whose pointer it is takes it again.
+  virtual void PictureReread(const Picture& picture);
   virtual void ApplyDesign(const Props& p);
   // The user's click on the control after MouseUp (check boxes toggle, option buttons select).
   virtual void UserClick();

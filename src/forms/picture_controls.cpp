@@ -40,6 +40,7 @@ void Image::Picture(PictureRef v) {
   Changed();
 }
 void Image::PictureReread(const forms::Picture& picture) {
+  Control::PictureReread(picture);
   if (picture_.get() != &picture) return;
   TakePictureSize();
   Changed();

@@ -80,7 +80,7 @@ void ControlAdapter::SyncDetails() {
   QWidget* w = widget_;
   const QString tip = ToolTipMarkup(TooltipText(p.toolTip));
   if (w->toolTip() != tip) w->setToolTip(tip);
-  const auto pointer = std::make_pair(p.pointer, p.mouseIcon);
+  const PointerLook pointer = PointerLookOf(p.pointer, p.mouseIcon);
   if (!pointer_ || *pointer_ != pointer) {
     pointer_ = pointer;
     if (const auto cursor = PointerCursor(p.pointer, p.mouseIcon))

@@ -14,6 +14,7 @@
 
 #include "forms/control.h"
 #include "forms/form.h"
+#include "qtview/look.h"
 
 namespace orvenda::qtview {
 
@@ -101,7 +102,7 @@ class ControlAdapter {
   // What was applied last, for the properties that cost something to apply.
   std::optional<forms::Font> font_;
   std::optional<std::pair<forms::Color, forms::Color>> colours_;
-  std::optional<std::pair<forms::MousePointer, forms::PictureRef>> pointer_;
+  std::optional<PointerLook> pointer_;
 };
 
 // The adapter for a windowed control; nullptr for the kinds without a widget.

@@ -132,7 +132,7 @@ void FormView::UpdateSurfaceCursor(QWidget* surface, QPoint inForm) {
     pointer = owner->Peek().pointer;
     icon = owner->Peek().mouseIcon;
   }
-  const auto key = std::make_pair(static_cast<int>(pointer), static_cast<const void*>(icon.get()));
+  const PointerLook key = PointerLookOf(pointer, icon);
   auto it = surfaceCursor_.find(surface);
   if (it != surfaceCursor_.end() && it->second == key) return;
   surfaceCursor_[surface] = key;

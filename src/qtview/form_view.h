@@ -131,7 +131,7 @@ class FormView : public QWidget, private AdapterHost {
     uint64_t drawnSerial = ~uint64_t{0};
     // Windowless controls: the rectangle last painted on its surface, and the pointer applied.
     QRect rect;
-    std::optional<std::pair<forms::MousePointer, forms::PictureRef>> pointer;
+    std::optional<PointerLook> pointer;
     QWidget* Widget() const;
   };
 
@@ -214,7 +214,7 @@ class FormView : public QWidget, private AdapterHost {
   std::vector<forms::Control*> appliedZOrder_;
   forms::Control* appliedFocus_ = nullptr;
   bool cursorDirty_ = false;
-  std::unordered_map<const QWidget*, std::pair<int, const void*>> surfaceCursor_;
+  std::unordered_map<const QWidget*, PointerLook> surfaceCursor_;
 
   // Input state.
   QPointer<QAbstractButton> pressedButton_;

@@ -121,7 +121,8 @@ bool FormView::SyncWindowLook() {
   if (first || applied_.backColor != look.backColor || applied_.picture != look.picture ||
       picturesRead)
     update();
-  if (first || applied_.pointer != look.pointer || applied_.mouseIcon != look.mouseIcon)
+  if (first || applied_.pointer != look.pointer || applied_.mouseIcon != look.mouseIcon ||
+      picturesRead)
     cursorDirty_ = true;
   const bool enabledChanged = first || applied_.enabled != look.enabled;
   applied_ = look;
@@ -219,7 +220,7 @@ void FormView::SyncWindowless(Item& item, bool drawn) {
     }
     item.rect = now;
   }
-  const auto pointer = std::make_pair(c.Peek().pointer, c.Peek().mouseIcon);
+  const PointerLook pointer = PointerLookOf(c.Peek().pointer, c.Peek().mouseIcon);
   if (!item.pointer || *item.pointer != pointer) {
     item.pointer = pointer;
     cursorDirty_ = true;

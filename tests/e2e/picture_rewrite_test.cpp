@@ -278,8 +278,7 @@ class PictureRewriteRun : public WindowManagerFolderRun {
               ++now;
             } else if (Mostly(l.plain, l.pixels)) {
               ++plainBlocks;
-            } else {
-              ++other;
+            } else if (++other <= 8) {
               others << " " << b.x << "," << b.y << " (" << l.now << " new, " << l.plain
                      << " plain, " << l.old << " old of " << l.pixels << ")";
             }
@@ -469,6 +468,50 @@ class PictureRewriteRun : public WindowManagerFolderRun {
 
   std::filesystem::path pictureFile;
 };
+
+// A cursor file of one colour, 32 by 32 pixels, its hot spot in the middle.
+std::string SolidCursor(unsigned long colour) {
+  QImage image(32, 32, QImage::Format_ARGB32);
+  image.fill(QColor::fromRgb(static_cast<QRgb>(colour)));
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(image.save(&buffer, "PNG"));
+  const auto u16 = [](int v) { return std::string{static_cast<char>(v & 255), static_cast<char>(v >> 8)}; };
+  const auto u32 = [&](uint32_t v) { return u16(static_cast<int>(v & 0xFFFF)) + u16(static_cast<int>(v >> 16)); };
+  return u16(0) + u16(2) + u16(1) +                               // a cursor file of one image
+         std::string{32, 32, 0, 0} + u16(16) + u16(16) +          // 32 by 32, hot spot
+         u32(static_cast<uint32_t>(png.size())) + u32(22) + png.toStdString();
+}
+
+// The pointer shows a cursor file, and once the file is saved anew by an editor that keeps a
+// backup, finished right after the program read it, the new one, though nothing is drawn anew.
+TEST_F(PictureRewriteRun, ThePointerShowsItsCursorFileSavedWithABackup) {
+  pictureFile = folder.File("\\cur&ico\\GRIDHAND.cur");
+  WriteAll(pictureFile, SolidCursor(kOld.left));
+  Start("Orvenda.exe", EnvironmentFor({"", "", false, How::BackupSave, Content::Picture}));
+  const Window main = desktop->WaitFor(kMain);
+  ASSERT_NE(main, 0u) << Errors();
+  desktop->Quiet(main);
+  // The pointer rests on the week number, a pixel further at each look, since the program sets
+  // the pointer's shape as the pointer moves.
+  const auto pointerShows = [&](unsigned long colour) {
+    int step = 0;
+    return WaitUntil([&] {
+      return desktop->MoveIn(main, Px(8280) + 10 + step++ % 2, Px(1080) + 8) &&
+             desktop->PointerShareOf(colour) > 0.9;
+    });
+  };
+  ASSERT_TRUE(pointerShows(kOld.left)) << Errors();
+
+  const std::string bytes = SolidCursor(kNew.left);
+  WriteAll(NewFile(), bytes);
+  std::filesystem::rename(pictureFile, pictureFile.string() + "~");
+  WriteAll(pictureFile, bytes.substr(0, 16));
+  EXPECT_TRUE(pointerShows(kNew.left)) << Errors();
+  EXPECT_TRUE(std::filesystem::exists(NewFile().string() + ".finished"))
+      << "the file was read while it was being written";
+}
 
 TEST_F(PictureRewriteRun, TheMainWindowShowsItsBackgroundWrittenAnewWhole) {
   RunCases(

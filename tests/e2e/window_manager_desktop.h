@@ -15,6 +15,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -309,6 +310,25 @@ class WindowManagerDesktop {
     const unsigned long serial = cursor->cursor_serial;
     XFree(cursor);
     return serial;
+  }
+  // The share of the pointer's pixels that show a colour (0xRRGGBB, each part within `tolerance`)
+  // more than half covered, as the screen shows the pointer now; 0 when it cannot be read.
+  double PointerShareOf(unsigned long colour, int tolerance = 16) {
+    XFixesCursorImage* cursor = XFixesGetCursorImage(x_);
+    if (!cursor) return 0;
+    int shown = 0, of = 0;
+    for (size_t i = 0; i < size_t{cursor->width} * cursor->height; ++i) {
+      const unsigned long argb = cursor->pixels[i];
+      if ((argb >> 24) < 128) continue;
+      ++of;
+      bool near = true;
+      for (int shift : {0, 8, 16})
+        near = near && std::abs(static_cast<int>((argb >> shift) & 255) -
+                                static_cast<int>((colour >> shift) & 255)) <= tolerance;
+      shown += near ? 1 : 0;
+    }
+    XFree(cursor);
+    return of == 0 ? 0 : static_cast<double>(shown) / of;
   }
 
   // ------------------------------------------------------------------ what a person does
