@@ -12,6 +12,9 @@
 #               may allocate
 #   ico5790     an icon file whose one image is a PNG of 5790 x 5790 black pixels (its directory
 #               saying 256 x 256), whose decode would pass what one decode may allocate
+#   icon4096    an icon file whose one image is a PNG of 4096 x 4096 black pixels, as the main
+#               window's icon (icons/Orvenda.ico, which its title's picture shows too) in place
+#               of the icon shipped, no background named (only when asked for)
 #   wide65496   a JPEG of 65496 x 16384 pixels (soft bands of colour), about 59 MB, the largest
 #               taken (only when asked for: drawing it takes 3.2 GB and about two minutes)
 # The JPEG pictures are drawn by bench/picture_maker (built with the benchmarks), the PNG pictures
@@ -29,9 +32,10 @@
 #   CPU         user and system time of every thread since the start, in seconds
 #   start       seconds from the start until it came to rest
 # With --against a second build folder (the previous build) each run is made with it as well,
-# one after the other, and the ratios of this build's figures to that build's are printed.
+# one after the other, and the ratios of this build's figures to that build's are printed. With
+# --to-installed the ratios of each build's figures to its own run as installed are printed too.
 #
-# Usage: bench/picture_memory.sh [--build DIR] [--against DIR] [--settle N]
+# Usage: bench/picture_memory.sh [--build DIR] [--against DIR] [--settle N] [--to-installed]
 #                                [--pictures 'noise photo8000 prog8000 prog20000 png20000 bmp4200
 #                                             ico5790']
 set -euo pipefail
@@ -40,6 +44,7 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$repo/build
 against=
 settle=5
+to_installed=
 pictures=(noise photo8000 prog8000 prog20000 png20000 bmp4200 ico5790)
 
 usage() { sed -n '/^# Usage:/,/^$/p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
@@ -52,13 +57,14 @@ while (($#)); do
     --settle) [[ ${2:-} =~ ^[1-9][0-9]*$ ]] || die "--settle wants a positive number"
       settle=$2; shift 2 ;;
     --pictures) read -r -a pictures <<< "${2:?}"; shift 2 ;;
+    --to-installed) to_installed=1; shift ;;
     *) usage ;;
   esac
 done
 for p in "${pictures[@]}"; do
-  [[ $p =~ ^(noise|photo8000|prog8000|prog20000|png20000|bmp4200|ico5790|wide65496)$ ]] ||
+  [[ $p =~ ^(noise|photo8000|prog8000|prog20000|png20000|bmp4200|ico5790|icon4096|wide65496)$ ]] ||
     die "no picture '$p' (noise, photo8000, prog8000, prog20000, png20000, bmp4200, ico5790," \
-      "wide65496)"
+      "icon4096, wide65496)"
 done
 builds=("$build")
 [[ -n $against ]] && builds+=("$against")
@@ -98,16 +104,23 @@ with open(sys.argv[1], 'wb') as out:
 EOF
       ;;
     ico5790) black_png 5790 > "$work/ico5790.png"
-      python3 - "$work/ico5790.png" "$work/ico5790.jpg" << 'EOF'
+      icon_of "$work/ico5790.png" "$work/ico5790.jpg"
+      ;;
+    icon4096) black_png 4096 > "$work/icon4096.png"
+      icon_of "$work/icon4096.png" "$work/icon4096.jpg"
+      ;;
+  esac
+}
+# An icon file $2 whose one image is the PNG file $1, which goes.
+icon_of() {
+  python3 - "$1" "$2" << 'EOF'
 import struct, sys
 png = open(sys.argv[1], 'rb').read()
 # One image, 256 x 256 as the directory says (0 for 256), 32 bits a pixel, right after it.
 directory = struct.pack('<HHH', 0, 1, 1) + struct.pack('<BBBBHHII', 0, 0, 0, 0, 1, 32, len(png), 22)
 open(sys.argv[2], 'wb').write(directory + png)
 EOF
-      rm "$work/ico5790.png"
-      ;;
-  esac
+  rm "$1"
 }
 # A PNG of $1 x $1 black pixels on standard output, written row by row through zlib.
 black_png() {
@@ -136,6 +149,7 @@ describe() {
     png20000) echo -n "20000x20000 PNG" ;;
     bmp4200) echo -n "4200x4200 BMP" ;;
     ico5790) echo -n "icon of a 5790x5790 PNG" ;;
+    icon4096) echo -n "4096x4096 PNG as the icon" ;;
   esac
   bytes=$(stat -c %s "$work/$1.jpg")
   awk -v b="$bytes" 'BEGIN { printf ", %.1f MB\n", b / 1048576 }'
@@ -150,7 +164,9 @@ run() {
   folder=$(mktemp -d "$work/run.XXXXXX")
   cp -r "$build/Orvenda/." "$folder/"
   cp -r "$build/assets-staging/." "$folder/"
-  if [[ $picture != installed ]]; then
+  if [[ $picture == icon4096 ]]; then
+    cp "$work/$picture.jpg" "$folder/icons/Orvenda.ico"
+  elif [[ $picture != installed ]]; then
     cp "$work/$picture.jpg" "$folder/bg/flower/03.jpg"
     python3 - "$folder/12text.dll" << 'EOF'
 import sys
@@ -210,11 +226,11 @@ row() {  # label build-name figures...
     printf "%-34s %-8s %9.1f %9.1f %9.1f %7s %6s\n", l, n, v[1] / 1024, v[2] / 1024, v[3] / 1024,
            v[4], v[5] }'
 }
-ratio() {  # label this against
-  awk -v l="$1" -v a="$2" -v b="$3" 'BEGIN { split(a, x); split(b, y)
+ratio() {  # label name figures baseline-figures
+  awk -v l="$1" -v n="$2" -v a="$3" -v b="$4" 'BEGIN { split(a, x); split(b, y)
     r = ""
     for (i = 1; i <= 4; i++) r = r sprintf(i < 4 ? " %8.2fx" : " %6.2fx", (y[i] > 0) ? x[i] / y[i] : 0)
-    printf "%-34s %-8s%s\n", l, "ratio", r }'
+    printf "%-34s %-8s%s\n", l, n, r }'
 }
 printf '%-34s %-8s %9s %9s %9s %7s %6s\n' "picture" "build" "resident" "anonymous" "peak" \
   "CPU s" "start"
@@ -227,7 +243,14 @@ for picture in installed "${pictures[@]}"; do
   if [[ -n $against ]]; then
     theirs=$(run "$against" "$picture")
     row "" "against" "$theirs"
-    ratio "" "$mine" "$theirs"
+    ratio "" "ratio" "$mine" "$theirs"
+  fi
+  if [[ $picture == installed ]]; then
+    installed_mine=$mine
+    installed_theirs=${theirs:-}
+  elif [[ -n $to_installed ]]; then
+    ratio "  to this as installed" "ratio" "$mine" "$installed_mine"
+    [[ -n $against ]] && ratio "  to against as installed" "ratio" "$theirs" "$installed_theirs"
   fi
   [[ $picture != installed ]] && rm -f "$work/$picture.jpg"
 done

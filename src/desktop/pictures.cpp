@@ -147,33 +147,40 @@ struct Told {
   size_t need = 0;
 };
 
-// The size of the first image of an icon or cursor file, from that image's own header (a PNG's,
-// or the BITMAPINFOHEADER of a bitmap, which counts the mask below the colours in its height),
-// and whether it is a PNG of 16-bit colours; `need` when the head does not reach that header.
+// The first image of an icon or cursor file as its decoder decodes it, from the directory's first
+// entry and the image's own header; `need` when the head does not reach that header. A PNG image
+// is as large as its PNG header says. Any other image is a bitmap as large as the directory says,
+// a side of 0 there taken from the bitmap's header (BITMAPINFOHEADER, whose height counts the mask
+// below the colours and is taken without a sign). The decoder takes a bitmap of 1, 4, 8, 24 or 32
+// bits a pixel (its header's count, or where that is 0 the directory's, which in a cursor file is
+// the hot spot's height) and, up to 8 bits, of at most 256 colours (its header's count, or where
+// that is 0 as many as its bits tell), and no other.
 struct IconImage {
   bool sized = false;
   int width = 0, height = 0;
-  bool deepPng = false;
   size_t need = 0;
 };
 IconImage ReadIconImage(const std::vector<uint8_t>& b, size_t offset) {
   IconImage image;
-  constexpr size_t kHeader = 25;  // a PNG's signature and header chunk, to its bit depth
+  constexpr size_t kHeader = 40;  // a bitmap's header, longer than a PNG's signature and header
   if (offset + kHeader > b.size()) {
     image.need = offset + kHeader;
     return image;
   }
-  if (b[offset] == 0x89 && b[offset + 1] == 'P' && b[offset + 2] == 'N' && b[offset + 3] == 'G') {
+  static constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  if (std::equal(std::begin(kPngSignature), std::end(kPngSignature), b.begin() + offset)) {
     image.width = U32be(b, offset + 16);
     image.height = U32be(b, offset + 20);
-    image.deepPng = b[offset + 24] == 16;
-  } else if (static_cast<uint32_t>(U32le(b, offset)) >= 40) {
-    image.width = U32le(b, offset + 4);
-    const std::optional<int> rows = BitmapRows(U32le(b, offset + 8));
-    if (!rows) return image;
-    image.height = *rows / 2;
   } else {
-    return image;  // no image whose size can be told
+    const int bits = U16le(b, offset + 14) != 0 ? U16le(b, offset + 14) : U16le(b, 12);
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return image;
+    if (bits <= 8) {
+      const int32_t colours = U32le(b, offset + 32);
+      if ((colours != 0 ? colours : 1 << bits) > 256) return image;
+    }
+    image.width = b[6] != 0 ? b[6] : U32le(b, offset + 4);
+    image.height =
+        b[7] != 0 ? b[7] : static_cast<int>(static_cast<uint32_t>(U32le(b, offset + 8)) / 2);
   }
   image.sized = true;
   return image;
@@ -187,6 +194,7 @@ Told Tell(std::string path, const std::vector<uint8_t>& bytes, uint64_t fileSize
   const auto& b = bytes;
   const size_t n = b.size();
   bool deepPng = false;
+  int largest = kMaxPictureSide;
   if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) {
     p.kind = forms::Picture::Kind::Jpeg;
     const JpegFrame frame = ReadJpegFrame(b);
@@ -200,8 +208,8 @@ Told Tell(std::string path, const std::vector<uint8_t>& bytes, uint64_t fileSize
     p.heightPx = U16le(b, 8);
   } else if (n >= 22 && b[0] == 0 && b[1] == 0 && (b[2] == 1 || b[2] == 2) && b[3] == 0 &&
              U16le(b, 4) > 0) {
-    // ICO (type 1) or CUR (type 2): the first image of the directory, as large as its own
-    // header says, whatever the directory says.
+    // ICO (type 1) or CUR (type 2): the first image of the directory, as large as its decoder
+    // decodes it, and no larger than an icon's directory can state.
     p.kind = b[2] == 1 ? forms::Picture::Kind::Icon : forms::Picture::Kind::Cursor;
     if (p.kind == forms::Picture::Kind::Cursor) {
       p.hotX = U16le(b, 10);
@@ -215,7 +223,7 @@ Told Tell(std::string path, const std::vector<uint8_t>& bytes, uint64_t fileSize
     if (!image.sized) return {};
     p.widthPx = image.width;
     p.heightPx = image.height;
-    deepPng = image.deepPng;
+    largest = kMaxIconSide;
   } else if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
     p.kind = forms::Picture::Kind::Bmp;
     p.widthPx = U32le(b, 18);
@@ -230,9 +238,7 @@ Told Tell(std::string path, const std::vector<uint8_t>& bytes, uint64_t fileSize
   } else {
     return {};
   }
-  if (p.widthPx <= 0 || p.heightPx <= 0 || p.widthPx > kMaxPictureSide ||
-      p.heightPx > kMaxPictureSide)
-    return {};
+  if (p.widthPx <= 0 || p.heightPx <= 0 || p.widthPx > largest || p.heightPx > largest) return {};
   // Its smallest decode: a JPEG at an eighth of its width and height, beside the coefficients its
   // decoder may hold; any other picture whole.
   int64_t decode = 0;

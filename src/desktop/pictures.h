@@ -34,12 +34,24 @@ inline constexpr int64_t kMaxDecodeBytes = int64_t{64} << 20;
 // it is decoded at.
 int64_t JpegCoefficientBytes(const std::vector<uint8_t>& bytes);
 
+// The widest and highest icon or pointer, in pixels: the largest an icon's directory can state. An
+// icon or cursor file whose first image is larger is no picture this program shows, and a picture
+// of another kind that is larger is used neither as a window's icon nor as a pointer: no pointer
+// is sensibly larger, and an X server refuses one of 2048 by 2048 pixels.
+inline constexpr int kMaxIconSide = 256;
+
+// Whether the picture is small enough to be a window's icon or a pointer, told from its size.
+inline bool FitsAnIcon(const forms::Picture& picture) {
+  return picture.widthPx <= kMaxIconSide && picture.heightPx <= kMaxIconSide;
+}
+
 // A picture's bytes recognised by their header, with its size in pixels; nullptr when the bytes
 // are no picture of a known kind, claim a size of 0 or beyond kMaxPictureSide, or are a picture
 // whose smallest decode would take more than kMaxDecodeBytes. An icon or a cursor is as large as
-// its first image's own header says (a PNG's, or a bitmap's), whatever its directory says. The
-// picture keeps none of the bytes: a view reads the file again to decode it. `file` is the file
-// the bytes were read from, as it was then.
+// its first image is decoded: a PNG image as its own header says, a bitmap as the directory says
+// (a side of 0 there as the bitmap's header says); one larger than kMaxIconSide, or a bitmap the
+// decoder does not take, is no picture. The picture keeps none of the bytes: a view reads the
+// file again to decode it. `file` is the file the bytes were read from, as it was then.
 forms::PictureRef RecognisePicture(std::string path, const std::vector<uint8_t>& bytes,
                                    forms::FileStamp file = {});
 

@@ -99,7 +99,7 @@ bool FormView::SyncWindowLook() {
   if (first || applied_.caption != look.caption) setWindowTitle(Q(look.caption));
   const bool picturesRead = applied_.pictureReads != look.pictureReads;
   if (first || applied_.icon != look.icon || picturesRead) {
-    const QPixmap pm = PixmapOf(look.icon);
+    const QPixmap pm = WindowIconOf(look.icon);
     setWindowIcon(pm.isNull() ? QIcon() : QIcon(pm));
   }
   const QRect want(QPoint(Px(look.left), Px(look.top)) + ClientOffset(),

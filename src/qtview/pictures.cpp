@@ -478,6 +478,18 @@ QPixmap Stretched(QPainter& p, Decoded& d, const forms::Picture& picture, const 
   return whole ? whole->scaled(size, Qt::IgnoreAspectRatio, mode) : QPixmap();
 }
 
+// Whether the picture's file is one the program may decode as a window's icon or a pointer: told
+// from the picture's size as the program read it, before anything of it is decoded.
+bool UsableAsIcon(const forms::PictureRef& picture) {
+  return picture && picture->readable && desktop::FitsAnIcon(*picture);
+}
+
+// Whether what was decoded of it is small enough for one: its file may have been written larger
+// since the program read it.
+bool DecodedFitsAnIcon(const QPixmap& pixmap) {
+  return pixmap.width() <= desktop::kMaxIconSide && pixmap.height() <= desktop::kMaxIconSide;
+}
+
 }  // namespace
 
 QPixmap PixmapOf(const forms::PictureRef& picture) {
@@ -486,12 +498,18 @@ QPixmap PixmapOf(const forms::PictureRef& picture) {
   return whole ? *whole : QPixmap();
 }
 
+QPixmap WindowIconOf(const forms::PictureRef& picture) {
+  if (!UsableAsIcon(picture)) return {};
+  QPixmap pixmap = PixmapOf(picture);
+  return DecodedFitsAnIcon(pixmap) ? pixmap : QPixmap();
+}
+
 std::optional<QCursor> CursorOf(const forms::PictureRef& picture) {
-  Decoded* d = picture && picture->readable ? Entry(picture) : nullptr;
+  Decoded* d = UsableAsIcon(picture) ? Entry(picture) : nullptr;
   if (!d) return std::nullopt;
   if (!d->cursorMade) {
     const QPixmap* whole = Whole(*d, *picture);
-    if (!whole) return std::nullopt;
+    if (!whole || !DecodedFitsAnIcon(*whole)) return std::nullopt;
     const QPixmap pm = *whole;
     d->cursorMade = true;
     const bool hasHotSpot = picture->kind == forms::Picture::Kind::Cursor;

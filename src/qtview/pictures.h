@@ -34,7 +34,12 @@ namespace orvenda::qtview {
 
 // The whole decoded picture; a null pixmap when its file cannot be read or decoded.
 QPixmap PixmapOf(const forms::PictureRef& picture);
-// A pointer from a cursor file (its own hot spot) or an icon (hot spot in the middle).
+// The whole decoded picture as a window's icon; a null pixmap for a picture larger than an icon
+// may be (desktop::kMaxIconSide), which is not decoded.
+QPixmap WindowIconOf(const forms::PictureRef& picture);
+// A pointer from a cursor file (its own hot spot) or any other picture (hot spot in the middle);
+// nothing for a picture larger than a pointer may be (desktop::kMaxIconSide), which is not
+// decoded.
 std::optional<QCursor> CursorOf(const forms::PictureRef& picture);
 
 // Draws the picture at its own size with its top-left corner at `at`, only where it meets

@@ -84,7 +84,7 @@ QImage RenderForm(forms::Form& form) {
   int x = bar.left() + 2;
   const bool tool = look.borderStyle == forms::BorderStyle::FixedToolWindow ||
                     look.borderStyle == forms::BorderStyle::SizableToolWindow;
-  const QPixmap icon = PixmapOf(look.icon);
+  const QPixmap icon = WindowIconOf(look.icon);
   if (!icon.isNull() && !tool && look.controlBox) {
     const int side = std::min(16, bar.height() - 2);
     p.drawPixmap(QRect(x, bar.top() + (bar.height() - side) / 2, side, side), icon);

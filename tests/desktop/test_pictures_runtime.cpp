@@ -35,15 +35,18 @@ void PutLe32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
   for (int k = 0; k < 4; ++k) b[at + k] = static_cast<uint8_t>(v >> (8 * k));
 }
 
-// The first image of an icon: a bitmap's header (BITMAPINFOHEADER, 40 bytes) with its width and
-// its height, which counts the mask below the colours, then the image's bytes (left out).
-std::vector<uint8_t> BitmapImage(int32_t width, int32_t height) {
+// The first image of an icon: a bitmap's header (BITMAPINFOHEADER, 40 bytes) with its width, its
+// height, which counts the mask below the colours, its bits a pixel and the colours it uses (0:
+// as many as its bits tell), then the image's bytes (left out).
+std::vector<uint8_t> BitmapImage(int32_t width, int32_t height, int bits = 32,
+                                 uint32_t colours = 0) {
   std::vector<uint8_t> b(40, 0);
   PutLe32(b, 0, 40);
   PutLe32(b, 4, static_cast<uint32_t>(width));
   PutLe32(b, 8, static_cast<uint32_t>(height));
-  b[12] = 1;   // one plane
-  b[14] = 32;  // bits a pixel
+  b[12] = 1;  // one plane
+  b[14] = static_cast<uint8_t>(bits);
+  PutLe32(b, 32, colours);
   return b;
 }
 
@@ -250,20 +253,16 @@ TEST(Pictures, APictureIsTakenOnlyWhenItsSmallestDecodeStaysWithinTheBudget) {
     EXPECT_EQ(desktop::RecognisePicture("x", c.bytes) != nullptr, c.taken) << c.name;
 }
 
-// An icon or a cursor is decoded whole at the size its first image's own header says, whatever
-// its directory says (one byte a side there, 0 for 256): a PNG inside says it in its header, a
-// bitmap in its BITMAPINFOHEADER, whose height counts the mask below the colours. It is taken only
-// when that decode stays within what one decode may allocate; an image whose header tells no size
-// is no picture.
-TEST(Pictures, AnIconIsAsLargeAsItsFirstImageSays) {
-  const auto deepPng = [](uint32_t width, uint32_t height) {
+// An icon or a cursor is as large as its first image is decoded: a PNG image as its own header
+// says, whatever the directory says; a bitmap as the directory says (one byte a side there), a side
+// of 0 there as the bitmap's header says (its height counting the mask below the colours, and
+// taken without a sign). One larger than 256 pixels a side, the most a directory can state, is no
+// picture, and so is a bitmap of bits or colours its decoder does not take.
+TEST(Pictures, AnIconIsAsLargeAsItsFirstImageIsDecoded) {
+  const auto png = [](uint32_t width, uint32_t height, int depth = 8) {
     std::vector<uint8_t> b = Png(width, height);
-    b.push_back(16);  // bits of each colour
-    return b;
-  };
-  const auto png = [](uint32_t width, uint32_t height) {
-    std::vector<uint8_t> b = Png(width, height);
-    b.push_back(8);
+    b.push_back(static_cast<uint8_t>(depth));  // bits of each colour
+    b.resize(b.size() + 16, 0);                // the rest of the header chunk and more
     return b;
   };
   const struct {
@@ -271,18 +270,43 @@ TEST(Pictures, AnIconIsAsLargeAsItsFirstImageSays) {
     std::vector<uint8_t> bytes;
     int width, height;  // 0: no picture
   } cases[] = {
-      {"a bitmap of 32x32", Icon(1, 32, BitmapImage(32, 64)), 32, 32},
-      {"a cursor's bitmap of 48x48, stored top row first", Icon(2, 48, BitmapImage(48, -96)), 48,
-       48},
       {"a PNG of 64x64, the directory saying 16", Icon(1, 16, png(64, 64)), 64, 64},
       {"a PNG of 256x256", Icon(1, 0, png(256, 256)), 256, 256},
-      {"a PNG of 5790x5790, the directory saying 256", Icon(1, 0, png(5790, 5790)), 0, 0},
-      {"a bitmap of 4096x4096", Icon(1, 0, BitmapImage(4096, 8192)), 4096, 4096},
-      {"a bitmap of 4097x4096", Icon(1, 0, BitmapImage(4097, 8192)), 0, 0},
-      {"a bitmap of 100000x2", Icon(1, 0, BitmapImage(100000, 4)), 0, 0},
-      {"a PNG of 16-bit colours of 2896x2896", Icon(1, 0, deepPng(2896, 2896)), 2896, 2896},
-      {"a PNG of 16-bit colours of 4096x4096", Icon(1, 0, deepPng(4096, 4096)), 0, 0},
-      {"a bitmap of no width", Icon(1, 32, BitmapImage(0, 64)), 0, 0},
+      {"a PNG of 257x256", Icon(1, 0, png(257, 256)), 0, 0},
+      {"a PNG of 256x257", Icon(1, 0, png(256, 257)), 0, 0},
+      {"a cursor's PNG of 2048x2048", Icon(2, 0, png(2048, 2048)), 0, 0},
+      {"a PNG of 16-bit colours of 4096x4096", Icon(1, 0, png(4096, 4096, 16)), 0, 0},
+      {"a PNG of no width", Icon(1, 32, png(0, 32)), 0, 0},
+      {"a bitmap of 32x32", Icon(1, 32, BitmapImage(32, 64)), 32, 32},
+      {"a bitmap, the directory saying 16, its header 48", Icon(1, 16, BitmapImage(48, 96)), 16,
+       16},
+      {"a bitmap, the directory saying 32, its header 4097", Icon(1, 32, BitmapImage(4097, 8194)),
+       32, 32},
+      {"a cursor's bitmap of 48x48, stored top row first", Icon(2, 48, BitmapImage(48, -96)), 48,
+       48},
+      {"a bitmap, the directory saying 0, its header 256", Icon(1, 0, BitmapImage(256, 512)), 256,
+       256},
+      {"a bitmap, the directory saying 0, its header 300", Icon(1, 0, BitmapImage(300, 600)), 0, 0},
+      {"a bitmap, the directory saying 0, its header 257x256", Icon(1, 0, BitmapImage(257, 512)), 0,
+       0},
+      {"a bitmap, the directory saying 0, its header 256x257", Icon(1, 0, BitmapImage(256, 514)), 0,
+       0},
+      {"a bitmap, the directory saying 0, its header 48 wide and 97 high",
+       Icon(1, 0, BitmapImage(48, 97)), 48, 48},
+      {"a bitmap, the directory saying 0, its header stored top row first",
+       Icon(1, 0, BitmapImage(48, -96)), 0, 0},
+      {"a bitmap, the directory saying 0, its header of no width", Icon(1, 0, BitmapImage(0, 64)),
+       0, 0},
+      {"a bitmap, the directory saying 0, its header of a negative width",
+       Icon(1, 0, BitmapImage(-16, 32)), 0, 0},
+      {"a bitmap of 16 bits a pixel", Icon(1, 16, BitmapImage(16, 32, 16)), 0, 0},
+      {"a bitmap of 8 bits a pixel in 256 colours", Icon(1, 16, BitmapImage(16, 32, 8, 256)), 16,
+       16},
+      {"a bitmap of 8 bits a pixel in 257 colours", Icon(1, 16, BitmapImage(16, 32, 8, 257)), 0, 0},
+      {"a bitmap whose header says no bits, the directory's 32",
+       Icon(1, 16, BitmapImage(16, 32, 0), 1, 32), 16, 16},
+      {"a cursor's bitmap whose header says no bits, its hot spot's 5 in their place",
+       Icon(2, 16, BitmapImage(16, 32, 0), 0, 5), 0, 0},
       {"an image of no header it knows", Icon(1, 32, std::vector<uint8_t>(40, 7)), 0, 0},
       {"an image too short for a header", Icon(1, 32, Bytes({40, 0, 0, 0, 32})), 0, 0},
   };

@@ -62,15 +62,18 @@ class WindowManagerFolderRun : public ProgramFolderRun {
     ProgramFolderRun::TearDown();
   }
 
-  // Starts a program of the folder on this desktop. Its message boxes are real ones, unless the
-  // changes of its environment (as ProgramEnvironment takes them) say "ORVENDA_UNATTENDED=1".
+  // Starts a program of the folder (or of another one) on this desktop. Its message boxes are real
+  // ones, unless the changes of its environment (as ProgramEnvironment takes them) say
+  // "ORVENDA_UNATTENDED=1".
   RealProgram& Start(const std::string& exe = "Orvenda.exe",
-                     const std::vector<std::string>& environment = {}) {
+                     const std::vector<std::string>& environment = {},
+                     const headless::TempProgramFolder* in = nullptr) {
     std::vector<std::string> changes = {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + desktop->DisplayName(),
                                         "ORVENDA_UNATTENDED"};
     changes.insert(changes.end(), environment.begin(), environment.end());
     programs.push_back(std::make_unique<RealProgram>(
-        folder.File("\\" + exe), ProgramEnvironment(Runtime(), "2026-09-07 08:00:00", changes),
+        (in ? *in : folder).File("\\" + exe),
+        ProgramEnvironment(Runtime(), "2026-09-07 08:00:00", changes),
         NumberedFile(Runtime(), exe + ".err"), std::vector<std::string>{}, 10s));
     return *programs.back();
   }

@@ -6,14 +6,17 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTimer>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 #include "desktop/pictures.h"
 #include "forms/program.h"
@@ -742,6 +745,157 @@ TEST_F(PictureCacheTest, AJpegTooLargeForTheSizeAskedIsDecodedSmallerAndDrawn) {
     EXPECT_FALSE(decoded.isEmpty());
     EXPECT_LE(int64_t{decoded.width()} * decoded.height(), qtview::kMaxDecodedPixels);
   }
+  ReleaseIdlePictures(0);
+}
+
+// An icon (type 1) or cursor (type 2) file of one image right after its directory, which says the
+// image is `width` by `height` pixels (0: 256) and, for an icon, of one plane of `bits` bits a
+// pixel; a cursor has its hot spot there instead.
+QByteArray IconFile(int type, int width, int height, const QByteArray& image, int bits = 32,
+                    QPoint hotSpot = {}) {
+  QByteArray b(22, '\0');
+  b[2] = static_cast<char>(type);
+  b[4] = 1;
+  b[6] = static_cast<char>(width);
+  b[7] = static_cast<char>(height);
+  qToLittleEndian<quint16>(type == 1 ? 1 : hotSpot.x(), b.data() + 10);
+  qToLittleEndian<quint16>(type == 1 ? bits : hotSpot.y(), b.data() + 12);
+  qToLittleEndian<quint32>(image.size(), b.data() + 14);
+  qToLittleEndian<quint32>(22, b.data() + 18);
+  return b + image;
+}
+
+// A bitmap image of an icon: its header (BITMAPINFOHEADER) with its width, its height (which
+// counts the mask below the colours), its bits a pixel and the colours it uses (0: as many as its
+// bits tell), then enough bytes for its colours, its pixels and its mask at any size decoded.
+QByteArray BitmapImage(qint32 width, qint32 height, int bits = 32, quint32 colours = 0) {
+  QByteArray b(40, '\0');
+  qToLittleEndian<quint32>(40, b.data());
+  qToLittleEndian<qint32>(width, b.data() + 4);
+  qToLittleEndian<qint32>(height, b.data() + 8);
+  qToLittleEndian<quint16>(1, b.data() + 12);
+  qToLittleEndian<quint16>(bits, b.data() + 14);
+  qToLittleEndian<quint32>(colours, b.data() + 32);
+  constexpr int kMost = 256 * 4 + 256 * 256 * 4 + 256 * 32;
+  for (int k = 0; k < kMost; ++k) b.append(static_cast<char>(k * 31));
+  return b;
+}
+
+// The programs take an icon or a cursor at the size its decoder decodes it, so that a window or a
+// pointer shows it at the size it was told: its size as the program reads it from the file's head
+// is the size Qt decodes, or neither takes it. A bitmap image is as large as its directory says, a
+// side of 0 there as its own header says, and no side larger than 256 is taken; a PNG image is as
+// large as its own header says (one of more than 256 pixels a side, which Qt would decode, the
+// programs refuse: see APictureLargerThanAnIconIsNeitherAPointerNorAWindowsIcon).
+TEST_F(PictureCacheTest, AnIconIsTakenAtTheSizeQtDecodesIt) {
+  const QByteArray png256 = Encoded(TestImage(256, 256), "PNG");
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"a PNG of 64x64, the directory saying 16",
+       IconFile(1, 16, 16, Encoded(TestImage(64, 64), "PNG"))},
+      {"a PNG of 256x256", IconFile(1, 0, 0, png256)},
+      {"a cursor's PNG of 256x256", IconFile(2, 0, 0, png256, 0, {3, 4})},
+      {"a bitmap of 32x32", IconFile(1, 32, 32, BitmapImage(32, 64))},
+      {"a bitmap, the directory saying 16, its header 48",
+       IconFile(1, 16, 16, BitmapImage(48, 96))},
+      {"a cursor's bitmap, the directory saying 16, its header 48",
+       IconFile(2, 16, 16, BitmapImage(48, 96), 0, {3, 4})},
+      {"a bitmap, the directory saying 32, its header 4097",
+       IconFile(1, 32, 32, BitmapImage(4097, 8194))},
+      {"a bitmap, the directory saying 0, its header 300",
+       IconFile(1, 0, 0, BitmapImage(300, 600))},
+      {"a bitmap, the directory saying 0, its header 256",
+       IconFile(1, 0, 0, BitmapImage(256, 512))},
+      {"a bitmap, the directory saying 0, its header 257x256",
+       IconFile(1, 0, 0, BitmapImage(257, 512))},
+      {"a bitmap, the directory saying 0, its header 256x257",
+       IconFile(1, 0, 0, BitmapImage(256, 514))},
+      {"a bitmap, the directory saying 16 wide and 0 high, its header 48",
+       IconFile(1, 16, 0, BitmapImage(48, 96))},
+      {"a bitmap, the directory saying 0, its header 48 wide and 97 high",
+       IconFile(1, 0, 0, BitmapImage(48, 97))},
+      {"a bitmap, the directory saying 0, its header stored top row first",
+       IconFile(1, 0, 0, BitmapImage(48, -96))},
+      {"a bitmap, the directory saying 0, its header of a negative width",
+       IconFile(1, 0, 0, BitmapImage(-16, 32))},
+      {"a bitmap of 16 bits a pixel", IconFile(1, 16, 16, BitmapImage(16, 32, 16))},
+      {"a bitmap of 8 bits a pixel in 256 colours",
+       IconFile(1, 16, 16, BitmapImage(16, 32, 8, 256))},
+      {"a bitmap of 8 bits a pixel in 257 colours",
+       IconFile(1, 16, 16, BitmapImage(16, 32, 8, 257))},
+      {"a bitmap whose header says no bits, the directory's 32",
+       IconFile(1, 16, 16, BitmapImage(16, 32, 0), 32)},
+      {"a cursor's bitmap whose header says no bits, its hot spot's 5 in their place",
+       IconFile(2, 16, 16, BitmapImage(16, 32, 0), 0, {3, 5})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QByteArray bytes = c.bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const auto sizeText = [](const QSize& size) {
+      return size.isEmpty() ? std::string("none")
+                            : std::to_string(size.width()) + "x" + std::to_string(size.height());
+    };
+    const QSize decoded = QImageReader(&buffer, bytes[2] == 1 ? "ICO" : "CUR").read().size();
+    const PictureRef picture = PictureFile(c.bytes, bytes[2] == 1 ? "ico" : "cur");
+    const QSize told = picture ? QSize(picture->widthPx, picture->heightPx) : QSize();
+    EXPECT_EQ(sizeText(told), sizeText(decoded))
+        << "the size the program reads, and the size Qt decodes";
+    if (picture) {
+      EXPECT_EQ(sizeText(qtview::PixmapOf(picture).size()), sizeText(told)) << "the size drawn";
+    }
+  }
+  ReleaseIdlePictures(0);
+}
+
+// A picture larger than a pointer or a window's icon may be (256 pixels a side, the most an icon's
+// directory can state) is made neither, and nothing of it is decoded for one. A cursor file whose
+// image is a PNG of 4096x4096 is no picture; a PNG file of that size, named as a cursor file, is
+// told by its head as a PNG, a picture a window can show, but no pointer and no icon. A picture
+// whose file was written larger after the program read it makes neither either.
+TEST_F(PictureCacheTest, APictureLargerThanAnIconIsNeitherAPointerNorAWindowsIcon) {
+  const QByteArray large = QByteArray::fromStdString(test::BlackPng(4096, 4096));
+  EXPECT_FALSE(PictureFile(IconFile(2, 0, 0, large), "cur")) << "a cursor of a large PNG";
+  EXPECT_FALSE(PictureFile(IconFile(1, 0, 0, large), "ico")) << "an icon of a large PNG";
+  ReleaseIdlePictures(0);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    bool used;
+  } cases[] = {
+      {"a PNG of 4096x4096", large, false},
+      {"a PNG of 257x256", Encoded(TestImage(257, 256), "PNG"), false},
+      {"a PNG of 256x257", Encoded(TestImage(256, 257), "PNG"), false},
+      {"a PNG of 256x256", Encoded(TestImage(256, 256), "PNG"), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PictureRef picture = PictureFile(c.bytes, "cur");
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->kind, forms::Picture::Kind::Png);
+    const int64_t before = qtview::DecodedBytes();
+    const std::optional<QCursor> cursor = qtview::CursorOf(picture);
+    const QPixmap icon = qtview::WindowIconOf(picture);
+    EXPECT_EQ(cursor.has_value(), c.used);
+    EXPECT_EQ(!icon.isNull(), c.used);
+    if (c.used) {
+      EXPECT_EQ(cursor->pixmap().size(), QSize(256, 256));
+      EXPECT_EQ(icon.size(), QSize(256, 256));
+      continue;
+    }
+    EXPECT_TRUE(CacheStateOf(picture).lastDecoded.isEmpty()) << "never decoded";
+    EXPECT_EQ(qtview::DecodedBytes(), before);
+  }
+
+  // Read at 32x32, then written at 1024x1024 before the program reads it again.
+  const PictureRef picture = PictureFile(Encoded(TestImage(32, 32), "PNG"), "cur");
+  ASSERT_TRUE(picture);
+  WriteInPlace(picture->path, Encoded(TestImage(1024, 1024), "PNG"));
+  EXPECT_FALSE(qtview::CursorOf(picture)) << "a pointer of the file written larger";
+  EXPECT_TRUE(qtview::WindowIconOf(picture).isNull()) << "an icon of the file written larger";
   ReleaseIdlePictures(0);
 }
 

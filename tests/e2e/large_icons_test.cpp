@@ -1,0 +1,200 @@
+// The real Orvenda.exe and Velmora.exe on a real desktop (Xvfb with openbox) with a pointer or a
+// window's icon of a picture far larger than a pointer or an icon can be: the program keeps running
+// and answers, the pointer keeps the shape it has where no pointer of the program's own shows, and
+// the window comes up holding no more memory than with the icon shipped.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "real_program.h"
+#include "support/large_pictures.h"
+#include "window_manager_run.h"
+
+namespace orvenda::test {
+namespace {
+
+// An icon (type 1) or cursor (type 2) file whose one image is the PNG, right after its directory,
+// which says 256 by 256 (0), as a file of a larger image says.
+std::string IconFileOf(int type, const std::string& png) {
+  std::string b(22, '\0');
+  b[2] = static_cast<char>(type);
+  b[4] = 1;
+  const auto put32 = [&](size_t at, uint32_t v) {
+    for (int k = 0; k < 4; ++k) b[at + k] = static_cast<char>(v >> (8 * k));
+  };
+  put32(14, static_cast<uint32_t>(png.size()));
+  put32(18, 22);
+  return b + png;
+}
+
+// The most the process has held resident since it started, in kB; -1 once it has gone.
+int64_t PeakKb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6));
+  return -1;
+}
+
+class LargeIconRun : public WindowManagerFolderRun {
+ protected:
+  void SetUp() override {
+    WindowManagerFolderRun::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    desktop->MoveTo(1020, 760);  // the pointer off every window
+  }
+  void StopProgram() {
+    programs.back()->Stop(10s);
+    programs.clear();
+  }
+  // The main window, started, once the program has handled all it was sent; 0 when it does not
+  // come.
+  Window StartMain() {
+    Start();
+    const Window w = desktop->WaitFor(kMain);
+    if (w) desktop->Quiet(w);
+    return w;
+  }
+  // The pointer's shape once it has come to rest on a point of the window and the program has
+  // handled it. It comes a pixel beside where it came the time before, as a person moves it, so
+  // that the program sets its shape anew; 0 when the point never got clear.
+  unsigned long ShapeAt(Window w, std::pair<int, int> at) {
+    static int step = 0;
+    ++step;
+    if (!desktop->MoveIn(w, at.first + step % 2, at.second)) return 0;
+    return desktop->PointerShape();
+  }
+
+  // A point of the main window's background, where the pointer has the shape no pointer of the
+  // program's own gives it.
+  static constexpr std::pair<int, int> kBackground{60, 100};
+};
+
+// A pointer file holding a picture larger than a pointer may be: a cursor file whose image is a PNG
+// of 2048x2048 (one more pixel a side than an X server takes in a pointer) or 4096x4096, or a PNG
+// of either size under the cursor's name. Where the pointer would take it (the week numbers take
+// GRIDHAND.cur, the minimise label point.cur), it keeps the shape it has on the window's
+// background, and the program keeps running and answers; the cursor shipped there shows its own.
+TEST_F(LargeIconRun, APointerLargerThanAPointerMayBeKeepsTheUsualShape) {
+  const std::string png2048 = BlackPng(2048, 2048), png4096 = BlackPng(4096, 4096);
+  const struct {
+    const char* name;
+    const char* file;
+    std::pair<int, int> at;  // where the pointer takes it, in the main window
+    std::string bytes;       // empty: the file shipped
+  } cases[] = {
+      {"the cursor shipped", "GRIDHAND.cur", {564, 80}, ""},
+      {"a cursor of a PNG of 2048x2048", "GRIDHAND.cur", {564, 80}, IconFileOf(2, png2048)},
+      {"a cursor of a PNG of 4096x4096", "point.cur", {672, 10}, IconFileOf(2, png4096)},
+      {"a PNG of 2048x2048", "point.cur", {672, 10}, png2048},
+      {"a PNG of 4096x4096", "GRIDHAND.cur", {564, 80}, png4096},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop->MoveTo(1020, 760);  // off the window that comes
+    const auto file = folder.File(std::string("\\cur&ico\\") + c.file);
+    const std::string shipped = ReadAll(file);
+    if (!c.bytes.empty()) WriteAll(file, c.bytes);
+    const Window w = StartMain();
+    ASSERT_NE(w, 0u) << Errors();
+    const unsigned long background = ShapeAt(w, kBackground);
+    ASSERT_NE(background, 0u);
+    if (c.bytes.empty()) {
+      EXPECT_TRUE(WaitUntil([&] { return ShapeAt(w, c.at) != background; }))
+          << "the cursor's own shape";
+    } else {
+      // Onto the point, and a pixel on within it, the program having handled each move.
+      ShapeAt(w, c.at);
+      EXPECT_EQ(ShapeAt(w, c.at), background) << "the shape of the background";
+    }
+    EXPECT_TRUE(Program().Running()) << Program().Ending() << "\n" << Errors();
+    EXPECT_TRUE(desktop->Ping(w)) << "the program answers";
+    StopProgram();
+    WriteAll(file, shipped);
+  }
+}
+
+// The pointer's file written anew, while the program runs, with a cursor of a PNG of 4096x4096:
+// once the program has read it again, the pointer keeps the shape it has on the background where
+// it showed the cursor shipped, and the program keeps running.
+TEST_F(LargeIconRun, APointerFileWrittenLargerKeepsTheUsualShape) {
+  constexpr std::pair<int, int> kWeeks{564, 80};
+  const Window w = StartMain();
+  ASSERT_NE(w, 0u) << Errors();
+  const unsigned long background = ShapeAt(w, kBackground);
+  ASSERT_NE(background, 0u);
+  ASSERT_TRUE(WaitUntil([&] { return ShapeAt(w, kWeeks) != background; })) << "the cursor shipped";
+  ShapeAt(w, kBackground);
+
+  WriteAll(folder.File("\\cur&ico\\GRIDHAND.cur"), IconFileOf(2, BlackPng(4096, 4096)));
+  // The pointer goes between the background and the week numbers until the program has read the
+  // file again and the pointer keeps its shape there, or the program has ended.
+  EXPECT_TRUE(WaitUntil([&] {
+    if (!Program().Running()) return true;
+    ShapeAt(w, kBackground);
+    return ShapeAt(w, kWeeks) == background;
+  }));
+  EXPECT_TRUE(Program().Running()) << Program().Ending() << "\n" << Errors();
+  EXPECT_TRUE(desktop->Ping(w)) << "the program answers";
+}
+
+// A window's icon of a picture larger than an icon may be: Orvenda's icon file holding a PNG of
+// 4096x4096, and Velmora's a PNG of 4096x4096 under the icon's name. The window comes up, and the
+// program holds at its peak about what it holds with the icon shipped, run beside it from a
+// program folder of its own: the picture is decoded for no icon (it would take 64 MB, and Qt more
+// to hand it on). Velmora runs only beside the main program of its folder.
+TEST_F(LargeIconRun, AWindowsIconLargerThanAnIconMayBeIsNotDecoded) {
+  const std::string png4096 = BlackPng(4096, 4096);
+  const struct {
+    const char* exe;
+    const char* title;
+    const char* file;
+    std::string bytes;
+  } cases[] = {
+      {"Orvenda.exe", kMain, "Orvenda.ico", IconFileOf(1, png4096)},
+      {"Velmora.exe", "Velmora", "Velmora.ico", png4096},
+  };
+  headless::TempProgramFolder stockFolder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
+  // Starts a program of a folder and waits for its window; nullptr when the window does not come.
+  const auto start = [&](const headless::TempProgramFolder& in, const std::string& exe,
+                         const std::string& title) -> RealProgram* {
+    RealProgram* p = &Start(exe, {}, &in);
+    Window w = 0;
+    if (!WaitUntil([&] {
+          w = desktop->FirstOf(p->Pid());
+          return w != 0 && desktop->Title(w) == title;
+        }))
+      return nullptr;
+    desktop->Quiet(w);
+    return p;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.exe);
+    const auto file = folder.File(std::string("\\icons\\") + c.file);
+    const std::string shipped = ReadAll(file);
+    WriteAll(file, c.bytes);
+    if (std::string(c.exe) != "Orvenda.exe") {
+      for (const auto* in : {&folder, &stockFolder}) {
+        ASSERT_TRUE(start(*in, "Orvenda.exe", kMain)) << Errors();
+      }
+    }
+    RealProgram* large = start(folder, c.exe, c.title);
+    ASSERT_TRUE(large) << Errors();
+    RealProgram* stock = start(stockFolder, c.exe, c.title);
+    ASSERT_TRUE(stock) << Errors();
+    const int64_t largePeak = PeakKb(large->Pid()), stockPeak = PeakKb(stock->Pid());
+    ASSERT_GT(stockPeak, 0);
+    EXPECT_LT(largePeak, stockPeak + (32 << 10))
+        << "kB at the peak, beside " << stockPeak << " kB with the icon shipped";
+    for (auto& p : programs) p->Stop(10s);
+    programs.clear();
+    WriteAll(file, shipped);
+  }
+}
+
+}  // namespace
+}  // namespace orvenda::test
