@@ -158,7 +158,7 @@ TEST_F(LargeIconRun, AWindowsIconLargerThanAnIconMayBeIsNotDecoded) {
       {"Orvenda.exe", kMain, "Orvenda.ico", IconFileOf(1, png4096)},
       {"Velmora.exe", "Velmora", "Velmora.ico", png4096},
   };
-  headless::TempProgramFolder stockFolder{ORV_PROGRAM_FOLDER, ORV_ASSETS_STAGING};
+  ShippedProgramFolder stockFolder;
   // Starts a program of a folder and waits for its window; nullptr when the window does not come.
   const auto start = [&](const headless::TempProgramFolder& in, const std::string& exe,
                          const std::string& title) -> RealProgram* {
