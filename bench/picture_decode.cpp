@@ -66,13 +66,14 @@ int main(int argc, char** argv) {
   std::printf("%-40s %-24s %12s %12s\n", "file", "picture", "stretched s", "whole s");
   for (const std::string& file : files) {
     const std::string name = file.substr(file.find_last_of('/') + 1);
-    const orvenda::forms::PictureRef picture = orvenda::desktop::ReadPicture(file).picture;
-    if (!picture) {
+    const std::optional<orvenda::forms::PictureReading> read =
+        orvenda::desktop::ReadPicture(file).picture;
+    if (!read) {
       std::printf("%-40s %-24s\n", name.c_str(), "refused");
       continue;
     }
-    const std::string what =
-        std::to_string(picture->widthPx) + "x" + std::to_string(picture->heightPx);
+    const std::string what = std::to_string(read->widthPx) + "x" + std::to_string(read->heightPx);
+    const auto picture = std::make_shared<const orvenda::forms::Picture>(*read);
     QImage window(721, 449, QImage::Format_RGB32);
     const double stretched = Median(rounds, [&] {
       QPainter p(&window);

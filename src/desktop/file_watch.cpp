@@ -35,7 +35,7 @@ std::pair<std::string, std::string> FolderAndName(const std::string& path) {
 // The path a path leads to through its links; empty when it leads nowhere.
 std::string Resolved(const std::string& path) {
   const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
-                                                          &std::free);
+                                                         &std::free);
   return real ? std::string(real.get()) : std::string();
 }
 

@@ -143,7 +143,7 @@ std::optional<int> BitmapRows(int32_t height) {
 // What the head of a file tells: a picture this program shows, or how many bytes of the file the
 // header needs in all when it goes on past the bytes read so far.
 struct Told {
-  forms::PictureRef picture;
+  std::optional<forms::PictureReading> picture;
   size_t need = 0;
 };
 
@@ -188,7 +188,7 @@ IconImage ReadIconImage(const std::vector<uint8_t>& b, size_t offset) {
 
 Told Tell(std::string path, const std::vector<uint8_t>& bytes, uint64_t fileSize,
           forms::FileStamp file) {
-  forms::Picture p;
+  forms::PictureReading p;
   p.path = std::move(path);
   p.file = file;
   const auto& b = bytes;
@@ -196,22 +196,22 @@ Told Tell(std::string path, const std::vector<uint8_t>& bytes, uint64_t fileSize
   bool deepPng = false;
   int largest = kMaxPictureSide;
   if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) {
-    p.kind = forms::Picture::Kind::Jpeg;
+    p.kind = forms::PictureKind::Jpeg;
     const JpegFrame frame = ReadJpegFrame(b);
-    if (frame.needed > n && frame.needed <= fileSize) return {nullptr, frame.needed};
+    if (frame.needed > n && frame.needed <= fileSize) return {std::nullopt, frame.needed};
     if (!frame.sized) return {};
     p.widthPx = frame.width;
     p.heightPx = frame.height;
   } else if (n >= 10 && b[0] == 'G' && b[1] == 'I' && b[2] == 'F' && b[3] == '8') {
-    p.kind = forms::Picture::Kind::Gif;
+    p.kind = forms::PictureKind::Gif;
     p.widthPx = U16le(b, 6);
     p.heightPx = U16le(b, 8);
   } else if (n >= 22 && b[0] == 0 && b[1] == 0 && (b[2] == 1 || b[2] == 2) && b[3] == 0 &&
              U16le(b, 4) > 0) {
     // ICO (type 1) or CUR (type 2): the first image of the directory, as large as its decoder
     // decodes it, and no larger than an icon's directory can state.
-    p.kind = b[2] == 1 ? forms::Picture::Kind::Icon : forms::Picture::Kind::Cursor;
-    if (p.kind == forms::Picture::Kind::Cursor) {
+    p.kind = b[2] == 1 ? forms::PictureKind::Icon : forms::PictureKind::Cursor;
+    if (p.kind == forms::PictureKind::Cursor) {
       p.hotX = U16le(b, 10);
       p.hotY = U16le(b, 12);
     }
@@ -219,19 +219,19 @@ Told Tell(std::string path, const std::vector<uint8_t>& bytes, uint64_t fileSize
     const uint32_t offset = static_cast<uint32_t>(U32le(b, 18));
     if (offset >= fileSize || size > fileSize - offset) return {};
     const IconImage image = ReadIconImage(b, offset);
-    if (image.need > n && image.need <= fileSize) return {nullptr, image.need};
+    if (image.need > n && image.need <= fileSize) return {std::nullopt, image.need};
     if (!image.sized) return {};
     p.widthPx = image.width;
     p.heightPx = image.height;
     largest = kMaxIconSide;
   } else if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
-    p.kind = forms::Picture::Kind::Bmp;
+    p.kind = forms::PictureKind::Bmp;
     p.widthPx = U32le(b, 18);
     const std::optional<int> rows = BitmapRows(U32le(b, 22));
     if (!rows) return {};
     p.heightPx = *rows;
   } else if (n >= 24 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N' && b[3] == 'G') {
-    p.kind = forms::Picture::Kind::Png;
+    p.kind = forms::PictureKind::Png;
     p.widthPx = U32be(b, 16);
     p.heightPx = U32be(b, 20);
     deepPng = n > 24 && b[24] == 16;
@@ -242,12 +242,12 @@ Told Tell(std::string path, const std::vector<uint8_t>& bytes, uint64_t fileSize
   // Its smallest decode: a JPEG at an eighth of its width and height, beside the coefficients its
   // decoder may hold; any other picture whole.
   int64_t decode = 0;
-  if (p.kind == forms::Picture::Kind::Jpeg)
+  if (p.kind == forms::PictureKind::Jpeg)
     decode = CeilDiv(p.widthPx, 8) * CeilDiv(p.heightPx, 8) * 4 + JpegCoefficientBytes(b);
   else
     decode = int64_t{p.widthPx} * p.heightPx * (deepPng ? 8 : 4);
   if (decode > kMaxDecodeBytes) return {};
-  return {std::make_shared<const forms::Picture>(std::move(p)), 0};
+  return {std::move(p), 0};
 }
 
 // Reads on from the file into `b` until it holds `want` bytes or the file ends; false when reading
@@ -272,8 +272,9 @@ constexpr size_t kHeadBytes = 4096;
 
 }  // namespace
 
-forms::PictureRef RecognisePicture(std::string path, const std::vector<uint8_t>& bytes,
-                                   forms::FileStamp file) {
+std::optional<forms::PictureReading> RecognisePicture(std::string path,
+                                                      const std::vector<uint8_t>& bytes,
+                                                      forms::FileStamp file) {
   return Tell(std::move(path), bytes, bytes.size(), file).picture;
 }
 

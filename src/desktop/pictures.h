@@ -41,19 +41,20 @@ int64_t JpegCoefficientBytes(const std::vector<uint8_t>& bytes);
 inline constexpr int kMaxIconSide = 256;
 
 // Whether the picture is small enough to be a window's icon or a pointer, told from its size.
-inline bool FitsAnIcon(const forms::Picture& picture) {
+inline bool FitsAnIcon(const forms::PictureReading& picture) {
   return picture.widthPx <= kMaxIconSide && picture.heightPx <= kMaxIconSide;
 }
 
-// A picture's bytes recognised by their header, with its size in pixels; nullptr when the bytes
+// A picture's bytes recognised by their header, with its size in pixels; none when the bytes
 // are no picture of a known kind, claim a size of 0 or beyond kMaxPictureSide, or are a picture
 // whose smallest decode would take more than kMaxDecodeBytes. An icon or a cursor is as large as
 // its first image is decoded: a PNG image as its own header says, a bitmap as the directory says
 // (a side of 0 there as the bitmap's header says); one larger than kMaxIconSide, or a bitmap the
 // decoder does not take, is no picture. The picture keeps none of the bytes: a view reads the
 // file again to decode it. `file` is the file the bytes were read from, as it was then.
-forms::PictureRef RecognisePicture(std::string path, const std::vector<uint8_t>& bytes,
-                                   forms::FileStamp file = {});
+std::optional<forms::PictureReading> RecognisePicture(std::string path,
+                                                      const std::vector<uint8_t>& bytes,
+                                                      forms::FileStamp file = {});
 
 // The largest picture file read; a bigger one is refused like a file that is no picture.
 inline constexpr uintmax_t kMaxPictureBytes = uintmax_t{64} << 20;
@@ -61,7 +62,7 @@ inline constexpr uintmax_t kMaxPictureBytes = uintmax_t{64} << 20;
 // The picture the file at a native path holds, told from the file's head: only as much of it is
 // read as its header needs (a JPEG's markers up to its first scan, an icon's directory and the
 // header of its first image), and the rest, into `bytes` when they are asked for, only once the
-// header has said that the file is a picture this program shows. The picture is nullptr when the
+// header has said that the file is a picture this program shows. The picture is none when the
 // file is missing, unreadable, not a regular file (a folder, a device, a FIFO), larger than
 // kMaxPictureBytes or no picture; it keeps the path and the file as it was read.
 //

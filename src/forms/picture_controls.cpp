@@ -46,9 +46,9 @@ void Image::PictureReread(const forms::Picture& picture) {
   Changed();
 }
 void Image::TakePictureSize() {
-  if (!picture_ || !picture_->readable || stretch_) return;
-  c_.width = PixelsToTwips(picture_->widthPx);
-  c_.height = PixelsToTwips(picture_->heightPx);
+  if (!picture_ || !picture_->Readable() || stretch_) return;
+  c_.width = PixelsToTwips(picture_->Now().widthPx);
+  c_.height = PixelsToTwips(picture_->Now().heightPx);
 }
 bool Image::Stretch() const {
   Touch();

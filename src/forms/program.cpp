@@ -17,12 +17,12 @@ PictureRef Program::LoadPicture(const std::string& pathText) {
   if (const auto it = pictures_.find(pathText); it != pictures_.end()) {
     const std::shared_ptr<Picture> held = it->second.lock();
     if (!PictureFileUnchanged(*held)) RereadPicture(*held, pathText);
-    return held->readable ? held : nullptr;
+    return held->Readable() ? held : nullptr;
   }
-  const PictureRef loaded = platform_->ReadPictureFile(pathText).picture;
+  std::optional<PictureReading> loaded = platform_->ReadPictureFile(pathText).picture;
   if (!loaded) return nullptr;
-  // The program's own copy, which it changes when the file changes.
-  auto picture = std::make_shared<Picture>(*loaded);
+  // Shared with every window that shows it, and changed when the file changes.
+  auto picture = std::make_shared<Picture>(std::move(*loaded));
   pictures_[pathText] = picture;
   return picture;
 }
@@ -32,7 +32,7 @@ void Program::RereadPictureFiles(const std::vector<std::string>& written) {
   for (const auto& [pathText, held] : pictures_) {
     const std::shared_ptr<Picture> picture = held.lock();
     if (!picture) continue;
-    if (std::find(written.begin(), written.end(), picture->path) != written.end() ||
+    if (std::find(written.begin(), written.end(), picture->Now().path) != written.end() ||
         !PictureFileUnchanged(*picture))
       RereadPicture(*picture, pathText);
   }
@@ -41,7 +41,7 @@ void Program::RereadPictureFiles(const std::vector<std::string>& written) {
 std::vector<std::string> Program::PictureFiles() const {
   std::vector<std::string> files;
   for (const auto& [pathText, held] : pictures_)
-    if (const std::shared_ptr<Picture> picture = held.lock()) files.push_back(picture->path);
+    if (const std::shared_ptr<Picture> picture = held.lock()) files.push_back(picture->Now().path);
   return files;
 }
 
@@ -54,22 +54,13 @@ bool Program::PictureFilesAsRead() const {
 
 // A picture whose file is missing or holds no picture is unchanged while it stays so.
 bool Program::PictureFileUnchanged(const Picture& picture) const {
-  return platform_->PictureFileNow(picture.path).value_or(FileStamp{}) == picture.file;
+  return platform_->PictureFileNow(picture.Now().path).value_or(FileStamp{}) == picture.Now().file;
 }
 
 void Program::RereadPicture(Picture& picture, const std::string& pathText) {
-  const PictureFileRead read = platform_->ReadPictureFile(pathText);
-  if (read.picture) {
-    const uint64_t revision = picture.revision;
-    picture = *read.picture;
-    picture.revision = revision;
-  } else {
-    // The file as it was read: a writer that finished with it since leaves it changed, to be read
-    // again.
-    picture.file = read.file;
-    picture.readable = false;
-  }
-  ++picture.revision;
+  // A reading that found no picture keeps the file as it was read: a writer that finished with it
+  // since leaves it changed, to be read again.
+  picture.Take(platform_->ReadPictureFile(pathText));
   for (Form* f : loaded_) f->PictureReread(picture);
 }
 

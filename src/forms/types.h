@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,34 +134,65 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
-// A loaded picture: the file it was read from, its kind and size. The model needs only to know
-// that the file is a picture and how large it is; views read the file again to decode it. Once
-// its file has been written anew, the program reads it again and changes the picture in place
-// (Program::RereadPictureFiles): every window and control that holds it shows the file as it now
-// is.
-struct Picture {
-  enum class Kind { Jpeg, Gif, Icon, Cursor, Bmp, Png };
-  std::string path;  // native path it was loaded from
-  FileStamp file;    // the file as it was read (size -1: there was none)
-  Kind kind = Kind::Jpeg;
+// What kind of picture a file holds, as its head tells.
+enum class PictureKind { Jpeg, Gif, Icon, Cursor, Bmp, Png };
+
+// What one reading of a picture file found: the file, its kind and its size. The model needs only
+// to know that the file is a picture and how large it is; views read the file again to decode it.
+struct PictureReading {
+  std::string path;  // native path it was read from
+  FileStamp file;    // the file as its bytes were read
+  PictureKind kind = PictureKind::Jpeg;
   int widthPx = 0;
   int heightPx = 0;
   int hotX = 0;  // cursors only
   int hotY = 0;
-  // False once its file has been written with what is no picture this program shows, or removed:
-  // it shows as a picture that cannot be read, and kind and size are those it had.
-  bool readable = true;
-  // Counts the times its file was read again; what a view keeps of it is of one reading.
-  uint64_t revision = 0;
 };
-using PictureRef = std::shared_ptr<const Picture>;
 
-// One reading of a picture file: the picture it holds (nullptr: none this program shows) and the
-// file as the bytes read came from it (size -1: there was no regular file). The stamp is of what
-// was read, never taken after: a file written meanwhile differs from it, and is read again.
+// One reading of a picture file: the picture it holds (none: no picture this program shows) and
+// the file as the bytes read came from it (size -1: there was no regular file). The stamp is of
+// what was read, never taken after: a file written meanwhile differs from it, and is read again.
 struct PictureFileRead {
-  PictureRef picture;
+  std::optional<PictureReading> picture;
   FileStamp file;
 };
+
+// A picture the program holds, shared by every window and control that shows it: the program's
+// latest reading of its file. It changes in place, and only by the program (Program): once its
+// file has been written anew, replaced or removed, the program reads it again
+// (Program::RereadPictureFiles) and the picture becomes what the file now holds, or a picture that
+// cannot be read, its readings counted; every window and control that holds it then shows the file
+// as it now is. Everyone else sees it through a PictureRef, which cannot change it.
+class Picture {
+ public:
+  explicit Picture(PictureReading reading) : now_(std::move(reading)) {}
+  // The latest reading; a picture that cannot be read keeps the kind and size it had, and the
+  // file as it was read.
+  const PictureReading& Now() const { return now_; }
+  // False once its file holds what is no picture this program shows, or is gone: it shows as a
+  // picture that cannot be read.
+  bool Readable() const { return readable_; }
+  // Counts the times its file was read again; what a view keeps of it is of one reading.
+  uint64_t Revision() const { return revision_; }
+
+ private:
+  friend class Program;
+  // The program read the file again and found this.
+  void Take(const PictureFileRead& read) {
+    if (read.picture) {
+      now_ = *read.picture;
+      readable_ = true;
+    } else {
+      now_.file = read.file;
+      readable_ = false;
+    }
+    ++revision_;
+  }
+
+  PictureReading now_;
+  bool readable_ = true;
+  uint64_t revision_ = 0;
+};
+using PictureRef = std::shared_ptr<const Picture>;
 
 }  // namespace orvenda::forms

@@ -75,7 +75,7 @@ struct PointerLook {
   bool operator==(const PointerLook&) const = default;
 };
 inline PointerLook PointerLookOf(forms::MousePointer pointer, const forms::PictureRef& icon) {
-  return {pointer, icon.get(), icon ? icon->revision : 0};
+  return {pointer, icon.get(), icon ? icon->Revision() : 0};
 }
 
 // Positions in a text: the model counts code points, Qt counts UTF-16 units.

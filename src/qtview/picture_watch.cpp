@@ -61,8 +61,7 @@ void PictureWatch::Reread() {
   quiet_.stop();
   std::vector<std::string> written;
   written.swap(written_);
-  if (forms::Program* program = program_())
-    Guarded([&] { program->RereadPictureFiles(written); });
+  if (forms::Program* program = program_()) Guarded([&] { program->RereadPictureFiles(written); });
   // A file replaced, removed or made anew is followed as it now is; one that changed after it was
   // read, before it was followed again, is read again once quiet.
   Follow();

@@ -33,7 +33,7 @@ struct Part {
 
 struct Decoded {
   std::weak_ptr<const forms::Picture> picture;
-  // The reading of its file by the model that what is kept is of (forms::Picture::revision).
+  // The reading of its file by the model that what is kept is of (forms::Picture::Revision).
   uint64_t revision = 0;
   // Its own size: a JPEG's as its header says until it is decoded, any other picture's once it is
   // decoded; empty while not known, or when the file is no picture Qt can decode.
@@ -90,19 +90,19 @@ Cache& TheCache() {
   return cache;
 }
 
-const char* FormatOf(forms::Picture::Kind kind) {
+const char* FormatOf(forms::PictureKind kind) {
   switch (kind) {
-    case forms::Picture::Kind::Jpeg:
+    case forms::PictureKind::Jpeg:
       return "JPG";
-    case forms::Picture::Kind::Gif:
+    case forms::PictureKind::Gif:
       return "GIF";
-    case forms::Picture::Kind::Icon:
+    case forms::PictureKind::Icon:
       return "ICO";
-    case forms::Picture::Kind::Cursor:
+    case forms::PictureKind::Cursor:
       return "CUR";
-    case forms::Picture::Kind::Bmp:
+    case forms::PictureKind::Bmp:
       return "BMP";
-    case forms::Picture::Kind::Png:
+    case forms::PictureKind::Png:
       return "PNG";
   }
   return nullptr;
@@ -197,18 +197,18 @@ DecodedPicture Read(const std::vector<uint8_t>& bytes, const char* format, bool 
 DecodedPicture Decode(const forms::Picture& picture, forms::FileStamp& file,
                       const Request& request) {
   std::vector<uint8_t> bytes;
-  const forms::PictureFileRead read = desktop::ReadPicture(picture.path, &bytes);
+  const forms::PictureFileRead read = desktop::ReadPicture(picture.Now().path, &bytes);
   file = read.file;
-  const forms::PictureRef& now = read.picture;
+  const std::optional<forms::PictureReading>& now = read.picture;
   if (!now) return {};
   // What the decoder holds besides the picture it puts out leaves that much less for the picture.
-  const bool jpeg = now->kind == forms::Picture::Kind::Jpeg;
+  const bool jpeg = now->kind == forms::PictureKind::Jpeg;
   const int64_t maxPixels =
       jpeg ? (desktop::kMaxDecodeBytes - desktop::JpegCoefficientBytes(bytes)) / 4
            : kMaxDecodedPixels;
   DecodedPicture d = Read(bytes, FormatOf(now->kind), jpeg, request, maxPixels);
   if (d.image.isNull()) d = Read(bytes, nullptr, jpeg, request, maxPixels);
-  if (now->kind == forms::Picture::Kind::Cursor && d.image.isNull()) {
+  if (now->kind == forms::PictureKind::Cursor && d.image.isNull()) {
     // A cursor file is an icon file with hot spots in place of the colour counts: read it as one.
     bytes[2] = 1;
     d = Read(bytes, "ICO", false, request, maxPixels);
@@ -234,7 +234,7 @@ Decoded* Entry(const forms::PictureRef& picture) {
   auto& entries = TheCache().entries;
   auto it = entries.find(picture.get());
   if (it != entries.end() && it->second.picture.lock() == picture) {
-    if (it->second.revision == picture->revision) return &it->second;
+    if (it->second.revision == picture->Revision()) return &it->second;
     entries.erase(it);
   }
   // Forget pictures the model no longer holds.
@@ -242,8 +242,8 @@ Decoded* Entry(const forms::PictureRef& picture) {
     std::erase_if(entries, [](const auto& entry) { return entry.second.picture.expired(); });
   Decoded d;
   d.picture = picture;
-  d.revision = picture->revision;
-  d.decodedFrom = picture->file;
+  d.revision = picture->Revision();
+  d.decodedFrom = picture->Now().file;
   return &(entries[picture.get()] = std::move(d));
 }
 
@@ -282,7 +282,7 @@ void KeepWithinBudget(const Decoded& drawing) {
 
 // Whether the picture's file is still the one it was, as `stamp` has it.
 bool FileIs(const forms::Picture& picture, const forms::FileStamp& stamp) {
-  const std::optional<forms::FileStamp> now = desktop::PictureFileNow(picture.path);
+  const std::optional<forms::FileStamp> now = desktop::PictureFileNow(picture.Now().path);
   return now && *now == stamp;
 }
 
@@ -290,8 +290,8 @@ bool FileIs(const forms::Picture& picture, const forms::FileStamp& stamp) {
 // missing).
 void NoticeRewrite(const forms::Picture& picture) {
   const auto& told = TheCache().fileChanged;
-  if (told.empty() ||
-      desktop::PictureFileNow(picture.path).value_or(forms::FileStamp{}) == picture.file)
+  if (told.empty() || desktop::PictureFileNow(picture.Now().path).value_or(forms::FileStamp{}) ==
+                          picture.Now().file)
     return;
   for (const auto& [owner, call] : std::vector(told)) call();
 }
@@ -332,7 +332,7 @@ const QPixmap* View(Decoded& d, const forms::Picture& picture, const QRect& need
   if (!held) {
     d.view = QPixmap();  // given back before the file is decoded again
     Request request;
-    if (!whole && picture.kind == forms::Picture::Kind::Jpeg) request.area = need;
+    if (!whole && picture.Now().kind == forms::PictureKind::Jpeg) request.area = need;
     QRect area;
     d.view = DecodeFor(d, picture, request, area);
     d.viewArea = area;
@@ -441,7 +441,7 @@ bool DrawUnscaled(QPainter& p, const QRect& target, Decoded& d, const forms::Pic
 Decoded* Current(const forms::PictureRef& picture) {
   if (!picture) return nullptr;
   NoticeRewrite(*picture);
-  return picture->readable ? Entry(picture) : nullptr;
+  return picture->Readable() ? Entry(picture) : nullptr;
 }
 
 // The entry of a picture whose size is known; nullptr when it is no picture that can be drawn. A
@@ -449,8 +449,8 @@ Decoded* Current(const forms::PictureRef& picture) {
 Decoded* Sized(const forms::PictureRef& picture) {
   Decoded* d = Current(picture);
   if (!d) return nullptr;
-  if (d->size.isEmpty() && !d->undecodable && picture->kind == forms::Picture::Kind::Jpeg)
-    d->size = QSize(picture->widthPx, picture->heightPx);
+  if (d->size.isEmpty() && !d->undecodable && picture->Now().kind == forms::PictureKind::Jpeg)
+    d->size = QSize(picture->Now().widthPx, picture->Now().heightPx);
   if (d->size.isEmpty()) Whole(*d, *picture);
   return d->size.isEmpty() ? nullptr : d;
 }
@@ -463,7 +463,7 @@ QPixmap Stretched(QPainter& p, Decoded& d, const forms::Picture& picture, const 
   const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
   const Qt::TransformationMode mode = smooth ? Qt::SmoothTransformation : Qt::FastTransformation;
   const bool wholeHeld = !d.view.isNull() && d.viewArea == QRect(QPoint(0, 0), d.size);
-  if (smooth && !wholeHeld && picture.kind == forms::Picture::Kind::Jpeg &&
+  if (smooth && !wholeHeld && picture.Now().kind == forms::PictureKind::Jpeg &&
       Pixels(size) <= kMaxDecodedPixels) {
     d.stretched = QPixmap();  // given back before the file is decoded again
     Request request;
@@ -481,7 +481,7 @@ QPixmap Stretched(QPainter& p, Decoded& d, const forms::Picture& picture, const 
 // Whether the picture's file is one the program may decode as a window's icon or a pointer: told
 // from the picture's size as the program read it, before anything of it is decoded.
 bool UsableAsIcon(const forms::PictureRef& picture) {
-  return picture && picture->readable && desktop::FitsAnIcon(*picture);
+  return picture && picture->Readable() && desktop::FitsAnIcon(picture->Now());
 }
 
 // Whether what was decoded of it is small enough for one: its file may have been written larger
@@ -512,9 +512,9 @@ std::optional<QCursor> CursorOf(const forms::PictureRef& picture) {
     if (!whole || !DecodedFitsAnIcon(*whole)) return std::nullopt;
     const QPixmap pm = *whole;
     d->cursorMade = true;
-    const bool hasHotSpot = picture->kind == forms::Picture::Kind::Cursor;
-    const int x = hasHotSpot ? picture->hotX : pm.width() / 2;
-    const int y = hasHotSpot ? picture->hotY : pm.height() / 2;
+    const bool hasHotSpot = picture->Now().kind == forms::PictureKind::Cursor;
+    const int x = hasHotSpot ? picture->Now().hotX : pm.width() / 2;
+    const int y = hasHotSpot ? picture->Now().hotY : pm.height() / 2;
     d->cursor = QCursor(pm, std::clamp(x, 0, pm.width() - 1), std::clamp(y, 0, pm.height() - 1));
   }
   return d->cursor;
@@ -559,7 +559,7 @@ void ReleaseIdlePictures(int keepMs) {
   // What is kept of pictures the model no longer holds, or has read again since, goes.
   std::erase_if(cache.entries, [](const auto& entry) {
     const std::shared_ptr<const forms::Picture> picture = entry.second.picture.lock();
-    return !picture || picture->revision != entry.second.revision;
+    return !picture || picture->Revision() != entry.second.revision;
   });
   // What is decoded of a picture and a stretched copy each go once they have not been drawn for
   // `keep`.
@@ -593,7 +593,7 @@ PictureCacheState CacheStateOf(const forms::PictureRef& picture) {
   const auto& entries = TheCache().entries;
   auto it = entries.find(picture.get());
   if (it == entries.end() || it->second.picture.lock() != picture ||
-      it->second.revision != picture->revision)
+      it->second.revision != picture->Revision())
     return {};
   const Decoded& d = it->second;
   PictureCacheState state;

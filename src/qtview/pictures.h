@@ -14,7 +14,7 @@
 // its control is drawn from a copy of the control's size, kept while it is drawn; the picture is
 // decoded only to make that copy. Drawing a picture exposed again, or stretched to another size,
 // reads its file and decodes it again. Once the model has read the file of a picture again
-// (forms::Picture::revision), nothing kept of it before is drawn from again; a picture whose file
+// (forms::Picture::Revision), nothing kept of it before is drawn from again; a picture whose file
 // no longer holds one that can be read draws nothing.
 #pragma once
 

@@ -12,7 +12,7 @@ namespace {
 bool ReadFrom(const forms::PictureRef& picture, std::string name) {
   for (char& ch : name)
     if (ch == '\\') ch = '/';
-  const std::string& path = picture->path;
+  const std::string& path = picture->Now().path;
   return path.size() >= name.size() &&
          path.compare(path.size() - name.size(), name.size(), name) == 0;
 }
@@ -68,10 +68,10 @@ TEST_F(DesignPictures, EachControlShowsTheHandItsDesignNames) {
     });
     EXPECT_EQ(pointer, forms::MousePointer::Custom);
     ASSERT_TRUE(icon);
-    EXPECT_TRUE(ReadFrom(icon, c.file)) << icon->path;
-    EXPECT_EQ(icon->kind, forms::Picture::Kind::Cursor);
-    EXPECT_EQ(icon->hotX, c.hotX);
-    EXPECT_EQ(icon->hotY, c.hotY);
+    EXPECT_TRUE(ReadFrom(icon, c.file)) << icon->Now().path;
+    EXPECT_EQ(icon->Now().kind, forms::PictureKind::Cursor);
+    EXPECT_EQ(icon->Now().hotX, c.hotX);
+    EXPECT_EQ(icon->Now().hotY, c.hotY);
   }
 }
 
@@ -80,10 +80,10 @@ TEST_F(DesignPictures, TheAlarmWindowShowsItsClock) {
   forms::PictureRef clock;
   Do([&] { clock = app->AlarmWindow().ClockIcon.Picture(); });
   ASSERT_TRUE(clock);
-  EXPECT_TRUE(ReadFrom(clock, "\\icons\\Clock.ico")) << clock->path;
-  EXPECT_EQ(clock->kind, forms::Picture::Kind::Icon);
-  EXPECT_EQ(clock->widthPx, 32);
-  EXPECT_EQ(clock->heightPx, 32);
+  EXPECT_TRUE(ReadFrom(clock, "\\icons\\Clock.ico")) << clock->Now().path;
+  EXPECT_EQ(clock->Now().kind, forms::PictureKind::Icon);
+  EXPECT_EQ(clock->Now().widthPx, 32);
+  EXPECT_EQ(clock->Now().heightPx, 32);
 }
 
 // Start-up requires the six cursor and icon files only: without the grid's and the help link's

@@ -46,7 +46,7 @@ TEST_F(SharedPictures, ItemsTwentyFortyTwoAndFortyThreeOnOneFileReadItOnce) {
   EXPECT_EQ(Reads()[file], 1);
   const forms::PictureRef background = Main().MainBackground.Picture();
   ASSERT_TRUE(background);
-  EXPECT_EQ(background->path, folder.File("\\bg\\flower\\03.jpg").string());
+  EXPECT_EQ(background->Now().path, folder.File("\\bg\\flower\\03.jpg").string());
   for (forms::Image* skin : Skins()) EXPECT_EQ(skin->Picture(), background) << skin->Name();
 }
 

@@ -82,7 +82,7 @@ TEST_F(Startup, CreationFillsTheMainWindowFromTheStore) {
   EXPECT_EQ(f.PeriodTimeCell(4).Caption(), std::string(orvenda::kEmptyCellText));
   EXPECT_EQ(f.TimetableNameLabel.Caption(), "  我的 课表 ");  // as stored
   ASSERT_TRUE(f.MainBackground.Picture());
-  EXPECT_NE(f.MainBackground.Picture()->path.find("love/03.jpg"), std::string::npos);
+  EXPECT_NE(f.MainBackground.Picture()->Now().path.find("love/03.jpg"), std::string::npos);
   EXPECT_EQ(f.TitleLabel.Caption(), " Orvenda v1.23(Kaldor)");
   EXPECT_EQ(f.TermWeeksLabel.ToolTipText(), "本学期共有18周");
   EXPECT_EQ(f.GridCell(0).MousePointer(), forms::MousePointer::Custom);
@@ -284,7 +284,7 @@ TEST_F(Startup, WindowsNamingOnePictureShareOneCopyOfIt) {
   const auto note = [&](const forms::PictureRef& p) {
     if (!p) return;
     ++named;
-    copies[p->path].insert(p.get());
+    copies[p->Now().path].insert(p.get());
   };
   for (forms::Form* f : app->Forms()) {
     if (!f->IsLoaded()) continue;

@@ -18,10 +18,10 @@
 #include "forms/program.h"
 #include "headless/driver.h"
 #include "headless/temp_folder.h"
-#include "support/shipped_folder.h"
 #include "headless/virtual_desktop.h"
 #include "help/tindrel.h"
 #include "menueditor/velmora.h"
+#include "support/shipped_folder.h"
 
 namespace orvenda::test {
 

@@ -126,9 +126,9 @@ TEST_F(HelpWindowTest, EveryTopicShowsTheSixteenColourHand) {
     EXPECT_EQ(topic.Peek().pointer, forms::MousePointer::Custom);
     const forms::PictureRef& hand = topic.Peek().mouseIcon;
     ASSERT_TRUE(hand);
-    EXPECT_TRUE(hand->path.ends_with("/cur&ico/point.cur")) << hand->path;
-    EXPECT_EQ(hand->hotX, 12);
-    EXPECT_EQ(hand->hotY, 1);
+    EXPECT_TRUE(hand->Now().path.ends_with("/cur&ico/point.cur")) << hand->Now().path;
+    EXPECT_EQ(hand->Now().hotX, 12);
+    EXPECT_EQ(hand->Now().hotY, 1);
   }
 }
 

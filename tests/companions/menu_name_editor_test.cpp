@@ -45,7 +45,7 @@ TEST_F(MenuNameEditorTest, OpensOnTheFirstCollectionWithNoPictureChosenAndTheFoc
   EXPECT_EQ(e.PicturePathLabel.Caption(), "图片路径：" + PathOf("\\bg\\flower\\01.jpg"));
   EXPECT_EQ(e.PicturePathLabel.Caption().find('\\'), std::string::npos);
   ASSERT_TRUE(e.Preview.Picture());
-  EXPECT_EQ(e.Preview.Picture()->path, folder.File("\\bg\\flower\\01.jpg").string());
+  EXPECT_EQ(e.Preview.Picture()->Now().path, folder.File("\\bg\\flower\\01.jpg").string());
   EXPECT_EQ(e.Focused(), &e.OkButton);
   EXPECT_EQ(e.Caption(), "Velmora");
 }
@@ -78,7 +78,7 @@ TEST_F(MenuNameEditorTest, EachCollectionListsItsOwnLinesTrimmed) {
               "图片集合" + std::to_string(c.entry + 1) + "-- " + expected[0] + " 修改为：");
     EXPECT_EQ(e.PicturePathLabel.Caption(), "图片路径：" + PathOf(c.firstPicture));
     ASSERT_TRUE(e.Preview.Picture());
-    EXPECT_EQ(e.Preview.Picture()->path, folder.File(c.firstPicture).string());
+    EXPECT_EQ(e.Preview.Picture()->Now().path, folder.File(c.firstPicture).string());
   }
 }
 
@@ -98,7 +98,7 @@ TEST_F(MenuNameEditorTest, APictureChoicePreviewsAndNamesThatPictureFile) {
     drive->Choose("Form1.Combo3", c.collection);
     drive->Choose("Form1.List1", c.entry);
     ASSERT_TRUE(e.Preview.Picture());
-    EXPECT_EQ(e.Preview.Picture()->path, folder.File(c.file).string());
+    EXPECT_EQ(e.Preview.Picture()->Now().path, folder.File(c.file).string());
     EXPECT_EQ(e.PicturePathLabel.Caption(), "图片路径：" + PathOf(c.file));
     EXPECT_EQ(e.PictureName.Text(), c.name);
     EXPECT_EQ(e.RenamePrompt.Caption(),
@@ -123,7 +123,7 @@ TEST_F(MenuNameEditorTest, APictureThatDoesNotLoadKeepsTheFormerPreviewAndStillN
   EXPECT_EQ(ListEntries().size(), 8u);
   drive->Choose("Form1.Combo3", 3);
   drive->Choose("Form1.List1", 2);
-  EXPECT_EQ(e.Preview.Picture()->path, folder.File("\\bg\\love\\01.jpg").string());
+  EXPECT_EQ(e.Preview.Picture()->Now().path, folder.File("\\bg\\love\\01.jpg").string());
   EXPECT_EQ(e.PicturePathLabel.Caption(), "图片路径：" + PathOf("\\bg\\love\\03.jpg"));
   EXPECT_EQ(e.PictureName.Text(), "等待你");
   const struct {
@@ -133,7 +133,7 @@ TEST_F(MenuNameEditorTest, APictureThatDoesNotLoadKeepsTheFormerPreviewAndStillN
   for (const auto& c : refused) {
     SCOPED_TRACE(c.file);
     drive->Choose("Form1.List1", c.entry);
-    EXPECT_EQ(e.Preview.Picture()->path, folder.File("\\bg\\love\\01.jpg").string());
+    EXPECT_EQ(e.Preview.Picture()->Now().path, folder.File("\\bg\\love\\01.jpg").string());
     EXPECT_EQ(e.PicturePathLabel.Caption(), "图片路径：" + PathOf(c.file));
   }
 }

@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -115,24 +114,22 @@ TEST(FileWatch, FollowsAPathByItsNameWhateverStandsAtIt) {
     std::function<void(const Folders&)> act;
     std::string told;
   } cases[] = {
-      {"removed", false, [](const Folders& f) { std::filesystem::remove(f.path); }, "pic.jpg done; "},
-      {"kept as a backup and written anew, as an editor saves",
-       false,
+      {"removed", false, [](const Folders& f) { std::filesystem::remove(f.path); },
+       "pic.jpg done; "},
+      {"kept as a backup and written anew, as an editor saves", false,
        [&](const Folders& f) {
          std::filesystem::rename(f.path, f.here / "pic.jpg~");
          write(f.path, "new");
        },
        "pic.jpg done; "},
-      {"a link put at its name",
-       false,
+      {"a link put at its name", false,
        [&](const Folders& f) {
          write(f.there / "other.jpg", "other");
          std::filesystem::create_symlink(f.there / "other.jpg", f.here / "tmp-link");
          std::filesystem::rename(f.here / "tmp-link", f.path);
        },
        "pic.jpg done; "},
-      {"its link pointed at another file, as ln -sfn does",
-       true,
+      {"its link pointed at another file, as ln -sfn does", true,
        [&](const Folders& f) {
          write(f.there / "other.jpg", "other");
          std::filesystem::create_symlink(f.there / "other.jpg", f.here / "tmp-link");
@@ -141,8 +138,7 @@ TEST(FileWatch, FollowsAPathByItsNameWhateverStandsAtIt) {
        "pic.jpg done; "},
       {"the file its link leads to written", true,
        [&](const Folders& f) { write(f.there / "pic.jpg", "new"); }, "pic.jpg done; "},
-      {"the file its link leads to removed and made again",
-       true,
+      {"the file its link leads to removed and made again", true,
        [&](const Folders& f) {
          std::filesystem::remove(f.there / "pic.jpg");
          write(f.there / "pic.jpg", "again");
@@ -151,8 +147,7 @@ TEST(FileWatch, FollowsAPathByItsNameWhateverStandsAtIt) {
       {"its folder renamed", false,
        [](const Folders& f) { std::filesystem::rename(f.here, f.here.string() + "-old"); },
        "pic.jpg done; "},
-      {"other files of its folders made, written, renamed and removed",
-       true,
+      {"other files of its folders made, written, renamed and removed", true,
        [&](const Folders& f) {
          for (const std::filesystem::path& folder : {f.here, f.there}) {
            write(folder / "x.tmp", "x");

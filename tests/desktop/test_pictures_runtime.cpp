@@ -70,7 +70,7 @@ TEST(Pictures, RecognisedByTheirHeadersWithTheirSize) {
                      0,    0,    0,    0,    0,    0,    0,    0,    0,    0});
   auto p = desktop::RecognisePicture("x.jpg", jpeg);
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->kind, forms::Picture::Kind::Jpeg);
+  EXPECT_EQ(p->kind, forms::PictureKind::Jpeg);
   EXPECT_EQ(p->widthPx, 640);
   EXPECT_EQ(p->heightPx, 480);
 
@@ -84,7 +84,7 @@ TEST(Pictures, RecognisedByTheirHeadersWithTheirSize) {
   auto cur = Icon(2, 32, BitmapImage(32, 64), 5, 7);
   p = desktop::RecognisePicture("x.cur", cur);
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->kind, forms::Picture::Kind::Cursor);
+  EXPECT_EQ(p->kind, forms::PictureKind::Cursor);
   EXPECT_EQ(p->hotX, 5);
   EXPECT_EQ(p->hotY, 7);
 
@@ -212,7 +212,7 @@ TEST(Pictures, AJpegIsTakenOnlyWhenWhatDecodingItHoldsStaysBounded) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(desktop::JpegCoefficientBytes(c.bytes), c.coefficients) << c.name;
-    EXPECT_EQ(desktop::RecognisePicture("x.jpg", c.bytes) != nullptr, c.taken) << c.name;
+    EXPECT_EQ(desktop::RecognisePicture("x.jpg", c.bytes).has_value(), c.taken) << c.name;
   }
 }
 
@@ -250,7 +250,7 @@ TEST(Pictures, APictureIsTakenOnlyWhenItsSmallestDecodeStaysWithinTheBudget) {
       {"jpeg 65535x65535", JpegHeader(0xC0, 65535, 65535, colour, 3), false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(desktop::RecognisePicture("x", c.bytes) != nullptr, c.taken) << c.name;
+    EXPECT_EQ(desktop::RecognisePicture("x", c.bytes).has_value(), c.taken) << c.name;
 }
 
 // An icon or a cursor is as large as its first image is decoded: a PNG image as its own header
@@ -369,14 +369,15 @@ TEST(Pictures, AFileIsReadNoFurtherThanItsHeaderGoes) {
     // The header ends where the head written ends, give or take the rest of a JPEG's scan header.
     const auto headerGoes = static_cast<int64_t>(2 * c.head.size() + 8192);
     int64_t before = BytesRead();
-    EXPECT_EQ(desktop::ReadPicture(file.string()).picture != nullptr, c.taken) << "told from its head";
+    EXPECT_EQ(desktop::ReadPicture(file.string()).picture.has_value(), c.taken)
+        << "told from its head";
     const int64_t told = BytesRead() - before;
     EXPECT_GT(told, 0);
     EXPECT_LT(told, headerGoes) << "bytes read to tell it";
 
     std::vector<uint8_t> bytes;
     before = BytesRead();
-    EXPECT_EQ(desktop::ReadPicture(file.string(), &bytes).picture != nullptr, c.taken);
+    EXPECT_EQ(desktop::ReadPicture(file.string(), &bytes).picture.has_value(), c.taken);
     const int64_t read = BytesRead() - before;
     if (c.taken) {
       EXPECT_EQ(bytes.size(), c.size) << "read whole to be decoded";
@@ -414,7 +415,8 @@ TEST(Pictures, OnlyRegularFilesUpToTheCapAreRead) {
   EXPECT_TRUE(desktop::ReadPictureFile(folder.Text() + "\\small.gif").picture);
   EXPECT_TRUE(desktop::ReadPictureFile(folder.Text() + "\\link.gif").picture);
   EXPECT_FALSE(desktop::ReadPictureFile(folder.Text() + "\\huge.gif").picture);
-  EXPECT_FALSE(desktop::ReadPictureFile(folder.Text() + "\\fifo.gif").picture);  // and does not wait
+  EXPECT_FALSE(
+      desktop::ReadPictureFile(folder.Text() + "\\fifo.gif").picture);  // and does not wait
   EXPECT_FALSE(desktop::ReadPictureFile("/dev/zero").picture);
   EXPECT_FALSE(desktop::ReadPictureFile("").picture);
 }
@@ -485,7 +487,7 @@ TEST(Pictures, AProgramReadsAPictureFileOnceAndSharesIt) {
   // Written anew while held: the next load reads the new file into the picture held.
   WriteGif(folder.File("\\bg\\a.gif"), 80);
   EXPECT_EQ(program.LoadPicture(path), first);
-  EXPECT_EQ(first->file.size, 80);
+  EXPECT_EQ(first->Now().file.size, 80);
   EXPECT_EQ(reads(), 2u);
   // Replaced by another file of the same size.
   WriteGif(folder.File("\\bg\\b.gif"), 80);
@@ -495,7 +497,7 @@ TEST(Pictures, AProgramReadsAPictureFileOnceAndSharesIt) {
   // Removed: nothing is loaded, and the picture held can no longer be read.
   std::filesystem::remove(folder.File("\\bg\\a.gif"));
   EXPECT_FALSE(program.LoadPicture(path));
-  EXPECT_FALSE(first->readable);
+  EXPECT_FALSE(first->Readable());
 
   // Once nothing holds it, a picture is read afresh.
   WriteGif(folder.File("\\bg\\a.gif"), 64);
@@ -599,19 +601,19 @@ TEST(Pictures, APictureWrittenAnewIsReadAgainForEveryWindowThatShowsIt) {
     SCOPED_TRACE(step.name);
     step.write();
     const Drawn before = drawn();
-    const uint64_t revision = picture->revision;
+    const uint64_t revision = picture->Revision();
     program.RereadPictureFiles();
-    EXPECT_GT(picture->revision, revision);
+    EXPECT_GT(picture->Revision(), revision);
     EXPECT_TRUE(drawnAgain(before)) << "every control and the window that show it";
-    EXPECT_EQ(picture->readable, step.readable);
-    EXPECT_EQ(picture->widthPx, step.width);
-    EXPECT_EQ(picture->heightPx, step.height);
+    EXPECT_EQ(picture->Readable(), step.readable);
+    EXPECT_EQ(picture->Now().widthPx, step.width);
+    EXPECT_EQ(picture->Now().heightPx, step.height);
     EXPECT_EQ(window.OwnSize.Width(), forms::PixelsToTwips(step.width));
     EXPECT_EQ(window.OwnSize.Height(), forms::PixelsToTwips(step.height));
     EXPECT_EQ(window.Stretched.Width(), 3000) << "a stretched image keeps its size";
     EXPECT_EQ(program.LoadPicture(folder.Text() + "\\bg\\a.gif") != nullptr, step.readable);
   }
-  EXPECT_EQ(other->revision, 0u) << "a picture whose file was left as it was";
+  EXPECT_EQ(other->Revision(), 0u) << "a picture whose file was left as it was";
 
   // Nothing changed: nothing is read again, nothing drawn again.
   size_t before = reads();
@@ -620,7 +622,7 @@ TEST(Pictures, APictureWrittenAnewIsReadAgainForEveryWindowThatShowsIt) {
   EXPECT_EQ(reads(), before);
   EXPECT_EQ(drawn().stretched, drawnBefore.stretched);
   // Seen written, though its stamp is as it was: read again.
-  program.RereadPictureFiles({picture->path});
+  program.RereadPictureFiles({picture->Now().path});
   EXPECT_EQ(reads(), before + 1);
   EXPECT_TRUE(drawnAgain(drawnBefore));
 }
@@ -662,14 +664,14 @@ TEST(Pictures, AFileFinishedRightAfterItsReadingIsReadAgain) {
       finished = true;
       WriteGifOfSize(file, 80, 60);  // the writer is done
     };
-    program.RereadPictureFiles({picture->path});
-    EXPECT_FALSE(picture->readable) << "what the reading found is no picture";
+    program.RereadPictureFiles({picture->Now().path});
+    EXPECT_FALSE(picture->Readable()) << "what the reading found is no picture";
     EXPECT_TRUE(finished) << "the writer finished after the reading";
 
     EXPECT_FALSE(program.PictureFilesAsRead()) << "the file is no longer the one read";
     program.RereadPictureFiles();
-    EXPECT_TRUE(picture->readable);
-    EXPECT_EQ(picture->widthPx, 80);
+    EXPECT_TRUE(picture->Readable());
+    EXPECT_EQ(picture->Now().widthPx, 80);
     EXPECT_EQ(window.OwnSize.Width(), forms::PixelsToTwips(80));
     EXPECT_TRUE(program.PictureFilesAsRead());
   }

@@ -44,8 +44,8 @@ void Finish(const char* to, const char* from) {
   const int out = ::open(to, O_WRONLY | O_CLOEXEC);
   if (out < 0) return;
   for (size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::pwrite(out, bytes.data() + done, bytes.size() - done,
-                               static_cast<off_t>(done));
+    const ssize_t n =
+        ::pwrite(out, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
     if (n <= 0) break;
     done += static_cast<size_t>(n);
   }
@@ -58,11 +58,12 @@ void Finish(const char* to, const char* from) {
 bool ReadingBegunFile(int fd, const char* path, const char* from) {
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags < 0 || (flags & O_ACCMODE) != O_RDONLY) return false;
-  struct stat opened {}, named {}, source {};
+  struct stat opened {
+  }, named{}, source{};
   if (::fstat(fd, &opened) != 0 || ::stat(path, &named) != 0 || ::stat(from, &source) != 0)
     return false;
-  return opened.st_dev == named.st_dev && opened.st_ino == named.st_ino &&
-         S_ISREG(named.st_mode) && named.st_size <= kBegun && named.st_size < source.st_size;
+  return opened.st_dev == named.st_dev && opened.st_ino == named.st_ino && S_ISREG(named.st_mode) &&
+         named.st_size <= kBegun && named.st_size < source.st_size;
 }
 
 }  // namespace

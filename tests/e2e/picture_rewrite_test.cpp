@@ -4,8 +4,8 @@
 // away, a new one written at its name), removed and made again, a link pointed at another file.
 // The window, as the screen shows it, comes to show the new file whole without being touched: the
 // main window and the mini window, which draw their clocks every second, and an open menu and
-// Velmora's preview, which draw nothing by themselves. A file that is no picture, or one refused for
-// its size, leaves the whole picture as a window whose picture cannot be read looks. Where the
+// Velmora's preview, which draw nothing by themselves. A file that is no picture, or one refused
+// for its size, leaves the whole picture as a window whose picture cannot be read looks. Where the
 // system gives no file watch, the program says so once and a window shows the new file once it is
 // drawn again. The screen is read in blocks of 16 by 16 pixels.
 #include <gtest/gtest.h>
@@ -156,13 +156,13 @@ class PictureRewriteRun : public WindowManagerFolderRun {
   // of the open main menu, Velmora's preview of the first picture of its first collection.
   enum class Target { MainWindow, MiniWindow, OpenMenu, VelmoraPreview };
   enum class How {
-    Copy,         // `cp` over it
-    WriteInto,    // written into from its start, neither truncated nor made anew
-    BackupSave,   // renamed to a backup and written anew, finished right after the program read it
-    RemoveMake,   // removed; made anew once the window shows no picture
+    Copy,        // `cp` over it
+    WriteInto,   // written into from its start, neither truncated nor made anew
+    BackupSave,  // renamed to a backup and written anew, finished right after the program read it
+    RemoveMake,  // removed; made anew once the window shows no picture
     RemoveMakeWriteInto,  // removed and made anew with the old picture, then written into
-    Relink,       // the path is a link, pointed at another file as `ln -sfn` does
-    NoWatch,      // `cp` over it, the system giving the program no file watch
+    Relink,               // the path is a link, pointed at another file as `ln -sfn` does
+    NoWatch,              // `cp` over it, the system giving the program no file watch
   };
   enum class Content { Picture, NoPicture, TooLarge };
   struct Case {
@@ -477,10 +477,14 @@ std::string SolidCursor(unsigned long colour) {
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   EXPECT_TRUE(image.save(&buffer, "PNG"));
-  const auto u16 = [](int v) { return std::string{static_cast<char>(v & 255), static_cast<char>(v >> 8)}; };
-  const auto u32 = [&](uint32_t v) { return u16(static_cast<int>(v & 0xFFFF)) + u16(static_cast<int>(v >> 16)); };
-  return u16(0) + u16(2) + u16(1) +                               // a cursor file of one image
-         std::string{32, 32, 0, 0} + u16(16) + u16(16) +          // 32 by 32, hot spot
+  const auto u16 = [](int v) {
+    return std::string{static_cast<char>(v & 255), static_cast<char>(v >> 8)};
+  };
+  const auto u32 = [&](uint32_t v) {
+    return u16(static_cast<int>(v & 0xFFFF)) + u16(static_cast<int>(v >> 16));
+  };
+  return u16(0) + u16(2) + u16(1) +                       // a cursor file of one image
+         std::string{32, 32, 0, 0} + u16(16) + u16(16) +  // 32 by 32, hot spot
          u32(static_cast<uint32_t>(png.size())) + u32(22) + png.toStdString();
 }
 
@@ -547,33 +551,31 @@ TEST_F(PictureRewriteRun, TheMiniWindowShowsItsPictureWrittenAnewWhole) {
 // A menu and Velmora's preview draw nothing by themselves: only the watch on the file's name
 // brings the new file to them.
 TEST_F(PictureRewriteRun, AnOpenMenuShowsItsSkinChangedWhole) {
-  RunCases(
-      Target::OpenMenu,
-      {
-          {"a JPEG copied over it", "JPG", false, How::Copy, Content::Picture},
-          {"a JPEG saved with a backup, finished right after its reading", "JPG", false,
-           How::BackupSave, Content::Picture},
-          {"removed, then a PNG made anew", "PNG", false, How::RemoveMake, Content::Picture},
-          {"removed and made anew, then a JPEG written into it", "JPG", true,
-           How::RemoveMakeWriteInto, Content::Picture},
-          {"its link pointed at another JPEG", "JPG", false, How::Relink, Content::Picture},
-          {"its link pointed at a file that is no picture", "JPG", false, How::Relink,
-           Content::NoPicture},
-      });
+  RunCases(Target::OpenMenu,
+           {
+               {"a JPEG copied over it", "JPG", false, How::Copy, Content::Picture},
+               {"a JPEG saved with a backup, finished right after its reading", "JPG", false,
+                How::BackupSave, Content::Picture},
+               {"removed, then a PNG made anew", "PNG", false, How::RemoveMake, Content::Picture},
+               {"removed and made anew, then a JPEG written into it", "JPG", true,
+                How::RemoveMakeWriteInto, Content::Picture},
+               {"its link pointed at another JPEG", "JPG", false, How::Relink, Content::Picture},
+               {"its link pointed at a file that is no picture", "JPG", false, How::Relink,
+                Content::NoPicture},
+           });
 }
 
 TEST_F(PictureRewriteRun, VelmorasPreviewShowsItsPictureChangedWhole) {
-  RunCases(
-      Target::VelmoraPreview,
-      {
-          {"a JPEG copied over it", "JPG", false, How::Copy, Content::Picture},
-          {"a JPEG saved with a backup, finished right after its reading", "JPG", false,
-           How::BackupSave, Content::Picture},
-          {"removed, then a JPEG made anew", "JPG", false, How::RemoveMake, Content::Picture},
-          {"removed and made anew, then a PNG written into it", "PNG", true,
-           How::RemoveMakeWriteInto, Content::Picture},
-          {"its link pointed at another JPEG", "JPG", false, How::Relink, Content::Picture},
-      });
+  RunCases(Target::VelmoraPreview,
+           {
+               {"a JPEG copied over it", "JPG", false, How::Copy, Content::Picture},
+               {"a JPEG saved with a backup, finished right after its reading", "JPG", false,
+                How::BackupSave, Content::Picture},
+               {"removed, then a JPEG made anew", "JPG", false, How::RemoveMake, Content::Picture},
+               {"removed and made anew, then a PNG written into it", "PNG", true,
+                How::RemoveMakeWriteInto, Content::Picture},
+               {"its link pointed at another JPEG", "JPG", false, How::Relink, Content::Picture},
+           });
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
        picture->widthPx > orvenda::desktop::kMaxPictureSide ||
        picture->heightPx > orvenda::desktop::kMaxPictureSide ||
        coefficients > orvenda::desktop::kMaxDecodeBytes ||
-       (picture->kind != orvenda::forms::Picture::Kind::Jpeg &&
+       (picture->kind != orvenda::forms::PictureKind::Jpeg &&
         int64_t{picture->widthPx} * picture->heightPx * 4 > orvenda::desktop::kMaxDecodeBytes)))
     std::abort();
   return 0;

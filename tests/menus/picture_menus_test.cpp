@@ -271,7 +271,7 @@ TEST_P(Choice, AClickMakesThePictureTheBackgroundAndMarksIt) {
   Drive().MoveTo("Form12.Label" + std::to_string(c.picture.collection + 1));
   Drive().Click(c.item);
   ASSERT_TRUE(Main().MainBackground.Picture());
-  EXPECT_NE(Main().MainBackground.Picture()->path.find(c.file), std::string::npos);
+  EXPECT_NE(Main().MainBackground.Picture()->Now().path.find(c.file), std::string::npos);
   EXPECT_EQ(Text(BackgroundPicture), c.path);
   ExpectPictureItems(kGreen, c.picture);
   std::array<forms::Color, 4> collections{kGreen, kGreen, kGreen, kGreen};
@@ -335,7 +335,7 @@ TEST_F(PictureMenus, AChosenPictureIsTheBackgroundOfTheNextStart) {
   app.reset();
   RunToFirstWindow();
   ASSERT_TRUE(Main().MainBackground.Picture());
-  EXPECT_NE(Main().MainBackground.Picture()->path.find("animal/06.jpg"), std::string::npos);
+  EXPECT_NE(Main().MainBackground.Picture()->Now().path.find("animal/06.jpg"), std::string::npos);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(ViewTest, MouseOnTheSurfaceGoesToTheWindowlessControlInTwips) {
 
 TEST_F(ViewTest, CustomPointerComesFromACursorFile) {
   const std::string file = std::string(ORV_PROGRAM_FOLDER) + "\\cur&ico\\H_POINT.cur";
-  const PictureRef cursor = desk->ReadPictureFile(file).picture;
+  const PictureRef cursor = program->LoadPicture(file);
   if (!cursor) GTEST_SKIP() << "no cursor file in " << ORV_PROGRAM_FOLDER;
   ShowA();
   program->Dispatch("pointer", [&] {
@@ -123,7 +123,7 @@ TEST_F(ViewTest, CustomPointerComesFromACursorFile) {
                    Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(view, &over);
   EXPECT_EQ(view->cursor().shape(), Qt::BitmapCursor);
-  EXPECT_EQ(view->cursor().hotSpot(), QPoint(cursor->hotX, cursor->hotY));
+  EXPECT_EQ(view->cursor().hotSpot(), QPoint(cursor->Now().hotX, cursor->Now().hotY));
   EXPECT_FALSE(view->cursor().pixmap().isNull());
 }
 

@@ -45,7 +45,8 @@ PictureRef PictureFile(const QByteArray& bytes, const std::string& ext) {
   static int files = 0;
   const fs::path file = PictureFolder().Path() / ("p" + std::to_string(++files) + "." + ext);
   std::ofstream(file, std::ios::binary).write(bytes.constData(), bytes.size());
-  return desktop::ReadPictureFile(file.string()).picture;
+  const std::optional<forms::PictureReading> read = desktop::ReadPictureFile(file.string()).picture;
+  return read ? std::make_shared<const forms::Picture>(*read) : nullptr;
 }
 
 QByteArray Encoded(const QImage& image, const char* format, bool progressive = false) {
@@ -84,7 +85,7 @@ QImage Drawn(const PictureRef& picture, QPoint at, const QRegion& dirty) {
 
 // What the picture's file looks like drawn whole and clipped.
 QImage Expected(const PictureRef& picture, QPoint at, const QRegion& dirty) {
-  const QImage source(QString::fromStdString(picture->path));
+  const QImage source(QString::fromStdString(picture->Now().path));
   QImage canvas = Canvas();
   QPainter p(&canvas);
   p.setClipRegion(dirty);
@@ -168,7 +169,7 @@ TEST_F(PictureCacheTest, OnlyTheAreasDrawnAgainAndAgainStayDecoded) {
 
 TEST_F(PictureCacheTest, AStretchedPictureFillsItsTargetAtEverySize) {
   const PictureRef picture = TestPicture(400, 300);
-  const QImage source(QString::fromStdString(picture->path));
+  const QImage source(QString::fromStdString(picture->Now().path));
   for (const QSize size : {QSize(200, 150), QSize(17, 17), QSize(721, 17), QSize(200, 150)}) {
     QImage canvas(800, 400, QImage::Format_RGB32);
     canvas.fill(qRgb(128, 128, 128));
@@ -243,13 +244,14 @@ TEST_F(PictureCacheTest, PalettedCursorsAndIconsDecodeWithTheirMasks) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    const PictureRef picture = desktop::ReadPictureFile(std::string(ORV_PROGRAM_FOLDER) + c.file).picture;
-    ASSERT_NE(picture, nullptr);
+    const auto read = desktop::ReadPictureFile(std::string(ORV_PROGRAM_FOLDER) + c.file).picture;
+    ASSERT_TRUE(read);
+    const PictureRef picture = std::make_shared<const forms::Picture>(*read);
     const QImage image = qtview::PixmapOf(picture).toImage();
     ASSERT_EQ(image.size(), QSize(32, 32));
     EXPECT_EQ(qAlpha(image.pixel(c.opaque)), 255);
     EXPECT_EQ(qAlpha(image.pixel(c.clear)), 0);
-    if (picture->kind != forms::Picture::Kind::Cursor) continue;
+    if (picture->Now().kind != forms::PictureKind::Cursor) continue;
     const std::optional<QCursor> cursor = qtview::CursorOf(picture);
     ASSERT_TRUE(cursor);
     EXPECT_EQ(cursor->hotSpot(), c.opaque);
@@ -330,7 +332,7 @@ int LargestDifference(const QImage& a, const QImage& b) {
 TEST_F(PictureCacheTest, ALargePhotoIsDecodedAtTheSizeItIsDrawn) {
   const PictureRef picture = PictureFile(Encoded(PhotoImage(1600, 1200), "JPG"), "jpg");
   ASSERT_TRUE(picture);
-  const QImage whole(QString::fromStdString(picture->path));
+  const QImage whole(QString::fromStdString(picture->Now().path));
   const QSize size(1600, 1200);
   const QRect window(0, 0, 320, 240);
   const struct {
@@ -467,7 +469,7 @@ class HeldPictures {
     return program_.LoadPicture(file.string());
   }
   // The program reads again the file the picture was read from.
-  void ReadAgain(const PictureRef& picture) { program_.RereadPictureFiles({picture->path}); }
+  void ReadAgain(const PictureRef& picture) { program_.RereadPictureFiles({picture->Now().path}); }
 
  private:
   headless::VirtualDesktop world_;
@@ -515,9 +517,9 @@ TEST_F(PictureCacheTest, APictureDrawsAsItWasReadUntilTheProgramReadsItsFileAgai
 
     // Another picture of another size in its place.
     if (removed)
-      fs::remove(picture->path);
+      fs::remove(picture->Now().path);
     else
-      WriteInPlace(picture->path, Encoded(TestImage(300, 200, 100), "PNG"));
+      WriteInPlace(picture->Now().path, Encoded(TestImage(300, 200, 100), "PNG"));
     EXPECT_EQ(Drawn(picture, at, clockLine).copy(clockLine.boundingRect()),
               old.copy(clockLine.boundingRect()))
         << "its part drawn as it was";
@@ -526,7 +528,7 @@ TEST_F(PictureCacheTest, APictureDrawsAsItWasReadUntilTheProgramReadsItsFileAgai
     held.ReadAgain(picture);
     EXPECT_EQ(CacheStateOf(picture).parts, 0) << "the old picture's part is gone";
     if (removed) {
-      EXPECT_FALSE(picture->readable);
+      EXPECT_FALSE(picture->Readable());
       EXPECT_EQ(Drawn(picture, at, all), Canvas()) << "nothing, not even the part";
       continue;
     }
@@ -549,10 +551,10 @@ TEST_F(PictureCacheTest, APhotoWrittenAnewLargerDrawsAtItsNewSize) {
   EXPECT_EQ(Drawn(picture, at, all), Expected(picture, at, all));
   ReleaseIdlePictures(0);
   const QByteArray larger = Encoded(PhotoImage(2000, 1500), "JPG");
-  std::ofstream(picture->path, std::ios::binary | std::ios::trunc)
+  std::ofstream(picture->Now().path, std::ios::binary | std::ios::trunc)
       .write(larger.constData(), larger.size());
   held.ReadAgain(picture);
-  EXPECT_EQ(picture->widthPx, 2000);
+  EXPECT_EQ(picture->Now().widthPx, 2000);
   EXPECT_EQ(Drawn(picture, at, all), Expected(picture, at, all));
   ReleaseIdlePictures(0);
 }
@@ -588,7 +590,7 @@ TEST_F(PictureCacheTest, APictureReadAgainIsDrawnFromTheNewFileEverywhere) {
     QImage canvas = Canvas();
     QPainter(&canvas).drawImage(
         stretchedOver.topLeft(),
-        QImage(QString::fromStdString(picture->path))
+        QImage(QString::fromStdString(picture->Now().path))
             .scaled(stretchedOver.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     return canvas;
   };
@@ -615,7 +617,7 @@ TEST_F(PictureCacheTest, APictureReadAgainIsDrawnFromTheNewFileEverywhere) {
         // Written in place within the same tick of the file's clock or not: read again as a file
         // watch tells the program.
         const QByteArray bytes = Encoded(TestImage(size.width(), size.height(), 100), format);
-        std::ofstream(picture->path, std::ios::binary | std::ios::trunc)
+        std::ofstream(picture->Now().path, std::ios::binary | std::ios::trunc)
             .write(bytes.constData(), bytes.size());
         held.ReadAgain(picture);
         const QImage now = expected(picture, k.kept, after);
@@ -688,11 +690,11 @@ TEST_F(PictureCacheTest, APicturePastWhatOneDecodeMayAllocateIsNeverDecoded) {
     const char* name;
     QByteArray bytes;
     const char* ext;
-    forms::Picture::Kind kind;
+    forms::PictureKind kind;
     int side;
   } cases[] = {
-      {"a progressive JPEG of 12000x12000", jpeg, "jpg", forms::Picture::Kind::Jpeg, 12000},
-      {"a PNG of 20000x20000", QByteArray::fromStdString(png), "png", forms::Picture::Kind::Png,
+      {"a progressive JPEG of 12000x12000", jpeg, "jpg", forms::PictureKind::Jpeg, 12000},
+      {"a PNG of 20000x20000", QByteArray::fromStdString(png), "png", forms::PictureKind::Png,
        20000},
   };
   for (const auto& c : cases) {
@@ -701,11 +703,11 @@ TEST_F(PictureCacheTest, APicturePastWhatOneDecodeMayAllocateIsNeverDecoded) {
 
     const fs::path file = PictureFolder().Path() / (std::string("past.") + c.ext);
     std::ofstream(file, std::ios::binary).write(c.bytes.constData(), c.bytes.size());
-    auto loaded = std::make_shared<forms::Picture>();
-    loaded->path = file.string();
-    loaded->kind = c.kind;
-    loaded->widthPx = loaded->heightPx = c.side;
-    const PictureRef picture = loaded;
+    forms::PictureReading loaded;
+    loaded.path = file.string();
+    loaded.kind = c.kind;
+    loaded.widthPx = loaded.heightPx = c.side;
+    const PictureRef picture = std::make_shared<const forms::Picture>(loaded);
     if (!ResetPeak()) GTEST_SKIP() << "the peak resident size cannot be reset here";
     const int64_t before = StatusKb("VmRSS:");
     QImage canvas(300, 300, QImage::Format_RGB32);
@@ -841,7 +843,7 @@ TEST_F(PictureCacheTest, AnIconIsTakenAtTheSizeQtDecodesIt) {
     };
     const QSize decoded = QImageReader(&buffer, bytes[2] == 1 ? "ICO" : "CUR").read().size();
     const PictureRef picture = PictureFile(c.bytes, bytes[2] == 1 ? "ico" : "cur");
-    const QSize told = picture ? QSize(picture->widthPx, picture->heightPx) : QSize();
+    const QSize told = picture ? QSize(picture->Now().widthPx, picture->Now().heightPx) : QSize();
     EXPECT_EQ(sizeText(told), sizeText(decoded))
         << "the size the program reads, and the size Qt decodes";
     if (picture) {
@@ -875,7 +877,7 @@ TEST_F(PictureCacheTest, APictureLargerThanAnIconIsNeitherAPointerNorAWindowsIco
     SCOPED_TRACE(c.name);
     const PictureRef picture = PictureFile(c.bytes, "cur");
     ASSERT_TRUE(picture);
-    ASSERT_EQ(picture->kind, forms::Picture::Kind::Png);
+    ASSERT_EQ(picture->Now().kind, forms::PictureKind::Png);
     const int64_t before = qtview::DecodedBytes();
     const std::optional<QCursor> cursor = qtview::CursorOf(picture);
     const QPixmap icon = qtview::WindowIconOf(picture);
@@ -893,7 +895,7 @@ TEST_F(PictureCacheTest, APictureLargerThanAnIconIsNeitherAPointerNorAWindowsIco
   // Read at 32x32, then written at 1024x1024 before the program reads it again.
   const PictureRef picture = PictureFile(Encoded(TestImage(32, 32), "PNG"), "cur");
   ASSERT_TRUE(picture);
-  WriteInPlace(picture->path, Encoded(TestImage(1024, 1024), "PNG"));
+  WriteInPlace(picture->Now().path, Encoded(TestImage(1024, 1024), "PNG"));
   EXPECT_FALSE(qtview::CursorOf(picture)) << "a pointer of the file written larger";
   EXPECT_TRUE(qtview::WindowIconOf(picture).isNull()) << "an icon of the file written larger";
   ReleaseIdlePictures(0);
@@ -942,7 +944,7 @@ TEST_F(ViewTest, AWindowIsDrawnAgainWholeOnceItsPictureFileIsWrittenAnew) {
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.constData(), bytes.size());
     const PictureRef picture = program->LoadPicture(file.string());
     ASSERT_TRUE(picture);
-    ASSERT_TRUE(picture->readable);
+    ASSERT_TRUE(picture->Readable());
     int paints = view->PaintCount();
     program->Dispatch("A.Picture", [&] { program->A.Picture(picture); });
     // The window's surface, all but its controls' own widgets, drawn in one paint.
@@ -958,8 +960,9 @@ TEST_F(ViewTest, AWindowIsDrawnAgainWholeOnceItsPictureFileIsWrittenAnew) {
 
     c.write();
     ASSERT_TRUE(RunUntil(drawnWhole)) << "drawn again whole";
-    EXPECT_EQ(picture->readable, c.readable);
-    EXPECT_EQ(picture->widthPx, c.readable ? 460 : 400) << "one that cannot be read keeps its size";
+    EXPECT_EQ(picture->Readable(), c.readable);
+    EXPECT_EQ(picture->Now().widthPx, c.readable ? 460 : 400)
+        << "one that cannot be read keeps its size";
     program->Dispatch("A.Picture", [&] { program->A.Picture(nullptr); });
     heldOpen.close();
   }

@@ -45,7 +45,7 @@ TEST_F(CourseReminder, CreatingTheWindowLoadsItsOwnPicture) {
   ASSERT_FALSE(Reminder().IsLoaded());
   Do([&] { Reminder().Load(); });
   ASSERT_NE(Reminder().SkinImage.Picture(), nullptr);
-  EXPECT_EQ(std::filesystem::path(Reminder().SkinImage.Picture()->path),
+  EXPECT_EQ(std::filesystem::path(Reminder().SkinImage.Picture()->Now().path),
             folder.File("\\bg\\background\\01.jpg"));
 }
 
