@@ -18,6 +18,7 @@
 #include "desktop/programfolder.h"
 #include "forms/form.h"
 #include "qtview/dialogs.h"
+#include "qtview/display_connection.h"
 #include "qtview/file_dialog.h"
 #include "qtview/form_view.h"
 #include "qtview/look.h"
