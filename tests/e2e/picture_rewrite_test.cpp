@@ -181,7 +181,7 @@ class PictureRewriteRun : public WindowManagerFolderRun {
     return w;
   }
   void StopProgram() {
-    programs.back()->Stop(10s);
+    programs.back()->Stop();
     programs.clear();
   }
 

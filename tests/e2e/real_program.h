@@ -1,7 +1,8 @@
 // A real program of the program folder started as a child process for the end-to-end runs: its
 // environment, its standard error kept in a file, waiting for its end, waiting for a condition,
 // a probe that finds the programs' windows as they find each other, and the file helpers the runs
-// share. Under the sanitizers, a report in a program's standard error fails the test.
+// share. A program still running at the test's end is asked to end, and whatever a sanitizer
+// wrote in its standard error fails the test.
 #pragma once
 
 #include <fcntl.h>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -88,27 +90,52 @@ inline std::vector<std::string> ProgramEnvironment(const std::filesystem::path& 
   return env;
 }
 
-// The first line of a sanitizer's report in a program's standard error and all that follows it;
-// empty when there is none. Whatever status the program ended with, such a report is a fault.
+// Whether these runs, and so the programs they run, are built under the sanitizers.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
+// The first line in a program's standard error that a sanitizer wrote, and all that follows it;
+// empty when there is none. Whatever status the program ended with, any of it is a fault: a
+// report (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer's "runtime error:"), and
+// every line the sanitizers' runtime writes of itself, a fatal error of its own included ("Tracer
+// caught signal 11", "LeakSanitizer has encountered a fatal error"), each of which starts with
+// "==<process id>==".
 inline std::string SanitizerReport(const std::string& errors) {
-  constexpr const char* kReports[] = {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
-                                      "ERROR: UndefinedBehaviorSanitizer", "runtime error:"};
   size_t first = std::string::npos;
-  for (const char* report : kReports) first = std::min(first, errors.find(report));
+  for (const char* mark : {"Sanitizer", "runtime error:"})
+    first = std::min(first, errors.find(mark));
+  static const std::regex kRuntimeLine("(^|\n)==[0-9]+==");
+  if (std::smatch m; std::regex_search(errors, m, kRuntimeLine))
+    first = std::min(first, static_cast<size_t>(m.position(0) + m.length(1)));
   if (first == std::string::npos) return "";
   const size_t line = errors.rfind('\n', first);
   return errors.substr(line == std::string::npos ? 0 : line + 1);
 }
 
-// A started program: standard input and output are /dev/null, standard error goes to a file. It
-// is killed and reaped when the object goes, after `grace` to end on SIGTERM when one is given;
-// then a sanitizer's report in its standard error fails the test.
+// How long a program has to end once asked to (SIGTERM) before it is killed: a ceiling for a
+// loaded machine, where a sanitized program's end and its leak check take seconds.
+inline constexpr std::chrono::seconds kEndCeiling{90};
+
+// A started program: standard input and output are /dev/null, standard error goes to a file. When
+// the object goes, a program still running is asked to end (SIGTERM, and SIGCONT should it be
+// stopped), so that its own end runs, the sanitizers' leak check with it; it is killed only when
+// it still runs after kEndCeiling, which fails the test in the sanitized build, since its end was
+// never checked. Then a sanitizer's output in its standard error, or an end by SIGABRT, fails the
+// test.
 class RealProgram {
  public:
   RealProgram(const std::filesystem::path& exe, std::vector<std::string> env,
-              std::filesystem::path err, std::vector<std::string> args = {},
-              std::chrono::milliseconds grace = std::chrono::milliseconds(0))
-      : exe_(exe), err_(std::move(err)), grace_(grace) {
+              std::filesystem::path err, std::vector<std::string> args = {})
+      : exe_(exe), err_(std::move(err)) {
     std::string path = exe.string();
     std::vector<char*> argv{path.data()};
     for (auto& a : args) argv.push_back(a.data());
@@ -128,15 +155,11 @@ class RealProgram {
   RealProgram(const RealProgram&) = delete;
   RealProgram& operator=(const RealProgram&) = delete;
   ~RealProgram() {
-    if (!exited_ && grace_.count() > 0) {
-      Stop(grace_);
-    } else if (!exited_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, &status_, 0);
-      exited_ = true;
-    }
+    Stop();
     if (const std::string report = SanitizerReport(Errors()); !report.empty())
-      ADD_FAILURE() << Name() << " (" << Ending() << ") reported a fault:\n" << report;
+      ADD_FAILURE() << Name() << " (" << Ending() << ") wrote a sanitizer's output:\n" << report;
+    if (WIFSIGNALED(status_) && WTERMSIG(status_) == SIGABRT)
+      ADD_FAILURE() << Name() << " ended by SIGABRT:\n" << Errors();
   }
 
   bool Started() const { return pid_ > 0; }
@@ -158,14 +181,20 @@ class RealProgram {
     return false;
   }
   bool Running() { return !WaitExit(std::chrono::milliseconds(0)); }
-  // Asks it to end with SIGTERM; killed when it still runs after `grace`.
-  void Stop(std::chrono::milliseconds grace) {
+  // Asks it to end (SIGTERM, and SIGCONT should it be stopped) and waits until it has; killed when
+  // it still runs after kEndCeiling, which fails the test in the sanitized build.
+  void Stop() {
     if (exited_) return;
     Signal(SIGTERM);
-    if (WaitExit(grace)) return;
+    Signal(SIGCONT);
+    if (WaitExit(kEndCeiling)) return;
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, &status_, 0);
     exited_ = true;
+    if (kSanitized)
+      ADD_FAILURE() << Name() << " still ran " << kEndCeiling.count()
+                    << " s after SIGTERM and was killed: its end was never checked\n"
+                    << Errors();
   }
   // How it ended: "exit <code>", "signal <number>", or "running".
   std::string Ending() const {
@@ -188,7 +217,6 @@ class RealProgram {
  private:
   std::filesystem::path exe_;
   std::filesystem::path err_;
-  std::chrono::milliseconds grace_;
   pid_t pid_ = -1;
   int status_ = 0;
   bool exited_ = false;
@@ -238,8 +266,8 @@ class VirtualDisplay {
         "-noreset"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     try {
-      server_ = std::make_unique<RealProgram>("/usr/bin/Xvfb", std::vector<std::string>{}, log,
-                                              args, std::chrono::seconds(10));
+      server_ =
+          std::make_unique<RealProgram>("/usr/bin/Xvfb", std::vector<std::string>{}, log, args);
     } catch (const std::exception& e) {
       problem_ = e.what();
     }

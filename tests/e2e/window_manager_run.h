@@ -71,7 +71,7 @@ class WindowManagerFolderRun : public ProgramFolderRun {
     changes.insert(changes.end(), environment.begin(), environment.end());
     programs.push_back(std::make_unique<RealProgram>(
         folder.File("\\" + exe), ProgramEnvironment(Runtime(), "2026-09-07 08:00:00", changes),
-        NumberedFile(Runtime(), exe + ".err"), std::vector<std::string>{}, 10s));
+        NumberedFile(Runtime(), exe + ".err")));
     return *programs.back();
   }
   // The program started first.
