@@ -338,7 +338,7 @@ TEST_P(LogoutRun, EveryProgramEndsWithTheExitsSave) {
     ASSERT_TRUE(WaitUntil([&] { return manager.Has("cancelled"); })) << manager.Transcript();
     // The session goes on: every program still runs, in the session, as it was left.
     for (RealProgram* p : {&orvenda, &velmora, &tindrel}) EXPECT_TRUE(p->Running()) << p->Name();
-    EXPECT_TRUE(manager.Clients("closed").empty()) << manager.Transcript();
+    EXPECT_TRUE(manager.Clients("(closed|gone)").empty()) << manager.Transcript();
     EXPECT_EQ(Flag(kRunning), "1");
     // Each still shows its windows and answers: the window manager's ping comes back.
     for (RealProgram* p : {&orvenda, &velmora, &tindrel}) {
@@ -703,9 +703,10 @@ class WrittenAsBySignalRun : public SessionEndRun {
   std::map<std::string, std::string> bySignal_;
 };
 
-// The X server goes away under the main program: no window can close any more, and Qt ends the
-// process with status 1, but every file is written byte for byte as the end by a signal writes it
-// from the same state.
+// The X server goes away under the main program in the session: no window can close any more, and
+// the process ends with status 1, but every file is written byte for byte as the end by a signal
+// writes it from the same state, and the program leaves the session as at any other end, closing
+// its connection to the manager.
 struct LostDisplayCase {
   const char* name;
   State state;
@@ -721,18 +722,21 @@ TEST_P(TheXServerGoingAway, WritesEveryFileAsTheEndByASignal) {
   EndBySignal(state);
   if (HasFatalFailure()) return;
 
-  // The same start, the same state, on a desktop whose X server then goes away.
+  // The same start, the same state, in the session, on a desktop whose X server then goes away.
+  const std::string inSession = "SESSION_MANAGER=" + manager.Address();
   RealProgram* byLoss = nullptr;
   if (GetParam().loss == Loss::ServerEnds) {
-    byLoss = StartIn(state);
+    byLoss = StartIn(state, {inSession});
     ASSERT_NE(byLoss, nullptr);
+    ASSERT_TRUE(InSession({"Orvenda.exe"})) << manager.Transcript();
     desktop->EndServer();
     ASSERT_TRUE(byLoss->WaitExit(20s)) << Errors();
   } else {
     DisplayInFront inFront(desktop->DisplayName());
     ASSERT_FALSE(inFront.Name().empty()) << "no display could be put in front of the server";
-    byLoss = StartIn(state, {"DISPLAY=" + inFront.Name()});
+    byLoss = StartIn(state, {"DISPLAY=" + inFront.Name(), inSession});
     ASSERT_NE(byLoss, nullptr);
+    ASSERT_TRUE(InSession({"Orvenda.exe"})) << manager.Transcript();
     ASSERT_GT(inFront.Connections(), 0u);
     inFront.StopReading();
     // The pointer goes to and fro over the screen: the events it brings wake the program, which
@@ -746,6 +750,9 @@ TEST_P(TheXServerGoingAway, WritesEveryFileAsTheEndByASignal) {
   EXPECT_EQ(byLoss->Ending(), "exit 1") << Errors();
   EXPECT_NE(byLoss->Errors().find("The X11 connection broke"), std::string::npos) << Errors();
   ExpectWrittenAsBySignal();
+  ASSERT_TRUE(WaitUntil([&] { return !manager.Clients("(closed|gone)").empty(); }))
+      << manager.Transcript();
+  EXPECT_EQ(manager.Clients("closed").size(), 1u) << manager.Transcript();
 }
 
 INSTANTIATE_TEST_SUITE_P(
