@@ -128,6 +128,7 @@ constexpr const char* kCourseEditor = "Orvenda--课程属性";
 constexpr const char* kAbout = "关于Orvenda";
 constexpr const char* kCountdowns = "Orvenda--倒计时设置";
 constexpr const char* kFileDialog = "打开";
+constexpr const char* kLogin = "Orvenda--管理员登录";
 // critical.bin's items: running, the week-overflow rule and the six re-arm flags, modify mode,
 // the mini window's own colours and picture, mini mode active, the mini settings open.
 constexpr int kRunning = 6, kOverflow = 10, kLastArmed = 16, kModifyMode = 18, kMiniPicture = 24,
@@ -262,8 +263,7 @@ class SessionEndRun : public WindowManagerFolderRun {
       case State::MiniSettingsColour: {
         const Window settings = miniSettings();
         ASSERT_NE(settings, 0u);
-        // The right arrow of the red scroll bar, in the colour frame.
-        ASSERT_TRUE(ClickIn(settings, Px(240 + 1200 + 2655) - 6, Px(240 + 1200) + 8));
+        ASSERT_TRUE(ClickRedUp(settings));
         break;
       }
       case State::UninstallQuestion:
@@ -292,6 +292,87 @@ class SessionEndRun : public WindowManagerFolderRun {
         break;
       }
     }
+  }
+  // One step up of the red of the mini window's background: the right arrow of the red scroll bar
+  // in the mini settings' colour frame.
+  bool ClickRedUp(Window settings) {
+    return ClickIn(settings, Px(240 + 1200 + 2655) - 6, Px(240 + 1200) + 8);
+  }
+  // The person answers Yes to the uninstall question, a box of the main program: the program goes
+  // on to the uninstaller, which is not there, and says so in a box of its own, which the person
+  // closes.
+  void AnswerYes(Window question, Window main) {
+    ASSERT_TRUE(desktop->ChordIn(question, XK_Alt_L, XK_y)) << Errors();
+    const Window missing = WaitForBox({main, question});
+    ASSERT_NE(missing, 0u) << "Yes was not taken\n" << Errors();
+    EXPECT_TRUE(WaitUntil([&] { return !Managed(question); }));
+    ASSERT_TRUE(desktop->KeyIn(missing, XK_Return)) << Errors();
+    EXPECT_TRUE(WaitUntil([&] { return !Managed(missing); }));
+  }
+  // After a logout that was cancelled, the person answers what they left open (`open`: the box,
+  // dialog or window that had the focus; 0 in the main window and in mini mode): it is still there
+  // and focused as it was, takes their answer, and the answer does what it does at any time. A box
+  // they open afterwards waits for them too: nobody answers for the person once the session goes
+  // on.
+  void AnswerAfterTheCancel(State state, Window main, Window open) {
+    if (open) {
+      ASSERT_TRUE(Managed(open)) << "the cancelled logout closed " << desktop->Name(open) << "\n"
+                                 << Errors();
+      ASSERT_TRUE(desktop->WaitFocused(open)) << Errors();
+    }
+    switch (state) {
+      case State::MainWindow:
+        break;
+      case State::MiniMode:
+      case State::MiniSettingsColour:
+        if (state == State::MiniSettingsColour) {
+          // Another step of the red, and OK: value.zor holds it at once.
+          ASSERT_TRUE(ClickRedUp(open));
+          ASSERT_TRUE(ClickIn(open, Px(6360 + 547), Px(3120 + 187)));
+          EXPECT_TRUE(WaitUntil([&] { return Items("value.zor")[kBackgroundRedLine] == "102"; }))
+              << Errors();
+        }
+        ASSERT_TRUE(LeaveMiniMode(desktop->Find(kMini))) << Errors();
+        main = desktop->WaitFor(kMain);
+        ASSERT_NE(main, 0u) << Errors();
+        break;
+      case State::UninstallQuestion:
+        AnswerYes(open, main);
+        return;
+      case State::ReadOnlyWarning:
+        // From Cancel, the box's default, to OK, which offers the login.
+        ASSERT_TRUE(desktop->KeyIn(open, XK_Tab));
+        ASSERT_TRUE(desktop->KeyIn(open, XK_space));
+        EXPECT_NE(desktop->WaitForFocused(kLogin), 0u) << Errors();
+        return;
+      case State::CourseEditor:
+        // Apply stores the week-overflow rule at once; Close closes the editor.
+        ASSERT_TRUE(ClickIn(open, Px(6480 + 427), Px(3120 + 187)));
+        EXPECT_TRUE(WaitUntil([&] { return Flag(kOverflow) == "1"; })) << Errors();
+        ASSERT_TRUE(ClickIn(open, Px(5280 + 427), Px(3120 + 187)));
+        break;
+      case State::AboutBox:
+        ASSERT_TRUE(ClickIn(open, Px(5160 + 607), Px(4320 + 187)));  // Close
+        break;
+      case State::CountdownSettings:
+        ASSERT_TRUE(ClickIn(open, Px(6360 + 487), Px(3360 + 187)));  // Cancel
+        break;
+      case State::FileDialog:
+        // Escape cancels the dialog, and the mini settings have the focus again.
+        ASSERT_TRUE(desktop->KeyIn(open, XK_Escape));
+        EXPECT_TRUE(WaitUntil([&] { return !Managed(open); })) << Errors();
+        EXPECT_NE(desktop->WaitForFocused(kMiniSettings), 0u) << Errors();
+        return;
+    }
+    if (open) {
+      EXPECT_TRUE(WaitUntil([&] { return !Managed(open); })) << Errors();
+    }
+    const Window menu = OpenMainMenu(main);
+    ASSERT_NE(menu, 0u) << Errors();
+    ASSERT_TRUE(ClickMenuRow(menu, 11)) << Errors();  // the uninstall item
+    const Window question = WaitForBox({main});
+    ASSERT_NE(question, 0u) << "the uninstall question did not wait for the person\n" << Errors();
+    AnswerYes(question, main);
   }
   // What the state leaves in value.zor at the end: the colour changed in the mini settings.
   std::string BackgroundRedAtTheEnd(State state) {
@@ -329,6 +410,8 @@ TEST_P(LogoutRun, EveryProgramEndsWithTheExitsSave) {
   ASSERT_TRUE(desktop->WaitFocused(main));
   Enter(c.state, main);
   if (HasFatalFailure()) return;
+  const bool nothingOpen = c.state == State::MainWindow || c.state == State::MiniMode;
+  const Window open = nothingOpen ? 0 : desktop->Active();
   ASSERT_TRUE(InSession({"Orvenda.exe", "Velmora.exe", "Tindrel.exe"})) << manager.Transcript();
   ASSERT_EQ(Flag(kRunning), "1");
   AgeStoreFiles();
@@ -346,6 +429,8 @@ TEST_P(LogoutRun, EveryProgramEndsWithTheExitsSave) {
       EXPECT_NE(w, 0u) << p->Name();
       EXPECT_TRUE(w && desktop->Ping(w)) << p->Name();
     }
+    AnswerAfterTheCancel(c.state, main, open);
+    if (HasFatalFailure()) return;
   }
   manager.Send(c.ending == Ending::Logout ? "logout" : "die");
 
@@ -353,7 +438,11 @@ TEST_P(LogoutRun, EveryProgramEndsWithTheExitsSave) {
                                      << manager.Transcript() << Errors();
   EXPECT_EQ(orvenda.Ending(), "exit 0") << Errors();
   ExpectTheExitsSave();
-  EXPECT_EQ(Items("value.zor")[kBackgroundRedLine], BackgroundRedAtTheEnd(c.state));
+  // The mini settings' colour went one step further after a cancelled logout.
+  const bool furtherRed =
+      c.state == State::MiniSettingsColour && c.ending == Ending::CancelledThenDie;
+  EXPECT_EQ(Items("value.zor")[kBackgroundRedLine],
+            furtherRed ? "102" : BackgroundRedAtTheEnd(c.state));
   // Each companion ends too, and every client has left the session.
   EXPECT_TRUE(WaitUntil([&] { return manager.Clients("closed").size() == 3; }))
       << manager.Transcript();

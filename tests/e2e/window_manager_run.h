@@ -166,6 +166,18 @@ class WindowManagerFolderRun : public ProgramFolderRun {
     if (!ClickIn(mini, kMiniSettingsButtonX, kMiniSettingsButtonY)) return 0;
     return desktop->WaitForFocused(kMiniSettings);
   }
+  // The person double-clicks the mini window's background to leave mini mode. openbox takes each
+  // press first, through a grab of its own, and passes it on; on a loaded machine the second click
+  // can end in its grab and never reach the program, which then took a single click. Once
+  // everything sent is handled, the program has hidden the mini window if it took the double
+  // click: while it is still shown, the person double-clicks again. False when it never went.
+  bool LeaveMiniMode(Window mini) {
+    return mini && WaitUntil([&] {
+             return !desktop->Viewable(mini) ||
+                    (desktop->DoubleClickIn(mini, kMiniBackgroundX, kMiniBackgroundY) &&
+                     !desktop->Viewable(mini));
+           });
+  }
   // The main menu, opened with the right button on the main window's background, once it is
   // where the program puts it (it shows the menu first and then moves it); 0 when it does not
   // come.
