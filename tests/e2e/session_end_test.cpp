@@ -5,6 +5,7 @@
 // of the tests' own (test_session_manager.cpp).
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -579,6 +580,88 @@ INSTANTIATE_TEST_SUITE_P(Ways, GoneManager,
                          ::testing::Values(GoneManagerCase{"AtOnce", "exit"},
                                            GoneManagerCase{"AfterAskingForTheSave", "ask-and-go"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- a manager gone before the start
+
+// SESSION_MANAGER left from a manager that has gone, as a terminal of an ended session keeps it:
+// its socket's file is gone, and its TCP port refuses (a socket of the test's own, bound and never
+// listening, holds the port), as xsm publishes both.
+class StaleManagerRun : public SessionEndRun {
+ protected:
+  void SetUp() override {
+    SessionEndRun::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    refusing_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in name{};
+    name.sin_family = AF_INET;
+    name.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof name;
+    ASSERT_EQ(::bind(refusing_, reinterpret_cast<const sockaddr*>(&name), length), 0);
+    ASSERT_EQ(::getsockname(refusing_, reinterpret_cast<sockaddr*>(&name), &length), 0);
+    stale_ = "local/:" + (Runtime() / "gone-manager").string() +
+             ",tcp/127.0.0.1:" + std::to_string(ntohs(name.sin_port));
+  }
+  void TearDown() override {
+    if (refusing_ >= 0) ::close(refusing_);
+    SessionEndRun::TearDown();
+  }
+  // How often standard error says that the program is in no session.
+  static size_t SaidOutsideTheSession(const std::string& errors) {
+    size_t said = 0;
+    for (size_t at = errors.find("no session manager"); at != std::string::npos;
+         at = errors.find("no session manager", at + 1))
+      ++said;
+    return said;
+  }
+
+  std::string stale_;
+
+ private:
+  int refusing_ = -1;
+};
+
+// A live manager behind the stale addresses: the program joins its session, and so does a
+// companion started from its menu, which inherits the variable; a logout ends both.
+TEST_F(StaleManagerRun, TheManagerBehindThemIsJoined) {
+  RealProgram& orvenda =
+      Start("Orvenda.exe", {"SESSION_MANAGER=" + stale_ + "," + manager.Address()});
+  const Window main = desktop->WaitForFocused(kMain);
+  ASSERT_NE(main, 0u) << Errors();
+  const Window menu = OpenMainMenu(main);
+  ASSERT_NE(menu, 0u) << Errors();
+  ASSERT_TRUE(ClickMenuRow(menu, 2));  // Velmora
+  ASSERT_NE(desktop->WaitForFocused(kVelmora), 0u) << Errors();
+  ASSERT_TRUE(InSession({"Orvenda.exe", "Velmora.exe"})) << manager.Transcript() << Errors();
+  EXPECT_EQ(SaidOutsideTheSession(Errors()), 0u) << Errors();
+
+  AgeStoreFiles();
+  manager.Send("logout");
+  ASSERT_TRUE(orvenda.WaitExit(20s)) << manager.Transcript() << Errors();
+  EXPECT_EQ(orvenda.Ending(), "exit 0") << Errors();
+  ExpectTheExitsSave();
+  EXPECT_TRUE(WaitUntil([&] { return manager.Clients("closed").size() == 2; }))
+      << manager.Transcript();
+}
+
+// The stale addresses alone: the program starts outside any session, says so once, and works as
+// ever; its own end saves as always.
+TEST_F(StaleManagerRun, AloneTheyLeaveTheProgramOutsideAnySession) {
+  RealProgram& orvenda = Start("Orvenda.exe", {"SESSION_MANAGER=" + stale_});
+  const Window main = desktop->WaitForFocused(kMain);
+  ASSERT_NE(main, 0u) << Errors();
+  EXPECT_EQ(SaidOutsideTheSession(orvenda.Errors()), 1u) << orvenda.Errors();
+  EXPECT_NE(orvenda.Errors().find("no session manager at " + stale_ +
+                                  ": none of its addresses answers\n"),
+            std::string::npos)
+      << orvenda.Errors();
+  EXPECT_NE(OpenMainMenu(main), 0u) << Errors();
+
+  AgeStoreFiles();
+  orvenda.Signal(SIGTERM);
+  ASSERT_TRUE(orvenda.WaitExit(20s)) << Errors();
+  EXPECT_EQ(orvenda.Ending(), "exit 0") << Errors();
+  ExpectTheExitsSave();
+}
 
 // ---------------------------------------------------------------- the X server going away
 
