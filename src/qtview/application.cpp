@@ -25,6 +25,18 @@
 #include "qtview/qt_desktop.h"
 #include "qtview/session_client.h"
 
+// A sanitized build checks for leaks where the process ends without exit().
+#if defined(__SANITIZE_ADDRESS__)
+#define ORV_LEAK_CHECK
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORV_LEAK_CHECK
+#endif
+#endif
+#ifdef ORV_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace orvenda::qtview {
 
 namespace {
@@ -88,9 +100,6 @@ QtMessageHandler g_platformHandler = nullptr;
 constexpr const char* kConnectionBroke = "The X11 connection broke";
 
 }  // namespace
-
-// LeakSanitizer's check, there in a sanitized build only.
-extern "C" __attribute__((weak)) void __lsan_do_leak_check();
 
 // Every message of Qt and the platform passes here. Qt tells of a broken connection to the X
 // server just before it ends the process, on the program's thread: the moment to save while the
@@ -245,7 +254,9 @@ void Application::DisplayLost() {
 // and a sanitized build checks for leaks first, as its end at exit() would.
 void Application::EndWithTheDisplay() {
   std::fflush(nullptr);
-  if (__lsan_do_leak_check) __lsan_do_leak_check();
+#ifdef ORV_LEAK_CHECK
+  __lsan_do_leak_check();
+#endif
   ::_exit(1);
 }
 
