@@ -23,8 +23,9 @@ inline constexpr std::chrono::milliseconds kManagerAddressLimit{50};
 // Each is tried as libICE's transports would connect to it: a local/ address at its abstract name
 // and at its file, a unix/ address at its file only (a port that is no full path names a file in
 // /tmp/.ICE-unix/, a port "@name" the abstract name "name"), a tcp/ address (inet/ for IPv4 only,
-// inet6/ for IPv6 only) at every address its host resolves to. An address of another transport,
-// or one written wrongly, answers nothing. The connections made are closed at once.
+// inet6/ for IPv6 only) at every address its host resolves to. The host of a local or unix address
+// is not looked at (libICE refuses one of another machine without waiting). An address of another
+// transport, or one written wrongly, answers nothing. The connections made are closed at once.
 std::string AnsweringAddresses(const std::string& list,
                                std::chrono::milliseconds limit = kManagerAddressLimit);
 
