@@ -163,8 +163,11 @@ class StartedProgram : public ProgramTest {
 // and run through its splash to the first window.
 class RunningProgram : public StartedProgram {
  protected:
-  // Starts on Monday 2026-12-7 at 10:00, the first day of the shipped term (week 1), and lets
-  // the splash run to the first window (skins at one second, routing at one and a half).
+  // The term begins on Monday 2026-12-7, as the shipped one does when the folder is assembled in
+  // that week (it begins on the Monday of the week of the assembly), whatever week it is.
+  RunningProgram() { SetText(orvenda::text::TermAnchorDate, "2026-12-7"); }
+  // Starts on Monday 2026-12-7 at 10:00, the first day of the term (week 1), and lets the splash
+  // run to the first window (skins at one second, routing at one and a half).
   void RunToFirstWindow() {
     world.SetNow({{2026, 12, 7}, 10, 0, 0, 0});
     StartAndRoute();
