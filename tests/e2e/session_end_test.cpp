@@ -225,6 +225,15 @@ class SessionEndRun : public WindowManagerFolderRun {
     EXPECT_EQ(StoreFilesNotRewritten(), std::vector<std::string>{});
   }
 
+  // The program ends by SIGTERM, outside any session, with the exit's save as ever.
+  void EndBySignalWithTheExitsSave(RealProgram& program) {
+    AgeStoreFiles();
+    program.Signal(SIGTERM);
+    ASSERT_TRUE(program.WaitExit(20s)) << Errors();
+    EXPECT_EQ(program.Ending(), "exit 0") << Errors();
+    ExpectTheExitsSave();
+  }
+
   // The settings a state needs, before the program starts.
   void Prepare(State state) {
     SetItem("critical.bin", kModifyMode, state == State::ReadOnlyWarning ? "0" : "1");
@@ -568,12 +577,7 @@ TEST_P(GoneManager, EndsNoProgram) {
   EXPECT_EQ(Flag(kRunning), "1");
   // It still answers the person: the main menu opens.
   EXPECT_NE(OpenMainMenu(main), 0u) << Errors();
-
-  AgeStoreFiles();
-  orvenda.Signal(SIGTERM);
-  ASSERT_TRUE(orvenda.WaitExit(20s)) << Errors();
-  EXPECT_EQ(orvenda.Ending(), "exit 0") << Errors();
-  ExpectTheExitsSave();
+  EndBySignalWithTheExitsSave(orvenda);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, GoneManager,
@@ -655,12 +659,7 @@ TEST_F(StaleManagerRun, AloneTheyLeaveTheProgramOutsideAnySession) {
             std::string::npos)
       << orvenda.Errors();
   EXPECT_NE(OpenMainMenu(main), 0u) << Errors();
-
-  AgeStoreFiles();
-  orvenda.Signal(SIGTERM);
-  ASSERT_TRUE(orvenda.WaitExit(20s)) << Errors();
-  EXPECT_EQ(orvenda.Ending(), "exit 0") << Errors();
-  ExpectTheExitsSave();
+  EndBySignalWithTheExitsSave(orvenda);
 }
 
 // ---------------------------------------------------------------- the X server going away
