@@ -2,7 +2,7 @@
 // environment, its standard error kept in a file, waiting for its end, waiting for a condition,
 // a probe that finds the programs' windows as they find each other, and the file helpers the runs
 // share. A program still running at the test's end is asked to end, and whatever a sanitizer
-// wrote in its standard error fails the test.
+// wrote in its standard error, or in that of a program it started, fails the test.
 #pragma once
 
 #include <fcntl.h>
@@ -10,11 +10,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <regex>
 #include <stdexcept>
 #include <string>
@@ -125,12 +128,15 @@ inline std::string SanitizerReport(const std::string& errors) {
 // loaded machine, where a sanitized program's end and its leak check take seconds.
 inline constexpr std::chrono::seconds kEndCeiling{90};
 
-// A started program: standard input and output are /dev/null, standard error goes to a file. When
-// the object goes, a program still running is asked to end (SIGTERM, and SIGCONT should it be
-// stopped), so that its own end runs, the sanitizers' leak check with it; it is killed only when
-// it still runs after kEndCeiling, which fails the test in the sanitized build, since its end was
-// never checked. Then a sanitizer's output in its standard error, or an end by SIGABRT, fails the
-// test.
+// A started program: standard input and output are /dev/null, standard error goes to a file,
+// through a pipe that the programs it starts inherit too (the companions started from the main
+// program's menu). When the object goes, a program still running is asked to end (SIGTERM, and
+// SIGCONT should it be stopped), so that its own end runs, the sanitizers' leak check with it; it
+// is killed only when it still runs after kEndCeiling, which fails the test in the sanitized build,
+// since its end was never checked. Everything written to the pipe is then waited for, until every
+// program holding it has ended (a program it started that still holds it after kEndCeiling fails
+// the test in the sanitized build too). Then a sanitizer's output in that standard error, or an
+// end by SIGABRT, fails the test.
 class RealProgram {
  public:
   RealProgram(const std::filesystem::path& exe, std::vector<std::string> env,
@@ -143,21 +149,41 @@ class RealProgram {
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
+    int errors[2];
+    if (::pipe2(errors, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for " + path);
+    const int file = ::open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, errors[1], 2);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     const int rc = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) throw std::runtime_error("cannot start " + path);
+    ::close(errors[1]);
+    if (rc != 0) {
+      ::close(errors[0]);
+      ::close(file);
+      throw std::runtime_error("cannot start " + path);
+    }
+    pipe_ = errors[0];
+    copying_ = std::thread([this, file] { CopyErrors(pipe_, file); });
   }
   RealProgram(const RealProgram&) = delete;
   RealProgram& operator=(const RealProgram&) = delete;
   ~RealProgram() {
     Stop();
+    if (!WaitUntil([&] { return copied_.load(); }, kEndCeiling)) {
+      stopCopying_ = true;
+      if (kSanitized)
+        ADD_FAILURE() << "a program that " << Name() << " started still held its standard error "
+                      << kEndCeiling.count() << " s after its end: its end was never checked";
+    }
+    copying_.join();
+    ::close(pipe_);
     if (const std::string report = SanitizerReport(Errors()); !report.empty())
-      ADD_FAILURE() << Name() << " (" << Ending() << ") wrote a sanitizer's output:\n" << report;
+      ADD_FAILURE() << "a sanitizer wrote in the standard error of " << Name() << " (" << Ending()
+                    << ") or of a program it started:\n"
+                    << report;
     if (WIFSIGNALED(status_) && WTERMSIG(status_) == SIGABRT)
       ADD_FAILURE() << Name() << " ended by SIGABRT:\n" << Errors();
   }
@@ -203,7 +229,17 @@ class RealProgram {
                                 : "exit " + std::to_string(WEXITSTATUS(status_));
   }
 
-  std::string Errors() const { return ReadAll(err_); }
+  // All the program and those it started have written to standard error so far.
+  std::string Errors() const {
+    // What is still in the pipe, or being copied, is in the file first.
+    for (int unread = 1; unread > 0 && !copied_;) {
+      std::lock_guard<std::mutex> hold(copy_);
+      if (::ioctl(pipe_, FIONREAD, &unread) != 0) break;
+      if (unread > 0) std::this_thread::yield();
+    }
+    std::lock_guard<std::mutex> hold(copy_);
+    return ReadAll(err_);
+  }
   // Waits until standard error holds the text.
   bool WaitFor(const std::string& text, std::chrono::milliseconds limit) const {
     const auto until = std::chrono::steady_clock::now() + limit;
@@ -215,11 +251,36 @@ class RealProgram {
   }
 
  private:
+  // Copies what is written to the pipe into the file until every program holding the pipe has
+  // closed it, or until it is told to stop.
+  void CopyErrors(int from, int file) {
+    char buffer[4096];
+    while (!stopCopying_) {
+      pollfd ready{from, POLLIN, 0};
+      if (::poll(&ready, 1, 100) <= 0) continue;
+      std::lock_guard<std::mutex> hold(copy_);
+      const ssize_t n = ::read(from, buffer, sizeof buffer);
+      if (n <= 0) break;
+      for (ssize_t done = 0; done < n;) {
+        const ssize_t written = ::write(file, buffer + done, n - done);
+        if (written <= 0) break;
+        done += written;
+      }
+    }
+    std::lock_guard<std::mutex> hold(copy_);
+    ::close(file);
+    copied_ = true;
+  }
+
   std::filesystem::path exe_;
   std::filesystem::path err_;
   pid_t pid_ = -1;
   int status_ = 0;
   bool exited_ = false;
+  int pipe_ = -1;  // the reading end
+  std::thread copying_;
+  mutable std::mutex copy_;  // held while a piece is copied
+  std::atomic<bool> copied_{false}, stopCopying_{false};
 };
 
 // The windows of the programs of one program folder, found by their captions as the programs
