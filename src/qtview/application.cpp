@@ -18,11 +18,24 @@
 #include "desktop/programfolder.h"
 #include "forms/form.h"
 #include "qtview/dialogs.h"
+#include "qtview/display_connection.h"
 #include "qtview/file_dialog.h"
 #include "qtview/form_view.h"
 #include "qtview/look.h"
 #include "qtview/qt_desktop.h"
 #include "qtview/session_client.h"
+
+// A sanitized build checks for leaks where the process ends without exit().
+#if defined(__SANITIZE_ADDRESS__)
+#define ORV_LEAK_CHECK
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORV_LEAK_CHECK
+#endif
+#endif
+#ifdef ORV_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace orvenda::qtview {
 
@@ -34,8 +47,12 @@ constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 // The write end of the pipe through which the signal handler wakes the event loop.
 volatile sig_atomic_t g_signalPipe = -1;
 
-// The application whose event loop runs, for the end of the process under it.
+// The application of the process, and the one whose event loop runs, for the end of the process
+// under it.
+Application* g_application = nullptr;
 Application* g_running = nullptr;
+// The connection to the X server has broken, and what the program does then has been done.
+bool g_displayLost = false;
 
 void OnSignal(int) {
   const int saved = errno;
@@ -78,6 +95,10 @@ constexpr const char* kChatter[] = {"PulseAudioService: pa_context_connect() fai
 
 QtMessageHandler g_platformHandler = nullptr;
 
+// The message with which Qt tells of the broken connection to the X server just before it ends
+// the process with exit(1).
+constexpr const char* kConnectionBroke = "The X11 connection broke";
+
 }  // namespace
 
 // Every message of Qt and the platform passes here. Qt tells of a broken connection to the X
@@ -85,15 +106,18 @@ QtMessageHandler g_platformHandler = nullptr;
 // program and everything it uses still live.
 void Application::Message(QtMsgType type, const QMessageLogContext& context,
                           const QString& message) {
-  if (g_running && QThread::currentThread() == QCoreApplication::instance()->thread() &&
-      DisplayConnectionBroken())
-    DisplayLost();
+  const bool lost = g_application && QCoreApplication::instance() &&
+                    QThread::currentThread() == QCoreApplication::instance()->thread() &&
+                    DisplayConnectionBroken();
+  if (lost) DisplayLost();
   for (const char* chatter : kChatter)
     if (message.startsWith(QLatin1String(chatter))) return;
   if (g_platformHandler) g_platformHandler(type, context, message);
+  if (lost && message.startsWith(QLatin1String(kConnectionBroke))) EndWithTheDisplay();
 }
 
 Application::Application(int& argc, char** argv, std::string programName) {
+  g_application = this;
   // A write to a peer that has gone (the X server, the session manager) fails instead of ending
   // the process, so that the loss is handled where it is seen: the X server's loss still saves.
   // The programs this one starts get the default back.
@@ -151,6 +175,7 @@ Application::~Application() {
   desktop_.reset();
   if (closeRequests_) app_->removeNativeEventFilter(closeRequests_.get());
   app_.reset();
+  g_application = nullptr;
 }
 
 desktop::Desktop& Application::desktop() { return *desktop_; }
@@ -208,15 +233,31 @@ int Application::Exec(forms::Program& program) {
   return code;
 }
 
-// The connection to the X server has broken under the running program, and Qt is about to end
-// the process: the program saves what its end saves, once, without a window.
+// The connection to the X server has broken, and Qt is about to end the process: once, the running
+// program saves what its end saves, without a window, and the program leaves its session as at any
+// other end (CloseConnection), while everything of it still lives.
 void Application::DisplayLost() {
-  Application* running = std::exchange(g_running, nullptr);
-  if (!running || !running->lostDisplay_) return;
-  forms::Program* program = running->desktop_->program();
-  if (!program || program->Ended()) return;
-  AnswerWithoutAPerson(false);
-  Guarded(running->lostDisplay_);
+  if (std::exchange(g_displayLost, true)) return;
+  Application& a = *g_application;
+  forms::Program* program = a.desktop_ ? a.desktop_->program() : nullptr;
+  if (g_running == &a && a.lostDisplay_ && program && !program->Ended()) {
+    AnswerWithoutAPerson(false);
+    Guarded(a.lostDisplay_);
+  }
+  a.session_.reset();
+}
+
+// Qt has told of the broken connection, and would now end the process with exit(1), whose
+// destructors of static objects (what the view keeps decoded and laid out, the fonts) would run
+// under a program that still runs and a display that is gone. The process ends here instead, with
+// the same status and nothing of the program run: what standard output and error hold is written,
+// and a sanitized build checks for leaks first, as its end at exit() would.
+void Application::EndWithTheDisplay() {
+  std::fflush(nullptr);
+#ifdef ORV_LEAK_CHECK
+  __lsan_do_leak_check();
+#endif
+  ::_exit(1);
 }
 
 }  // namespace orvenda::qtview

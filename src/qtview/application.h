@@ -51,11 +51,13 @@ class Application {
   void OnSessionEnd(std::function<void()> handler);
 
   // Called when the connection to the X server has broken (the server has gone) under the
-  // running program, just before Qt ends the process (with exit status 1): Qt tells of the broken
-  // connection first, and the handler runs then, on the program's thread, while everything of the
-  // program still lives. No window can be shown or closed any more, so the handler does only
-  // what needs no display (writing files, telling other programs); a message box it opens is
-  // written to standard error and answered at once. A process ended any other way runs nothing.
+  // running program: Qt tells of the broken connection, and the handler runs then, on the
+  // program's thread, while everything of the program still lives. No window can be shown or
+  // closed any more, so the handler does only what needs no display (writing files, telling other
+  // programs); a message box it opens is written to standard error and answered at once. Then the
+  // program leaves its session (CloseConnection) and, once Qt has written its message, the process
+  // ends with exit status 1 without exit(): no destructor of a static object runs (see
+  // EndWithTheDisplay). A process ended any other way runs nothing.
   void OnLostDisplay(std::function<void()> handler);
 
   // Runs the event loop until the program has ended (End, or its last window unloaded);
@@ -68,6 +70,7 @@ class Application {
   void EndSession();
   static void Message(QtMsgType type, const QMessageLogContext& context, const QString& message);
   static void DisplayLost();
+  [[noreturn]] static void EndWithTheDisplay();
 
   std::unique_ptr<QApplication> app_;
   std::unique_ptr<QAbstractNativeEventFilter> closeRequests_;

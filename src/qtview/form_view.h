@@ -235,15 +235,6 @@ class FormView : public QWidget, private AdapterHost {
 // is not X11.
 std::unique_ptr<QAbstractNativeEventFilter> BlockedCloseRequests();
 
-// X11: whether the connection to the X server has broken (the server has gone); false where the
-// platform is not X11.
-bool DisplayConnectionBroken();
-
-// X11: the client leader window of the program's windows is marked with the session manager's
-// id of the program (SM_CLIENT_ID), as a client of the session marks it; nothing where the
-// platform is not X11.
-void MarkSessionClient(const std::string& clientId);
-
 // Runs a call into the model from Qt's event delivery. End unwinds to here when it was called
 // inside a nested event loop (a message box); nothing is ever thrown through Qt.
 void Guarded(const std::function<void()>& call);

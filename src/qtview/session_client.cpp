@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "qtview/session_address.h"
+
 namespace orvenda::qtview {
 
 namespace {
@@ -76,7 +78,13 @@ SessionClient::SessionClient(const std::string& address, const std::string& prog
   callbacks.shutdown_cancelled = {Callbacks::Nothing, this};
   const unsigned long mask = SmcSaveYourselfProcMask | SmcDieProcMask | SmcSaveCompleteProcMask |
                              SmcShutdownCancelledProcMask;
-  std::string ids = address;
+  // Only the addresses that answer now: libICE would wait seconds for those that do not.
+  std::string ids = AnsweringAddresses(address);
+  if (ids.empty()) {
+    std::fprintf(stderr, "no session manager at %s: none of its addresses answers\n",
+                 address.c_str());
+    return;
+  }
   char* clientId = nullptr;
   char error[256] = "";
   SmcConn connection = SmcOpenConnection(ids.data(), this, SmProtoMajor, SmProtoMinor, mask,

@@ -27,9 +27,11 @@ class SessionClient {
   // does not connect to the manager itself; empty when there is none.
   static std::string TakeManagerAddress();
 
-  // Connects to the manager at `address` as `program` (the executable's path); without an address
-  // or a manager that answers, the program is in no session. `sessionEnds` is called from the
-  // event loop, once per connection at most, when the session ends.
+  // Connects to the manager at `address` as `program` (the executable's path), through those of
+  // its addresses that answer at once (AnsweringAddresses); without an address or a manager that
+  // answers, the program is in no session, which the first case leaves unsaid and the second says
+  // on standard error. `sessionEnds` is called from the event loop, once per connection at most,
+  // when the session ends.
   SessionClient(const std::string& address, const std::string& program,
                 std::function<void()> sessionEnds);
   ~SessionClient();

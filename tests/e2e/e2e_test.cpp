@@ -63,3 +63,33 @@ TEST_F(EndToEnd, StartsRoutesAndOnSessionEndWritesTheStoreAndEnds) {
 }
 
 }  // namespace
+
+// What a sanitizer writes is found in a program's standard error wherever it stands: a report,
+// and the runtime's lines of itself, its own fatal errors too; a program's own lines are none.
+TEST(SanitizerOutput, IsFoundFromItsFirstLineOn) {
+  const struct {
+    const char* name;
+    std::string errors;
+    std::string found;
+  } cases[] = {
+      {"a leak",
+       "MSGBOX|Orvenda|16|x\n\n=================\n==4711==ERROR: LeakSanitizer: "
+       "detected memory leaks\n",
+       "==4711==ERROR: LeakSanitizer: detected memory leaks\n"},
+      {"the leak check's own crash",
+       "qt.qpa.xcb: warning\n==4711==Tracer caught signal 11: addr=0x0 pc=0x1 sp=0x2\n"
+       "==4709==LeakSanitizer has encountered a fatal error.\n",
+       "==4711==Tracer caught signal 11: addr=0x0 pc=0x1 sp=0x2\n"
+       "==4709==LeakSanitizer has encountered a fatal error.\n"},
+      {"a deadly signal", "AddressSanitizer:DEADLYSIGNAL\n==12==ERROR: AddressSanitizer: SEGV\n",
+       "AddressSanitizer:DEADLYSIGNAL\n==12==ERROR: AddressSanitizer: SEGV\n"},
+      {"undefined behaviour", "a line\nsrc/x.cpp:3:5: runtime error: signed integer overflow\n",
+       "src/x.cpp:3:5: runtime error: signed integer overflow\n"},
+      {"a warning of the runtime", "==31==WARNING: Symbolizer buffer too small\n",
+       "==31==WARNING: Symbolizer buffer too small\n"},
+      {"the programs' own lines",
+       "MSGBOX|Orvenda|16|==1==\nThe X11 connection broke (error 1). Did the X11 server die?\n",
+       ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(test::SanitizerReport(c.errors), c.found) << c.name;
+}

@@ -47,10 +47,6 @@ class LargeIconRun : public WindowManagerFolderRun {
     if (IsSkipped() || HasFatalFailure()) return;
     desktop->MoveTo(1020, 760);  // the pointer off every window
   }
-  void StopProgram() {
-    programs.back()->Stop(10s);
-    programs.clear();
-  }
   // The main window, started, once the program has handled all it was sent; 0 when it does not
   // come.
   Window StartMain() {
@@ -113,7 +109,7 @@ TEST_F(LargeIconRun, APointerLargerThanAPointerMayBeKeepsTheUsualShape) {
     }
     EXPECT_TRUE(Program().Running()) << Program().Ending() << "\n" << Errors();
     EXPECT_TRUE(desktop->Ping(w)) << "the program answers";
-    StopProgram();
+    StopPrograms();
     WriteAll(file, shipped);
   }
 }
@@ -190,8 +186,7 @@ TEST_F(LargeIconRun, AWindowsIconLargerThanAnIconMayBeIsNotDecoded) {
     ASSERT_GT(stockPeak, 0);
     EXPECT_LT(largePeak, stockPeak + (32 << 10))
         << "kB at the peak, beside " << stockPeak << " kB with the icon shipped";
-    for (auto& p : programs) p->Stop(10s);
-    programs.clear();
+    StopPrograms();
     WriteAll(file, shipped);
   }
 }

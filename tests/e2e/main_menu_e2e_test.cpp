@@ -145,7 +145,7 @@ TEST_F(MainMenuEndToEnd, ARightClickOpensTheMenuWhoseAboutItemShowsTheAboutBox) 
   test::RealProgram program(folder.Path() / "Orvenda.exe",
                             test::ProgramEnvironment(Runtime(), "2026-09-07 08:00:00",
                                                      {"QT_QPA_PLATFORM", "DISPLAY=" + display}),
-                            runtime.Path() / "orvenda-err", {}, 3s);
+                            runtime.Path() / "orvenda-err");
   ASSERT_TRUE(program.Started());
 
   // The main window: 10815 x 7215 twips, 721 x 481 pixels.

@@ -143,7 +143,7 @@ TEST(MiniModeOnX11, TheMiniWindowIsAnEllipseOnScreenAndAsksToStayOnTop) {
       folder.File("\\Orvenda.exe"),
       orvenda::test::ProgramEnvironment(rt, "2026-12-07 10:00:00",
                                         {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display}),
-      err, {}, 10s);
+      err);
 
   // Windows come and go while the tree is read: an error about one that went is no failure.
   x.SetErrorHandler([](Display*, XErrorEvent*) { return 0; });
@@ -198,7 +198,7 @@ TEST(MiniModeOnX11, TheMiniWindowIsAnEllipseOnScreenAndAsksToStayOnTop) {
   EXPECT_TRUE(look.above);
 
   x.CloseDisplay(d);
-  program.Stop(10s);
+  program.Stop();
   EXPECT_EQ(orvenda::desktop::ReadLineList(folder.File("\\critical.bin"))[30], "0");
   EXPECT_EQ(ReadAll(err).find("MSGBOX"), std::string::npos) << ReadAll(err);
 }

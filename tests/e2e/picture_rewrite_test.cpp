@@ -228,10 +228,6 @@ class PictureRewriteRun : public WindowManagerFolderRun {
     if (w) desktop->Quiet(w);
     return w;
   }
-  void StopPrograms() {
-    for (auto it = programs.rbegin(); it != programs.rend(); ++it) (*it)->Stop(10s);
-    programs.clear();
-  }
 
   PictureArea AreaOf(Target target) const {
     switch (target) {

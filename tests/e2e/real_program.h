@@ -1,7 +1,8 @@
 // A real program of the program folder started as a child process for the end-to-end runs: its
 // environment, its standard error kept in a file, waiting for its end, waiting for a condition,
 // a probe that finds the programs' windows as they find each other, and the file helpers the runs
-// share. Under the sanitizers, a report in a program's standard error fails the test.
+// share. A program still running at the test's end is asked to end, and whatever a sanitizer
+// wrote in its standard error, or in that of a program it started, fails the test.
 #pragma once
 
 #include <fcntl.h>
@@ -9,11 +10,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +24,8 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <mutex>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -88,27 +93,55 @@ inline std::vector<std::string> ProgramEnvironment(const std::filesystem::path& 
   return env;
 }
 
-// The first line of a sanitizer's report in a program's standard error and all that follows it;
-// empty when there is none. Whatever status the program ended with, such a report is a fault.
+// Whether these runs, and so the programs they run, are built under the sanitizers.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
+// The first line in a program's standard error that a sanitizer wrote, and all that follows it;
+// empty when there is none. Whatever status the program ended with, any of it is a fault: a
+// report (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer's "runtime error:"), and
+// every line the sanitizers' runtime writes of itself, a fatal error of its own included ("Tracer
+// caught signal 11", "LeakSanitizer has encountered a fatal error"), each of which starts with
+// "==<process id>==".
 inline std::string SanitizerReport(const std::string& errors) {
-  constexpr const char* kReports[] = {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
-                                      "ERROR: UndefinedBehaviorSanitizer", "runtime error:"};
   size_t first = std::string::npos;
-  for (const char* report : kReports) first = std::min(first, errors.find(report));
+  for (const char* mark : {"Sanitizer", "runtime error:"})
+    first = std::min(first, errors.find(mark));
+  static const std::regex kRuntimeLine("(^|\n)==[0-9]+==");
+  if (std::smatch m; std::regex_search(errors, m, kRuntimeLine))
+    first = std::min(first, static_cast<size_t>(m.position(0) + m.length(1)));
   if (first == std::string::npos) return "";
   const size_t line = errors.rfind('\n', first);
   return errors.substr(line == std::string::npos ? 0 : line + 1);
 }
 
-// A started program: standard input and output are /dev/null, standard error goes to a file. It
-// is killed and reaped when the object goes, after `grace` to end on SIGTERM when one is given;
-// then a sanitizer's report in its standard error fails the test.
+// How long a program has to end once asked to (SIGTERM) before it is killed: a ceiling for a
+// loaded machine, where a sanitized program's end and its leak check take seconds.
+inline constexpr std::chrono::seconds kEndCeiling{90};
+
+// A started program: standard input and output are /dev/null, standard error goes to a file,
+// through a pipe that the programs it starts inherit too (the companions started from the main
+// program's menu). When the object goes, a program still running is asked to end (SIGTERM, and
+// SIGCONT should it be stopped), so that its own end runs, the sanitizers' leak check with it; it
+// is killed only when it still runs after kEndCeiling, which fails the test in the sanitized build,
+// since its end was never checked. Everything written to the pipe is then waited for, until every
+// program holding it has ended (a program it started that still holds it after kEndCeiling fails
+// the test in the sanitized build too). Then a sanitizer's output in that standard error, or an
+// end by SIGABRT, fails the test.
 class RealProgram {
  public:
   RealProgram(const std::filesystem::path& exe, std::vector<std::string> env,
-              std::filesystem::path err, std::vector<std::string> args = {},
-              std::chrono::milliseconds grace = std::chrono::milliseconds(0))
-      : exe_(exe), err_(std::move(err)), grace_(grace) {
+              std::filesystem::path err, std::vector<std::string> args = {})
+      : exe_(exe), err_(std::move(err)) {
     std::string path = exe.string();
     std::vector<char*> argv{path.data()};
     for (auto& a : args) argv.push_back(a.data());
@@ -116,27 +149,43 @@ class RealProgram {
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
+    int errors[2];
+    if (::pipe2(errors, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for " + path);
+    const int file = ::open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, errors[1], 2);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     const int rc = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) throw std::runtime_error("cannot start " + path);
+    ::close(errors[1]);
+    if (rc != 0) {
+      ::close(errors[0]);
+      ::close(file);
+      throw std::runtime_error("cannot start " + path);
+    }
+    pipe_ = errors[0];
+    copying_ = std::thread([this, file] { CopyErrors(pipe_, file); });
   }
   RealProgram(const RealProgram&) = delete;
   RealProgram& operator=(const RealProgram&) = delete;
   ~RealProgram() {
-    if (!exited_ && grace_.count() > 0) {
-      Stop(grace_);
-    } else if (!exited_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, &status_, 0);
-      exited_ = true;
+    Stop();
+    if (!WaitUntil([&] { return copied_.load(); }, kEndCeiling)) {
+      stopCopying_ = true;
+      if (kSanitized)
+        ADD_FAILURE() << "a program that " << Name() << " started still held its standard error "
+                      << kEndCeiling.count() << " s after its end: its end was never checked";
     }
+    copying_.join();
+    ::close(pipe_);
     if (const std::string report = SanitizerReport(Errors()); !report.empty())
-      ADD_FAILURE() << Name() << " (" << Ending() << ") reported a fault:\n" << report;
+      ADD_FAILURE() << "a sanitizer wrote in the standard error of " << Name() << " (" << Ending()
+                    << ") or of a program it started:\n"
+                    << report;
+    if (WIFSIGNALED(status_) && WTERMSIG(status_) == SIGABRT)
+      ADD_FAILURE() << Name() << " ended by SIGABRT:\n" << Errors();
   }
 
   bool Started() const { return pid_ > 0; }
@@ -158,14 +207,20 @@ class RealProgram {
     return false;
   }
   bool Running() { return !WaitExit(std::chrono::milliseconds(0)); }
-  // Asks it to end with SIGTERM; killed when it still runs after `grace`.
-  void Stop(std::chrono::milliseconds grace) {
+  // Asks it to end (SIGTERM, and SIGCONT should it be stopped) and waits until it has; killed when
+  // it still runs after kEndCeiling, which fails the test in the sanitized build.
+  void Stop() {
     if (exited_) return;
     Signal(SIGTERM);
-    if (WaitExit(grace)) return;
+    Signal(SIGCONT);
+    if (WaitExit(kEndCeiling)) return;
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, &status_, 0);
     exited_ = true;
+    if (kSanitized)
+      ADD_FAILURE() << Name() << " still ran " << kEndCeiling.count()
+                    << " s after SIGTERM and was killed: its end was never checked\n"
+                    << Errors();
   }
   // How it ended: "exit <code>", "signal <number>", or "running".
   std::string Ending() const {
@@ -174,7 +229,17 @@ class RealProgram {
                                 : "exit " + std::to_string(WEXITSTATUS(status_));
   }
 
-  std::string Errors() const { return ReadAll(err_); }
+  // All the program and those it started have written to standard error so far.
+  std::string Errors() const {
+    // What is still in the pipe, or being copied, is in the file first.
+    for (int unread = 1; unread > 0 && !copied_;) {
+      std::lock_guard<std::mutex> hold(copy_);
+      if (::ioctl(pipe_, FIONREAD, &unread) != 0) break;
+      if (unread > 0) std::this_thread::yield();
+    }
+    std::lock_guard<std::mutex> hold(copy_);
+    return ReadAll(err_);
+  }
   // Waits until standard error holds the text.
   bool WaitFor(const std::string& text, std::chrono::milliseconds limit) const {
     const auto until = std::chrono::steady_clock::now() + limit;
@@ -186,12 +251,36 @@ class RealProgram {
   }
 
  private:
+  // Copies what is written to the pipe into the file until every program holding the pipe has
+  // closed it, or until it is told to stop.
+  void CopyErrors(int from, int file) {
+    char buffer[4096];
+    while (!stopCopying_) {
+      pollfd ready{from, POLLIN, 0};
+      if (::poll(&ready, 1, 100) <= 0) continue;
+      std::lock_guard<std::mutex> hold(copy_);
+      const ssize_t n = ::read(from, buffer, sizeof buffer);
+      if (n <= 0) break;
+      for (ssize_t done = 0; done < n;) {
+        const ssize_t written = ::write(file, buffer + done, n - done);
+        if (written <= 0) break;
+        done += written;
+      }
+    }
+    std::lock_guard<std::mutex> hold(copy_);
+    ::close(file);
+    copied_ = true;
+  }
+
   std::filesystem::path exe_;
   std::filesystem::path err_;
-  std::chrono::milliseconds grace_;
   pid_t pid_ = -1;
   int status_ = 0;
   bool exited_ = false;
+  int pipe_ = -1;  // the reading end
+  std::thread copying_;
+  mutable std::mutex copy_;  // held while a piece is copied
+  std::atomic<bool> copied_{false}, stopCopying_{false};
 };
 
 // The windows of the programs of one program folder, found by their captions as the programs
@@ -238,8 +327,8 @@ class VirtualDisplay {
         "-noreset"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     try {
-      server_ = std::make_unique<RealProgram>("/usr/bin/Xvfb", std::vector<std::string>{}, log,
-                                              args, std::chrono::seconds(10));
+      server_ =
+          std::make_unique<RealProgram>("/usr/bin/Xvfb", std::vector<std::string>{}, log, args);
     } catch (const std::exception& e) {
       problem_ = e.what();
     }

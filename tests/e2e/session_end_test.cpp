@@ -5,6 +5,7 @@
 // of the tests' own (test_session_manager.cpp).
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -128,6 +129,7 @@ constexpr const char* kCourseEditor = "Orvenda--课程属性";
 constexpr const char* kAbout = "关于Orvenda";
 constexpr const char* kCountdowns = "Orvenda--倒计时设置";
 constexpr const char* kFileDialog = "打开";
+constexpr const char* kLogin = "Orvenda--管理员登录";
 // critical.bin's items: running, the week-overflow rule and the six re-arm flags, modify mode,
 // the mini window's own colours and picture, mini mode active, the mini settings open.
 constexpr int kRunning = 6, kOverflow = 10, kLastArmed = 16, kModifyMode = 18, kMiniPicture = 24,
@@ -223,6 +225,15 @@ class SessionEndRun : public WindowManagerFolderRun {
     EXPECT_EQ(StoreFilesNotRewritten(), std::vector<std::string>{});
   }
 
+  // The program ends by SIGTERM, outside any session, with the exit's save as ever.
+  void EndBySignalWithTheExitsSave(RealProgram& program) {
+    AgeStoreFiles();
+    program.Signal(SIGTERM);
+    ASSERT_TRUE(program.WaitExit(20s)) << Errors();
+    EXPECT_EQ(program.Ending(), "exit 0") << Errors();
+    ExpectTheExitsSave();
+  }
+
   // The settings a state needs, before the program starts.
   void Prepare(State state) {
     SetItem("critical.bin", kModifyMode, state == State::ReadOnlyWarning ? "0" : "1");
@@ -262,8 +273,7 @@ class SessionEndRun : public WindowManagerFolderRun {
       case State::MiniSettingsColour: {
         const Window settings = miniSettings();
         ASSERT_NE(settings, 0u);
-        // The right arrow of the red scroll bar, in the colour frame.
-        ASSERT_TRUE(ClickIn(settings, Px(240 + 1200 + 2655) - 6, Px(240 + 1200) + 8));
+        ASSERT_TRUE(ClickRedUp(settings));
         break;
       }
       case State::UninstallQuestion:
@@ -292,6 +302,87 @@ class SessionEndRun : public WindowManagerFolderRun {
         break;
       }
     }
+  }
+  // One step up of the red of the mini window's background: the right arrow of the red scroll bar
+  // in the mini settings' colour frame.
+  bool ClickRedUp(Window settings) {
+    return ClickIn(settings, Px(240 + 1200 + 2655) - 6, Px(240 + 1200) + 8);
+  }
+  // The person answers Yes to the uninstall question, a box of the main program: the program goes
+  // on to the uninstaller, which is not there, and says so in a box of its own, which the person
+  // closes.
+  void AnswerYes(Window question, Window main) {
+    ASSERT_TRUE(desktop->ChordIn(question, XK_Alt_L, XK_y)) << Errors();
+    const Window missing = WaitForBox({main, question});
+    ASSERT_NE(missing, 0u) << "Yes was not taken\n" << Errors();
+    EXPECT_TRUE(WaitUntil([&] { return !Managed(question); }));
+    ASSERT_TRUE(desktop->KeyIn(missing, XK_Return)) << Errors();
+    EXPECT_TRUE(WaitUntil([&] { return !Managed(missing); }));
+  }
+  // After a logout that was cancelled, the person answers what they left open (`open`: the box,
+  // dialog or window that had the focus; 0 in the main window and in mini mode): it is still there
+  // and focused as it was, takes their answer, and the answer does what it does at any time. A box
+  // they open afterwards waits for them too: nobody answers for the person once the session goes
+  // on.
+  void AnswerAfterTheCancel(State state, Window main, Window open) {
+    if (open) {
+      ASSERT_TRUE(Managed(open)) << "the cancelled logout closed " << desktop->Name(open) << "\n"
+                                 << Errors();
+      ASSERT_TRUE(desktop->WaitFocused(open)) << Errors();
+    }
+    switch (state) {
+      case State::MainWindow:
+        break;
+      case State::MiniMode:
+      case State::MiniSettingsColour:
+        if (state == State::MiniSettingsColour) {
+          // Another step of the red, and OK: value.zor holds it at once.
+          ASSERT_TRUE(ClickRedUp(open));
+          ASSERT_TRUE(ClickIn(open, Px(6360 + 547), Px(3120 + 187)));
+          EXPECT_TRUE(WaitUntil([&] { return Items("value.zor")[kBackgroundRedLine] == "102"; }))
+              << Errors();
+        }
+        ASSERT_TRUE(LeaveMiniMode(desktop->Find(kMini))) << Errors();
+        main = desktop->WaitFor(kMain);
+        ASSERT_NE(main, 0u) << Errors();
+        break;
+      case State::UninstallQuestion:
+        AnswerYes(open, main);
+        return;
+      case State::ReadOnlyWarning:
+        // From Cancel, the box's default, to OK, which offers the login.
+        ASSERT_TRUE(desktop->KeyIn(open, XK_Tab));
+        ASSERT_TRUE(desktop->KeyIn(open, XK_space));
+        EXPECT_NE(desktop->WaitForFocused(kLogin), 0u) << Errors();
+        return;
+      case State::CourseEditor:
+        // Apply stores the week-overflow rule at once; Close closes the editor.
+        ASSERT_TRUE(ClickIn(open, Px(6480 + 427), Px(3120 + 187)));
+        EXPECT_TRUE(WaitUntil([&] { return Flag(kOverflow) == "1"; })) << Errors();
+        ASSERT_TRUE(ClickIn(open, Px(5280 + 427), Px(3120 + 187)));
+        break;
+      case State::AboutBox:
+        ASSERT_TRUE(ClickIn(open, Px(5160 + 607), Px(4320 + 187)));  // Close
+        break;
+      case State::CountdownSettings:
+        ASSERT_TRUE(ClickIn(open, Px(6360 + 487), Px(3360 + 187)));  // Cancel
+        break;
+      case State::FileDialog:
+        // Escape cancels the dialog, and the mini settings have the focus again.
+        ASSERT_TRUE(desktop->KeyIn(open, XK_Escape));
+        EXPECT_TRUE(WaitUntil([&] { return !Managed(open); })) << Errors();
+        EXPECT_NE(desktop->WaitForFocused(kMiniSettings), 0u) << Errors();
+        return;
+    }
+    if (open) {
+      EXPECT_TRUE(WaitUntil([&] { return !Managed(open); })) << Errors();
+    }
+    const Window menu = OpenMainMenu(main);
+    ASSERT_NE(menu, 0u) << Errors();
+    ASSERT_TRUE(ClickMenuRow(menu, 11)) << Errors();  // the uninstall item
+    const Window question = WaitForBox({main});
+    ASSERT_NE(question, 0u) << "the uninstall question did not wait for the person\n" << Errors();
+    AnswerYes(question, main);
   }
   // What the state leaves in value.zor at the end: the colour changed in the mini settings.
   std::string BackgroundRedAtTheEnd(State state) {
@@ -329,6 +420,8 @@ TEST_P(LogoutRun, EveryProgramEndsWithTheExitsSave) {
   ASSERT_TRUE(desktop->WaitFocused(main));
   Enter(c.state, main);
   if (HasFatalFailure()) return;
+  const bool nothingOpen = c.state == State::MainWindow || c.state == State::MiniMode;
+  const Window open = nothingOpen ? 0 : desktop->Active();
   ASSERT_TRUE(InSession({"Orvenda.exe", "Velmora.exe", "Tindrel.exe"})) << manager.Transcript();
   ASSERT_EQ(Flag(kRunning), "1");
   AgeStoreFiles();
@@ -338,7 +431,7 @@ TEST_P(LogoutRun, EveryProgramEndsWithTheExitsSave) {
     ASSERT_TRUE(WaitUntil([&] { return manager.Has("cancelled"); })) << manager.Transcript();
     // The session goes on: every program still runs, in the session, as it was left.
     for (RealProgram* p : {&orvenda, &velmora, &tindrel}) EXPECT_TRUE(p->Running()) << p->Name();
-    EXPECT_TRUE(manager.Clients("closed").empty()) << manager.Transcript();
+    EXPECT_TRUE(manager.Clients("(closed|gone)").empty()) << manager.Transcript();
     EXPECT_EQ(Flag(kRunning), "1");
     // Each still shows its windows and answers: the window manager's ping comes back.
     for (RealProgram* p : {&orvenda, &velmora, &tindrel}) {
@@ -346,6 +439,8 @@ TEST_P(LogoutRun, EveryProgramEndsWithTheExitsSave) {
       EXPECT_NE(w, 0u) << p->Name();
       EXPECT_TRUE(w && desktop->Ping(w)) << p->Name();
     }
+    AnswerAfterTheCancel(c.state, main, open);
+    if (HasFatalFailure()) return;
   }
   manager.Send(c.ending == Ending::Logout ? "logout" : "die");
 
@@ -353,7 +448,11 @@ TEST_P(LogoutRun, EveryProgramEndsWithTheExitsSave) {
                                      << manager.Transcript() << Errors();
   EXPECT_EQ(orvenda.Ending(), "exit 0") << Errors();
   ExpectTheExitsSave();
-  EXPECT_EQ(Items("value.zor")[kBackgroundRedLine], BackgroundRedAtTheEnd(c.state));
+  // The mini settings' colour went one step further after a cancelled logout.
+  const bool furtherRed =
+      c.state == State::MiniSettingsColour && c.ending == Ending::CancelledThenDie;
+  EXPECT_EQ(Items("value.zor")[kBackgroundRedLine],
+            furtherRed ? "102" : BackgroundRedAtTheEnd(c.state));
   // Each companion ends too, and every client has left the session.
   EXPECT_TRUE(WaitUntil([&] { return manager.Clients("closed").size() == 3; }))
       << manager.Transcript();
@@ -478,18 +577,90 @@ TEST_P(GoneManager, EndsNoProgram) {
   EXPECT_EQ(Flag(kRunning), "1");
   // It still answers the person: the main menu opens.
   EXPECT_NE(OpenMainMenu(main), 0u) << Errors();
-
-  AgeStoreFiles();
-  orvenda.Signal(SIGTERM);
-  ASSERT_TRUE(orvenda.WaitExit(20s)) << Errors();
-  EXPECT_EQ(orvenda.Ending(), "exit 0") << Errors();
-  ExpectTheExitsSave();
+  EndBySignalWithTheExitsSave(orvenda);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, GoneManager,
                          ::testing::Values(GoneManagerCase{"AtOnce", "exit"},
                                            GoneManagerCase{"AfterAskingForTheSave", "ask-and-go"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- a manager gone before the start
+
+// SESSION_MANAGER left from a manager that has gone, as a terminal of an ended session keeps it:
+// its socket's file is gone, and its TCP port refuses (a socket of the test's own, bound and never
+// listening, holds the port), as xsm publishes both.
+class StaleManagerRun : public SessionEndRun {
+ protected:
+  void SetUp() override {
+    SessionEndRun::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    refusing_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in name{};
+    name.sin_family = AF_INET;
+    name.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof name;
+    ASSERT_EQ(::bind(refusing_, reinterpret_cast<const sockaddr*>(&name), length), 0);
+    ASSERT_EQ(::getsockname(refusing_, reinterpret_cast<sockaddr*>(&name), &length), 0);
+    stale_ = "local/:" + (Runtime() / "gone-manager").string() +
+             ",tcp/127.0.0.1:" + std::to_string(ntohs(name.sin_port));
+  }
+  void TearDown() override {
+    if (refusing_ >= 0) ::close(refusing_);
+    SessionEndRun::TearDown();
+  }
+  // How often standard error says that the program is in no session.
+  static size_t SaidOutsideTheSession(const std::string& errors) {
+    size_t said = 0;
+    for (size_t at = errors.find("no session manager"); at != std::string::npos;
+         at = errors.find("no session manager", at + 1))
+      ++said;
+    return said;
+  }
+
+  std::string stale_;
+
+ private:
+  int refusing_ = -1;
+};
+
+// A live manager behind the stale addresses: the program joins its session, and so does a
+// companion started from its menu, which inherits the variable; a logout ends both.
+TEST_F(StaleManagerRun, TheManagerBehindThemIsJoined) {
+  RealProgram& orvenda =
+      Start("Orvenda.exe", {"SESSION_MANAGER=" + stale_ + "," + manager.Address()});
+  const Window main = desktop->WaitForFocused(kMain);
+  ASSERT_NE(main, 0u) << Errors();
+  const Window menu = OpenMainMenu(main);
+  ASSERT_NE(menu, 0u) << Errors();
+  ASSERT_TRUE(ClickMenuRow(menu, 2));  // Velmora
+  ASSERT_NE(desktop->WaitForFocused(kVelmora), 0u) << Errors();
+  ASSERT_TRUE(InSession({"Orvenda.exe", "Velmora.exe"})) << manager.Transcript() << Errors();
+  EXPECT_EQ(SaidOutsideTheSession(Errors()), 0u) << Errors();
+
+  AgeStoreFiles();
+  manager.Send("logout");
+  ASSERT_TRUE(orvenda.WaitExit(20s)) << manager.Transcript() << Errors();
+  EXPECT_EQ(orvenda.Ending(), "exit 0") << Errors();
+  ExpectTheExitsSave();
+  EXPECT_TRUE(WaitUntil([&] { return manager.Clients("closed").size() == 2; }))
+      << manager.Transcript();
+}
+
+// The stale addresses alone: the program starts outside any session, says so once, and works as
+// ever; its own end saves as always.
+TEST_F(StaleManagerRun, AloneTheyLeaveTheProgramOutsideAnySession) {
+  RealProgram& orvenda = Start("Orvenda.exe", {"SESSION_MANAGER=" + stale_});
+  const Window main = desktop->WaitForFocused(kMain);
+  ASSERT_NE(main, 0u) << Errors();
+  EXPECT_EQ(SaidOutsideTheSession(orvenda.Errors()), 1u) << orvenda.Errors();
+  EXPECT_NE(orvenda.Errors().find("no session manager at " + stale_ +
+                                  ": none of its addresses answers\n"),
+            std::string::npos)
+      << orvenda.Errors();
+  EXPECT_NE(OpenMainMenu(main), 0u) << Errors();
+  EndBySignalWithTheExitsSave(orvenda);
+}
 
 // ---------------------------------------------------------------- the X server going away
 
@@ -703,9 +874,10 @@ class WrittenAsBySignalRun : public SessionEndRun {
   std::map<std::string, std::string> bySignal_;
 };
 
-// The X server goes away under the main program: no window can close any more, and Qt ends the
-// process with status 1, but every file is written byte for byte as the end by a signal writes it
-// from the same state.
+// The X server goes away under the main program in the session: no window can close any more, and
+// the process ends with status 1, but every file is written byte for byte as the end by a signal
+// writes it from the same state, and the program leaves the session as at any other end, closing
+// its connection to the manager.
 struct LostDisplayCase {
   const char* name;
   State state;
@@ -721,18 +893,21 @@ TEST_P(TheXServerGoingAway, WritesEveryFileAsTheEndByASignal) {
   EndBySignal(state);
   if (HasFatalFailure()) return;
 
-  // The same start, the same state, on a desktop whose X server then goes away.
+  // The same start, the same state, in the session, on a desktop whose X server then goes away.
+  const std::string inSession = "SESSION_MANAGER=" + manager.Address();
   RealProgram* byLoss = nullptr;
   if (GetParam().loss == Loss::ServerEnds) {
-    byLoss = StartIn(state);
+    byLoss = StartIn(state, {inSession});
     ASSERT_NE(byLoss, nullptr);
+    ASSERT_TRUE(InSession({"Orvenda.exe"})) << manager.Transcript();
     desktop->EndServer();
     ASSERT_TRUE(byLoss->WaitExit(20s)) << Errors();
   } else {
     DisplayInFront inFront(desktop->DisplayName());
     ASSERT_FALSE(inFront.Name().empty()) << "no display could be put in front of the server";
-    byLoss = StartIn(state, {"DISPLAY=" + inFront.Name()});
+    byLoss = StartIn(state, {"DISPLAY=" + inFront.Name(), inSession});
     ASSERT_NE(byLoss, nullptr);
+    ASSERT_TRUE(InSession({"Orvenda.exe"})) << manager.Transcript();
     ASSERT_GT(inFront.Connections(), 0u);
     inFront.StopReading();
     // The pointer goes to and fro over the screen: the events it brings wake the program, which
@@ -746,6 +921,9 @@ TEST_P(TheXServerGoingAway, WritesEveryFileAsTheEndByASignal) {
   EXPECT_EQ(byLoss->Ending(), "exit 1") << Errors();
   EXPECT_NE(byLoss->Errors().find("The X11 connection broke"), std::string::npos) << Errors();
   ExpectWrittenAsBySignal();
+  ASSERT_TRUE(WaitUntil([&] { return !manager.Clients("(closed|gone)").empty(); }))
+      << manager.Transcript();
+  EXPECT_EQ(manager.Clients("closed").size(), 1u) << manager.Transcript();
 }
 
 INSTANTIATE_TEST_SUITE_P(

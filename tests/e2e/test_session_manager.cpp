@@ -8,7 +8,8 @@
 //   client <n> program <SmProgram>            ("pid <SmProcessID>", "restart-style <hint>" too)
 //   client <n> save-done <0|1>                (SaveYourselfDone and its success)
 //   client <n> interact-request               (a client asked to talk to the person)
-//   client <n> closed                         (CloseConnection, or the connection broke)
+//   client <n> closed                         (CloseConnection: the client left the session)
+//   client <n> gone                           (the connection broke without CloseConnection)
 //   saved                                     (every client of a logout or checkpoint answered)
 //   die-sent
 //   cancelled                                 (ShutdownCancelled sent to every client)
@@ -69,8 +70,9 @@ void Say(const std::string& line) {
 Client& Of(SmPointer data) { return *static_cast<Client*>(data); }
 std::string Name(const Client& c) { return "client " + std::to_string(c.number); }
 
-void Forget(Client& c) {
-  Say(Name(c) + " closed");
+// A client leaves the session: it closed its connection, or the connection broke.
+void Forget(Client& c, bool closed) {
+  Say(Name(c) + (closed ? " closed" : " gone"));
   for (auto it = g_clients.begin(); it != g_clients.end(); ++it)
     if (it->get() == &c) {
       SmsCleanUp(c.sms);
@@ -148,7 +150,7 @@ void CloseConnection(SmsConn, SmPointer data, int count, char** reasons) {
   SmFreeReasons(count, reasons);
   Client& c = Of(data);
   c.saving = false;
-  Forget(c);
+  Forget(c, true);
   CheckSaveDone();
 }
 void SetProperties(SmsConn, SmPointer data, int count, SmProp** props) {
@@ -310,7 +312,7 @@ int main() {
       for (auto& c : g_clients)
         if (c->ice == conn) {
           c->saving = false;
-          Forget(*c);
+          Forget(*c, false);
           client = true;
           break;
         }

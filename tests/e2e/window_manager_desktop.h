@@ -132,7 +132,7 @@ class WindowManagerDesktop {
                                  "XDG_CACHE_HOME=" + (folder / "wm-home").string(),
                                  "PATH=/usr/bin:/bin"},
         folder / "openbox.log",
-        std::vector<std::string>{"--config-file", (folder / "openbox.xml").string()}, 10s);
+        std::vector<std::string>{"--config-file", (folder / "openbox.xml").string()});
     if (!WaitUntil([&] { return WindowManagerName() == "Openbox"; }, 30s))
       problem_ = "openbox did not start: " + ReadAll(folder / "openbox.log");
   }

@@ -74,11 +74,16 @@ class WindowManagerFolderRun : public ProgramFolderRun {
     programs.push_back(std::make_unique<RealProgram>(
         (in ? *in : folder).File("\\" + exe),
         ProgramEnvironment(Runtime(), "2026-09-07 08:00:00", changes),
-        NumberedFile(Runtime(), exe + ".err"), std::vector<std::string>{}, 10s));
+        NumberedFile(Runtime(), exe + ".err")));
     return *programs.back();
   }
   // The program started first.
   RealProgram& Program() { return *programs.front(); }
+  // Ends every program started, the last started first, each with its own end.
+  void StopPrograms() {
+    for (auto it = programs.rbegin(); it != programs.rend(); ++it) (*it)->Stop();
+    programs.clear();
+  }
   // What the programs wrote to standard error, for a failure's message.
   std::string Errors() const {
     std::string all;
@@ -168,6 +173,18 @@ class WindowManagerFolderRun : public ProgramFolderRun {
     }
     if (!ClickIn(mini, kMiniSettingsButtonX, kMiniSettingsButtonY)) return 0;
     return desktop->WaitForFocused(kMiniSettings);
+  }
+  // The person double-clicks the mini window's background to leave mini mode. openbox takes each
+  // press first, through a grab of its own, and passes it on; on a loaded machine the second click
+  // can end in its grab and never reach the program, which then took a single click. Once
+  // everything sent is handled, the program has hidden the mini window if it took the double
+  // click: while it is still shown, the person double-clicks again. False when it never went.
+  bool LeaveMiniMode(Window mini) {
+    return mini && WaitUntil([&] {
+             return !desktop->Viewable(mini) ||
+                    (desktop->DoubleClickIn(mini, kMiniBackgroundX, kMiniBackgroundY) &&
+                     !desktop->Viewable(mini));
+           });
   }
   // The main menu, opened with the right button on the main window's background, once it is
   // where the program puts it (it shows the menu first and then moves it); 0 when it does not

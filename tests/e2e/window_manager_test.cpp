@@ -47,15 +47,7 @@ TEST_F(WindowManagerRun, ADoubleClickOnTheMiniWindowsBackgroundLeavesMiniMode) {
   const Window mini = desktop->WaitFor(kMini);
   ASSERT_NE(mini, 0u) << Errors();
 
-  // The window manager takes each press first, through a grab of its own, and passes it on; on a
-  // loaded machine the second click can end in its grab and never reach the program, which then
-  // took a single click. Once everything sent is handled, the program has hidden the mini window
-  // if it took the double click: while it is still shown, the person double-clicks again.
-  ASSERT_TRUE(WaitUntil([&] {
-    return !desktop->Viewable(mini) ||
-           (desktop->DoubleClickIn(mini, kMiniBackgroundX, kMiniBackgroundY) &&
-            !desktop->Viewable(mini));
-  })) << Errors();
+  ASSERT_TRUE(LeaveMiniMode(mini)) << Errors();
 
   EXPECT_NE(desktop->WaitFor(kMain), 0u) << Errors();
   EXPECT_TRUE(desktop->WaitGone(kMini));

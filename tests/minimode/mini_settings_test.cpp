@@ -349,7 +349,17 @@ TEST_P(SettingsAtTheSessionsEnd, KeepTheColoursAndAreStoredAsClosed) {
   drive->Scroll("Form18.HS2", 128);
   ASSERT_EQ(Store().Flag(MiniSettingsOpen), "1");
   if (GetParam().displayLost) {
+    // Every window shown stays loaded and shown: no window closes without its display.
+    const auto windows = [&] {
+      std::vector<std::pair<std::string, bool>> all;
+      for (forms::Form* f : app->LoadedForms()) all.emplace_back(f->Name(), Shown(*f));
+      return all;
+    };
+    const auto before = windows();
     Do([&] { app->MainWindow().SaveForTheLostDisplay(); });
+    EXPECT_EQ(windows(), before);
+    EXPECT_TRUE(Shown(Settings()));
+    EXPECT_FALSE(app->Ended());
   } else {
     Do([&] { app->MainWindow().CloseForTheSessionsEnd(); });
     EXPECT_TRUE(app->Ended());

@@ -970,7 +970,9 @@ TEST_F(ViewTest, AWindowIsDrawnAgainWholeOnceItsPictureFileIsWrittenAnew) {
 
 // The window at rest: a label over the window's picture changes once a second, and the
 // picture is not decoded again for it. A photo larger than the window is decoded only in the
-// area the window shows, and the window drawn whole keeps no part of it.
+// area the window shows, and the window drawn whole keeps no part of it. Nothing else of the
+// window draws meanwhile: the focus is on the button, since the caret of a focused text box
+// blinks twice a second, and each blink draws the picture under it (from a part of its own).
 TEST_F(ViewTest, ALineRedrawnOverTheWindowsPictureDecodesNothing) {
   const struct {
     const char* name;
@@ -981,6 +983,8 @@ TEST_F(ViewTest, ALineRedrawnOverTheWindowsPictureDecodesNothing) {
        PictureFile(Encoded(PhotoImage(1600, 1200), "JPG"), "jpg")},
   };
   ShowA();
+  program->Dispatch("A.Command1.SetFocus", [&] { program->A.Command1.SetFocus(); });
+  Settle();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     int paints = view->PaintCount();
