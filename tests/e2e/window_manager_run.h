@@ -71,10 +71,10 @@ class WindowManagerFolderRun : public ProgramFolderRun {
     std::vector<std::string> changes = {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + desktop->DisplayName(),
                                         "ORVENDA_UNATTENDED"};
     changes.insert(changes.end(), environment.begin(), environment.end());
-    programs.push_back(std::make_unique<RealProgram>(
-        (in ? *in : folder).File("\\" + exe),
-        ProgramEnvironment(Runtime(), "2026-09-07 08:00:00", changes),
-        NumberedFile(Runtime(), exe + ".err")));
+    programs.push_back(
+        std::make_unique<RealProgram>((in ? *in : folder).File("\\" + exe),
+                                      ProgramEnvironment(Runtime(), "2026-09-07 08:00:00", changes),
+                                      NumberedFile(Runtime(), exe + ".err")));
     return *programs.back();
   }
   // The program started first.
