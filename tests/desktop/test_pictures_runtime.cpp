@@ -547,23 +547,32 @@ void WriteGifOfSize(const std::filesystem::path& file, int width, int height) {
   std::filesystem::resize_file(file, 64);
 }
 
+// A program in a folder of its own whose window shows the picture file bg\a.gif, at first a GIF
+// of 40 by 30 pixels.
+struct ProgramShowingAPicture {
+  ProgramShowingAPicture() {
+    std::filesystem::create_directories(folder.File("\\bg"));
+    WriteGifOfSize(file, 40, 30);
+    program.SetFolderText(desk.ProgramFolderText());
+    window.Show();
+  }
+  headless::TempProgramFolder folder;
+  const std::filesystem::path file = folder.File("\\bg\\a.gif");
+  headless::VirtualDesktop world;
+  headless::Session& desk = world.Attach("Orvenda", folder.Text());
+  forms::Program program{"Orvenda", desk};
+  PictureWindow window{program, "\\bg\\a.gif"};
+};
+
 // Once a picture's file is written anew, the program reads it again: the picture every window and
 // control holds becomes what the file now holds, each that shows it is drawn again, and an image
 // that takes its picture's size takes the new one. A file that holds no picture leaves a picture
 // that cannot be read, at the size it had, until the file holds one again. A file seen written is
 // read again whatever its identity, size and change time say; a file left as it was is not.
 TEST(Pictures, APictureWrittenAnewIsReadAgainForEveryWindowThatShowsIt) {
-  headless::TempProgramFolder folder;
-  std::filesystem::create_directories(folder.File("\\bg"));
-  const std::filesystem::path file = folder.File("\\bg\\a.gif");
-  WriteGifOfSize(file, 40, 30);
+  ProgramShowingAPicture run;
+  auto& [folder, file, world, desk, program, window] = run;
   WriteGifOfSize(folder.File("\\bg\\b.gif"), 10, 10);
-  headless::VirtualDesktop world;
-  headless::Session& desk = world.Attach("Orvenda", folder.Text());
-  forms::Program program("Orvenda", desk);
-  program.SetFolderText(desk.ProgramFolderText());
-  PictureWindow window(program, "\\bg\\a.gif");
-  window.Show();
   const forms::PictureRef other = program.LoadPicture(folder.Text() + "\\bg\\b.gif");
   const forms::PictureRef picture = window.Stretched.Picture();
   ASSERT_TRUE(picture);
@@ -643,16 +652,8 @@ TEST(Pictures, AFileFinishedRightAfterItsReadingIsReadAgain) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    headless::TempProgramFolder folder;
-    std::filesystem::create_directories(folder.File("\bg"));
-    const std::filesystem::path file = folder.File("\bg\a.gif");
-    WriteGifOfSize(file, 40, 30);
-    headless::VirtualDesktop world;
-    headless::Session& desk = world.Attach("Orvenda", folder.Text());
-    forms::Program program("Orvenda", desk);
-    program.SetFolderText(desk.ProgramFolderText());
-    PictureWindow window(program, "\bg\a.gif");
-    window.Show();
+    ProgramShowingAPicture run;
+    auto& [folder, file, world, desk, program, window] = run;
     const forms::PictureRef picture = window.Stretched.Picture();
     ASSERT_TRUE(picture);
 
