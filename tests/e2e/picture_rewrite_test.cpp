@@ -1,13 +1,14 @@
 // The real programs on a real desktop (Xvfb with openbox) while the file of a picture a window
 // shows changes as people and their programs change files: written anew in place (`cp` over it, a
 // program writing into it), saved as an editor that keeps a backup saves (the old file renamed
-// away, a new one written at its name), removed and made again, a link pointed at another file.
-// The window, as the screen shows it, comes to show the new file whole without being touched: the
-// main window and the mini window, which draw their clocks every second, and an open menu and
-// Velmora's preview, which draw nothing by themselves. A file that is no picture, or one refused
-// for its size, leaves the whole picture as a window whose picture cannot be read looks. Where the
-// system gives no file watch, the program says so once and a window shows the new file once it is
-// drawn again. The screen is read in blocks of 16 by 16 pixels.
+// away, a new one written at its name), removed and made again, a link pointed at another file. The
+// window, as the screen shows it, comes to show the new file whole without being touched: the main
+// window and the mini window, which draw their clocks every second, an open menu, which draws no
+// more than its items again now and then, and Velmora's preview, which draws nothing by itself. A
+// file that is no picture, or one refused for its size, leaves the whole picture as a window whose
+// picture cannot be read looks. Where the system gives no file watch, the program says so once and
+// a window shows the new file once it is drawn again. The screen is read in blocks of 16 by 16
+// pixels.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -544,8 +545,8 @@ TEST_F(PictureRewriteRun, TheMiniWindowShowsItsPictureWrittenAnewWhole) {
       });
 }
 
-// A menu and Velmora's preview draw nothing by themselves: only the watch on the file's name
-// brings the new file to them.
+// A menu draws its picture again only under an item drawn again, and Velmora's preview not at all:
+// the watch on the file's name brings the new file to them.
 TEST_F(PictureRewriteRun, AnOpenMenuShowsItsSkinChangedWhole) {
   RunCases(Target::OpenMenu,
            {
