@@ -67,15 +67,16 @@ int VbButtons(Qt::MouseButtons b);
 // The pointer for a mouse-pointer value; nullopt for the default.
 std::optional<QCursor> PointerCursor(forms::MousePointer pointer, const forms::PictureRef& icon);
 // What a pointer shows: its kind and, for one of a cursor file, the picture as the program last
-// read its file, so that a cursor file read again is applied again.
+// read its file, so that a cursor file read again is applied again. The picture is held, so that
+// another picture made where one let go stood is never taken for it.
 struct PointerLook {
   forms::MousePointer pointer = forms::MousePointer::Default;
-  const forms::Picture* icon = nullptr;
+  forms::PictureRef icon;
   uint64_t reading = 0;
   bool operator==(const PointerLook&) const = default;
 };
 inline PointerLook PointerLookOf(forms::MousePointer pointer, const forms::PictureRef& icon) {
-  return {pointer, icon.get(), icon ? icon->Revision() : 0};
+  return {pointer, icon, icon ? icon->Revision() : 0};
 }
 
 // Positions in a text: the model counts code points, Qt counts UTF-16 units.
