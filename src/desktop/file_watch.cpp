@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
+#include <system_error>
 
 namespace orvenda::desktop {
 
@@ -32,11 +31,22 @@ std::pair<std::string, std::string> FolderAndName(const std::string& path) {
   return {folder.empty() ? "." : folder, p.filename().string()};
 }
 
-// The path a path leads to through its links; empty when it leads nowhere.
-std::string Resolved(const std::string& path) {
-  const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
-                                                         &std::free);
-  return real ? std::string(real.get()) : std::string();
+// The names a path leads to through its links, one after the other, whether or not a file stands
+// at the last: a link whose file was removed still names where the next one will come.
+std::vector<std::string> LinkedNames(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> names;
+  fs::path at(path);
+  // No more links than the system follows in one path.
+  for (int links = 0; links < 40; ++links) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(at, error))) break;
+    const fs::path to = fs::read_symlink(at, error);
+    if (error) break;
+    at = to.is_absolute() ? to : at.parent_path() / to;
+    names.push_back(at.string());
+  }
+  return names;
 }
 
 template <typename T>
@@ -78,9 +88,8 @@ void FileWatch::WatchOnly(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     if (const int wd = watch(path, kWritten | kDone); wd >= 0) AddOnce(now[wd].files, path);
     followName(path, path);
-    // A name that leads elsewhere through links: what stands at the name it leads to too.
-    if (const std::string real = Resolved(path); !real.empty() && real != path)
-      followName(path, real);
+    // A name that leads elsewhere through links: what stands at each name it leads to too.
+    for (const std::string& named : LinkedNames(path)) followName(path, named);
   }
   for (const auto& [wd, watched] : watched_)
     if (!now.contains(wd)) ::inotify_rm_watch(fd_, wd);

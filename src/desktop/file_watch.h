@@ -22,9 +22,9 @@ class FileWatch {
   // ever told).
   int Fd() const { return fd_; }
   // Follows these paths, and no others: the file each names now (through links, the file they
-  // lead to) for writes, and the folder that holds each name (and, for a link, the folder that
-  // holds the file it leads to) for what stands at the name. A path whose file is missing is
-  // followed by its folder alone, until a file comes to stand at it.
+  // lead to) for writes, and the folder that holds each name (and, for a link, the folder of each
+  // name it leads to, whether or not a file stands there) for what stands at the name. A path
+  // whose file is missing is followed by its folders alone, until a file comes to stand at it.
   void WatchOnly(const std::vector<std::string>& paths);
   // Why changes may go unseen: the system gave no watch, or not for every file and folder (the
   // user's instances or watches used up); empty while every path given is followed.

@@ -181,18 +181,28 @@ TEST(FileWatch, FollowsAPathByItsNameWhateverStandsAtIt) {
 }
 
 // A path whose file is missing is followed by its folder until a file comes to stand at it; the
-// file that came is followed once the path is watched again.
+// file that came is followed once the path is watched again. So is a link whose file is missing
+// (written relative to the link's folder, as `ln -s` leaves it), by the folder it leads to.
 TEST(FileWatch, APathWhoseFileIsMissingIsToldOnceOneComes) {
-  headless::TempProgramFolder folder;
-  const std::filesystem::path a = folder.Path() / "a.jpg";
-  desktop::FileWatch watch;
-  watch.WatchOnly({a.string()});
-  EXPECT_FALSE(Readable(watch.Fd()));
-  { std::ofstream(a, std::ios::binary) << "begun"; }
-  EXPECT_EQ(Describe(watch.Read()), "a.jpg done; ");
-  watch.WatchOnly({a.string()});
-  std::fstream(a, std::ios::binary | std::ios::in | std::ios::out) << "more";
-  EXPECT_EQ(Describe(watch.Read()), "a.jpg done; ");
+  for (const bool link : {false, true}) {
+    SCOPED_TRACE(link ? "a link to a missing file" : "a missing file");
+    headless::TempProgramFolder folder;
+    const std::filesystem::path a = folder.Path() / "a.jpg";
+    std::filesystem::path file = a;
+    if (link) {
+      std::filesystem::create_directories(folder.Path() / "there");
+      std::filesystem::create_symlink("there/b.jpg", a);
+      file = folder.Path() / "there" / "b.jpg";
+    }
+    desktop::FileWatch watch;
+    watch.WatchOnly({a.string()});
+    EXPECT_FALSE(Readable(watch.Fd()));
+    { std::ofstream(file, std::ios::binary) << "begun"; }
+    EXPECT_EQ(Describe(watch.Read()), "a.jpg done; ");
+    watch.WatchOnly({a.string()});
+    std::fstream(file, std::ios::binary | std::ios::in | std::ios::out) << "more";
+    EXPECT_EQ(Describe(watch.Read()), "a.jpg done; ");
+  }
 }
 
 // Without a watch to be had (here: no descriptor left for one), nothing is followed and the

@@ -1,14 +1,14 @@
 // The real programs on a real desktop (Xvfb with openbox) while the file of a picture a window
 // shows changes as people and their programs change files: written anew in place (`cp` over it, a
 // program writing into it), saved as an editor that keeps a backup saves (the old file renamed
-// away, a new one written at its name), removed and made again, a link pointed at another file. The
-// window, as the screen shows it, comes to show the new file whole without being touched: the main
-// window and the mini window, which draw their clocks every second, an open menu, which draws no
-// more than its items again now and then, and Velmora's preview, which draws nothing by itself. A
-// file that is no picture, or one refused for its size, leaves the whole picture as a window whose
-// picture cannot be read looks. Where the system gives no file watch, the program says so once and
-// a window shows the new file once it is drawn again. The screen is read in blocks of 16 by 16
-// pixels.
+// away, a new one written at its name), removed and made again (also the file a link leads to), a
+// link pointed at another file. The window, as the screen shows it, comes to show the new file
+// whole without being touched: the main window and the mini window, which draw their clocks every
+// second, an open menu, which draws no more than its items again now and then, and Velmora's
+// preview, which draws nothing by itself. A file that is no picture, or one refused for its size,
+// leaves the whole picture as a window whose picture cannot be read looks. Where the system gives
+// no file watch, the program says so once and a window shows the new file once it is drawn again.
+// The screen is read in blocks of 16 by 16 pixels.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -163,6 +163,7 @@ class PictureRewriteRun : public WindowManagerFolderRun {
     RemoveMake,  // removed; made anew once the window shows no picture
     RemoveMakeWriteInto,  // removed and made anew with the old picture, then written into
     Relink,               // the path is a link, pointed at another file as `ln -sfn` does
+    RemoveMakeLinked,     // the path is a link; its file removed, made anew once none shows
     NoWatch,              // `cp` over it, the system giving the program no file watch
   };
   enum class Content { Picture, NoPicture, TooLarge };
@@ -355,7 +356,7 @@ class PictureRewriteRun : public WindowManagerFolderRun {
   // The file as the case begins: the old picture at the picture's path, or for a link, in the
   // file the link leads to.
   void Prepare(const Case& c, const std::string& format) {
-    if (c.how == How::Relink) {
+    if (c.how == How::Relink || c.how == How::RemoveMakeLinked) {
       const auto old = pictureFile.parent_path() / "old-target";
       WriteAll(old, Encoded(kOld, 400, 300, format.c_str()));
       std::filesystem::remove(pictureFile);
@@ -431,10 +432,15 @@ class PictureRewriteRun : public WindowManagerFolderRun {
           WriteAll(pictureFile, bytes.substr(0, 16));
           break;
         case How::RemoveMake:
-          std::filesystem::remove(pictureFile);
+        case How::RemoveMakeLinked: {
+          // The file at the path, or the one its link leads to.
+          const auto file =
+              c.how == How::RemoveMake ? pictureFile : std::filesystem::read_symlink(pictureFile);
+          std::filesystem::remove(file);
           EXPECT_TRUE(WaitForWhole(w, area, pictureBlocks, {nullptr, noPicture}, tally)) << tally;
-          WriteAll(pictureFile, bytes);
+          WriteAll(file, bytes);
           break;
+        }
         case How::RemoveMakeWriteInto: {
           std::filesystem::remove(pictureFile);
           const std::string old = Encoded(kOld, 400, 300, c.format);
@@ -572,6 +578,8 @@ TEST_F(PictureRewriteRun, VelmorasPreviewShowsItsPictureChangedWhole) {
                {"removed and made anew, then a PNG written into it", "PNG", true,
                 How::RemoveMakeWriteInto, Content::Picture},
                {"its link pointed at another JPEG", "JPG", false, How::Relink, Content::Picture},
+               {"the file its link leads to removed, then a JPEG made anew", "JPG", false,
+                How::RemoveMakeLinked, Content::Picture},
            });
 }
 
