@@ -15,6 +15,7 @@ else
     fonts-arphic-uming fonts-wqy-zenhei fonts-wqy-microhei fonts-dejavu-core
     xvfb xauth xdotool
     libxcb1-dev libx11-dev libxtst-dev libxfixes-dev libsm-dev libice-dev openbox
+    x11-session-utils x11-xserver-utils
   )
 fi
 missing=()

@@ -53,6 +53,10 @@ bool PosixProcesses::Start(const std::string& pathText) {
     sigaddset(&defaults, sig);
   posix_spawnattr_setsigdefault(&attr, &defaults);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  // Nothing of this program's own reaches the program it starts but standard output and error:
+  // a connection that another thread is still making (the session manager's) is not yet marked
+  // close-on-exec.
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
 
   std::vector<char*> env;
   for (char** e = environ; *e; ++e) {

@@ -118,6 +118,18 @@ void Application::Message(QtMsgType type, const QMessageLogContext& context,
 
 Application::Application(int& argc, char** argv, std::string programName) {
   g_application = this;
+  // The signals that end the session are taken from the first moment on: one that comes while the
+  // platform starts (the connection to the X server, the platform plugin) waits in the pipe until
+  // the event loop reads it, and ends the program then as at any other moment.
+  const bool watching = ::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) == 0;
+  if (watching) {
+    g_signalPipe = pipe_[1];
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : kEndingSignals) sigaction(sig, &sa, nullptr);
+  }
   // A write to a peer that has gone (the X server, the session manager) fails instead of ending
   // the process, so that the loss is handled where it is seen: the X server's loss still saves.
   // The programs this one starts get the default back.
@@ -141,23 +153,17 @@ Application::Application(int& argc, char** argv, std::string programName) {
   closeRequests_ = BlockedCloseRequests();
   if (closeRequests_) app_->installNativeEventFilter(closeRequests_.get());
 
-  if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) == 0) {
-    g_signalPipe = pipe_[1];
-    struct sigaction sa {};
-    sa.sa_handler = OnSignal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    for (int sig : kEndingSignals) sigaction(sig, &sa, nullptr);
+  if (watching) {
     signals_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
     QObject::connect(signals_.get(), &QSocketNotifier::activated, signals_.get(),
                      [this] { SignalArrived(); });
   } else {
     std::fprintf(stderr, "%s: cannot watch for the session's end\n", programName.c_str());
   }
-  session_ = std::make_unique<SessionClient>(sessionManager,
-                                             QCoreApplication::applicationFilePath().toStdString(),
-                                             [this] { SessionEnds(); });
-  if (session_->Connected()) MarkSessionClient(session_->ClientId());
+  // The session is joined while the program starts; its windows name the client once it is in.
+  session_ = std::make_unique<SessionClient>(
+      sessionManager, QCoreApplication::applicationFilePath().toStdString(),
+      [](const std::string& clientId) { MarkSessionClient(clientId); }, [this] { SessionEnds(); });
 }
 
 Application::~Application() {

@@ -2,25 +2,58 @@
 
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
+#include <pthread.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QMetaObject>
 #include <QObject>
 #include <QSocketNotifier>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "qtview/session_address.h"
 
 namespace orvenda::qtview {
 
+// What the thread that joins the session and the program's thread share; the program's client
+// may go before the thread is done, and the thread then leaves the session it joined itself.
+struct SessionClient::Joining {
+  std::mutex mutex;
+  SessionClient* client = nullptr;  // null once the program's client has gone
+  // What the join found, for the program's thread.
+  SmcConn connection = nullptr;
+  std::string clientId, error;
+
+  // Has the client do `what` on the program's thread, from the event loop, unless it has gone by
+  // then. Callable from any thread.
+  void Post(void (SessionClient::*what)()) {
+    std::lock_guard lock(mutex);
+    PostHeld(what);
+  }
+  // The same, with the mutex held.
+  void PostHeld(void (SessionClient::*what)()) {
+    if (!client) return;
+    SessionClient* to = client;
+    // An answer still waiting when the client goes is dropped with its context.
+    QMetaObject::invokeMethod(
+        &to->context_, [to, what] { (to->*what)(); }, Qt::QueuedConnection);
+  }
+};
+
 namespace {
 
-// One program, one connection: what the library's handlers found wrong with it.
-bool g_broken = false;
+// One program, one connection: what the library's handlers found wrong with it. Set on the thread
+// that joins as well as on the program's.
+std::atomic<bool> g_broken = false;
 
 // The manager going away, or talking nonsense, is no reason to end the program: the library's own
 // handlers would end the process on the spot, without the exit's save. The connection is dropped
@@ -39,12 +72,16 @@ void KeepGoingOnSmError(SmcConn, Bool, int, unsigned long, int errorClass, int s
   if (severity != IceCanContinue) g_broken = true;
 }
 
-SessionClient& Of(SmPointer data) { return *static_cast<SessionClient*>(data); }
+SessionClient::Joining& Of(SmPointer data) { return *static_cast<SessionClient::Joining*>(data); }
 
 std::string UserName() {
   if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_name) return pw->pw_name;
   return std::to_string(::getuid());
 }
+
+// The signals a thread brings on itself by a fault; every other signal is the program's thread's
+// to handle, never the joining thread's, which may wait in the library for good.
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGSYS};
 
 }  // namespace
 
@@ -56,49 +93,98 @@ std::string SessionClient::TakeManagerAddress() {
 }
 
 SessionClient::SessionClient(const std::string& address, const std::string& program,
+                             std::function<void(const std::string&)> joined,
                              std::function<void()> sessionEnds)
-    : sessionEnds_(std::move(sessionEnds)) {
+    : address_(address),
+      program_(program),
+      joined_(std::move(joined)),
+      sessionEnds_(std::move(sessionEnds)) {
   if (address.empty()) return;
   IceSetIOErrorHandler(KeepGoingOnIoError);
   IceSetErrorHandler(KeepGoingOnIceError);
   SmcSetErrorHandler(KeepGoingOnSmError);
+  joining_ = std::make_shared<Joining>();
+  joining_->client = this;
 
-  // A save is answered at once, whatever its kind, and ends nothing: the programs keep nothing
-  // for a session, and a logout may still be cancelled after it (ShutdownCancelled). Only Die
-  // ends the session for the program.
-  struct Callbacks {
-    static void Save(SmcConn c, SmPointer, int, Bool, int, Bool) { SmcSaveYourselfDone(c, True); }
-    static void Die(SmcConn, SmPointer data) { Of(data).Ends(); }
-    static void Nothing(SmcConn, SmPointer) {}
-  };
-  SmcCallbacks callbacks{};
-  callbacks.save_yourself = {Callbacks::Save, this};
-  callbacks.die = {Callbacks::Die, this};
-  callbacks.save_complete = {Callbacks::Nothing, this};
-  callbacks.shutdown_cancelled = {Callbacks::Nothing, this};
-  const unsigned long mask = SmcSaveYourselfProcMask | SmcDieProcMask | SmcSaveCompleteProcMask |
-                             SmcShutdownCancelledProcMask;
-  // Only the addresses that answer now: libICE would wait seconds for those that do not.
-  std::string ids = AnsweringAddresses(address);
-  if (ids.empty()) {
-    std::fprintf(stderr, "no session manager at %s: none of its addresses answers\n",
-                 address.c_str());
-    return;
+  // The thread starts with every signal but those of its own faults blocked, and keeps them so.
+  sigset_t blocked, before;
+  sigfillset(&blocked);
+  for (int sig : kFaultSignals) sigdelset(&blocked, sig);
+  pthread_sigmask(SIG_BLOCK, &blocked, &before);
+  try {
+    std::thread([joining = joining_, ids = LocalAddressesFirst(address)]() mutable {
+      // A save is answered at once, whatever its kind, and ends nothing: the programs keep nothing
+      // for a session, and a logout may still be cancelled after it (ShutdownCancelled). Only Die
+      // ends the session for the program.
+      struct Callbacks {
+        static void Save(SmcConn c, SmPointer, int, Bool, int, Bool) {
+          SmcSaveYourselfDone(c, True);
+        }
+        static void Die(SmcConn, SmPointer data) { Of(data).Post(&SessionClient::Ends); }
+        static void Nothing(SmcConn, SmPointer) {}
+      };
+      SmcCallbacks callbacks{};
+      callbacks.save_yourself = {Callbacks::Save, joining.get()};
+      callbacks.die = {Callbacks::Die, joining.get()};
+      callbacks.save_complete = {Callbacks::Nothing, joining.get()};
+      callbacks.shutdown_cancelled = {Callbacks::Nothing, joining.get()};
+      const unsigned long mask = SmcSaveYourselfProcMask | SmcDieProcMask |
+                                 SmcSaveCompleteProcMask | SmcShutdownCancelledProcMask;
+      char* clientId = nullptr;
+      char error[256] = "";
+      SmcConn connection =
+          SmcOpenConnection(ids.data(), joining.get(), SmProtoMajor, SmProtoMinor, mask, &callbacks,
+                            nullptr, &clientId, sizeof error, error);
+      // From here on libICE is the program's thread's, which takes the connection over; a program
+      // that has gone meanwhile never will, and the session it joined is left here.
+      std::unique_lock lock(joining->mutex);
+      joining->clientId = clientId ? clientId : "";
+      joining->error = error;
+      std::free(clientId);
+      if (joining->client) {
+        joining->connection = connection;
+        joining->PostHeld(&SessionClient::Joined);
+        return;
+      }
+      lock.unlock();
+      if (connection) SmcCloseConnection(connection, 0, nullptr);
+    }).detach();
+  } catch (const std::system_error& e) {
+    std::fprintf(stderr, "no session manager at %s: %s\n", address.c_str(), e.what());
   }
-  char* clientId = nullptr;
-  char error[256] = "";
-  SmcConn connection = SmcOpenConnection(ids.data(), this, SmProtoMajor, SmProtoMinor, mask,
-                                         &callbacks, nullptr, &clientId, sizeof error, error);
-  clientId_ = clientId ? clientId : "";
-  std::free(clientId);
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
+SessionClient::~SessionClient() {
+  if (joining_) {
+    std::lock_guard lock(joining_->mutex);
+    joining_->client = nullptr;
+    // A connection the thread has handed over, its answer not yet taken, is left as any other.
+    if (!connection_) connection_ = std::exchange(joining_->connection, nullptr);
+  }
+  Disconnect();
+}
+
+// The manager has answered, or could not be reached: on the program's thread, which now holds
+// libICE alone.
+void SessionClient::Joined() {
+  SmcConn connection;
+  std::string error;
+  {
+    std::lock_guard lock(joining_->mutex);
+    connection = std::exchange(joining_->connection, nullptr);
+    clientId_ = joining_->clientId;
+    error = joining_->error;
+  }
   if (!connection) {
-    std::fprintf(stderr, "no session manager at %s: %s\n", address.c_str(), error);
+    std::fprintf(stderr, "no session manager at %s: %s\n", address_.c_str(), error.c_str());
     return;
   }
+  g_broken = false;
   connection_ = connection;
 
   // What the manager must know of a client; it is not to be started again by the session.
-  std::string user = UserName(), pid = std::to_string(::getpid()), path = program;
+  std::string user = UserName(), pid = std::to_string(::getpid()), path = program_;
   char never = SmRestartNever;
   SmPropValue pathValue{static_cast<int>(path.size()), path.data()};
   SmPropValue userValue{static_cast<int>(user.size()), user.data()};
@@ -118,9 +204,8 @@ SessionClient::SessionClient(const std::string& address, const std::string& prog
       IceConnectionNumber(SmcGetIceConnection(connection)), QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
                    [this] { Read(); });
+  if (joined_) joined_(clientId_);
 }
-
-SessionClient::~SessionClient() { Disconnect(); }
 
 void SessionClient::Read() {
   if (!connection_) return;

@@ -10,6 +10,15 @@
 //
 // The connection is the program's own, not Qt's: Qt would turn the manager's Die into a quit that
 // any open window can stop. TakeManagerAddress() keeps Qt from connecting.
+//
+// Joining holds nothing of the program back. libICE connects and waits for the manager's answers
+// without a limit in time (a manager that is stopped, or takes the connection and never answers,
+// would keep it waiting for good) and sleeps a second after each try of an address whose
+// transport says it may work later (a refused TCP port up to six times, a local address's
+// abstract name). So the session connection is opened on a thread of its own, the only one that
+// touches libICE until it is done; the program's windows show and its signals are handled
+// meanwhile, and it becomes the session's client on its own thread once the manager has answered.
+// A program that ends before that leaves the thread waiting: the process ends with it.
 #pragma once
 
 #include <QObject>
@@ -27,13 +36,17 @@ class SessionClient {
   // does not connect to the manager itself; empty when there is none.
   static std::string TakeManagerAddress();
 
-  // Connects to the manager at `address` as `program` (the executable's path), through those of
-  // its addresses that answer at once (AnsweringAddresses); without an address or a manager that
-  // answers, the program is in no session, which the first case leaves unsaid and the second says
-  // on standard error. `sessionEnds` is called from the event loop, once per connection at most,
-  // when the session ends.
+  // Starts joining the session of the manager at `address` as `program` (the executable's path):
+  // one connection, through the first of its addresses that takes it, this machine's own sockets
+  // tried first. Without an address the program is in no session; a manager that cannot be
+  // reached, or refuses, leaves it outside any session, which standard error says once. Once the
+  // manager has answered, `joined` is called with the id it gave; `sessionEnds` is called once per
+  // connection at most, when the session ends. Both are called from the event loop.
   SessionClient(const std::string& address, const std::string& program,
+                std::function<void(const std::string& clientId)> joined,
                 std::function<void()> sessionEnds);
+  // Leaves the session (CloseConnection) when it was joined; a join still waiting is left to the
+  // end of the process, and a manager that answers after this is left at once.
   ~SessionClient();
   SessionClient(const SessionClient&) = delete;
   SessionClient& operator=(const SessionClient&) = delete;
@@ -42,15 +55,21 @@ class SessionClient {
   // The id the manager gave the program in its session; empty without one.
   const std::string& ClientId() const { return clientId_; }
 
+  struct Joining;
+
  private:
+  void Joined();
   void Read();
   void Disconnect();
   void Ends();
 
+  std::string address_, program_;
+  std::shared_ptr<Joining> joining_;
   void* connection_ = nullptr;  // SmcConn
   std::string clientId_;
   std::unique_ptr<QSocketNotifier> notifier_;
-  QObject context_;  // what the session's end waits in, for the event loop
+  QObject context_;  // what the thread's answers and the session's end wait in, for the event loop
+  std::function<void(const std::string&)> joined_;
   std::function<void()> sessionEnds_;
   bool ended_ = false;
 };

@@ -774,6 +774,13 @@ TEST_F(ProcessStartTest, ChildRunsInItsOwnSessionWithoutOurDescriptorsAndIsReape
   ASSERT_GE(directory.ListenFd(), 0);
   struct stat sock {};
   ASSERT_EQ(::fstat(directory.ListenFd(), &sock), 0);
+  // A connection another thread of the program is still making, not yet marked close-on-exec.
+  struct Making {
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ~Making() { ::close(fd); }
+  } making;
+  struct stat makingSock {};
+  ASSERT_EQ(::fstat(making.fd, &makingSock), 0);
 
   const fs::path out = dir_ / "out";
   WriteScript("child.sh",
@@ -806,6 +813,8 @@ TEST_F(ProcessStartTest, ChildRunsInItsOwnSessionWithoutOurDescriptorsAndIsReape
   EXPECT_EQ(std::stoull(ignored, nullptr, 16) & (1ull << (SIGPIPE - 1)), 0u) << ignored;
   EXPECT_EQ(fds.find("Orvenda.lock"), std::string::npos) << fds;
   EXPECT_EQ(fds.find("socket:[" + std::to_string(sock.st_ino) + "]"), std::string::npos) << fds;
+  EXPECT_EQ(fds.find("socket:[" + std::to_string(makingSock.st_ino) + "]"), std::string::npos)
+      << fds;
   // Reaped: no zombie is left to wait for.
   int status = 0;
   EXPECT_EQ(::waitpid(child, &status, WNOHANG), -1);

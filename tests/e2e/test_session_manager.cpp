@@ -4,6 +4,7 @@
 //
 // It writes:
 //   address <the SESSION_MANAGER value of its clients>
+//   connection <n>                            (the n-th connection taken, session client or not)
 //   client <n> registered <its client id>
 //   client <n> program <SmProgram>            ("pid <SmProcessID>", "restart-style <hint>" too)
 //   client <n> save-done <0|1>                (SaveYourselfDone and its success)
@@ -60,6 +61,7 @@ std::vector<std::unique_ptr<Client>> g_clients;
 // ICE connections accepted but not yet carrying a session client.
 std::vector<IceConn> g_pending;
 int g_next = 0;
+int g_connections = 0;
 enum class Phase { Idle, Logout, CancelledLogout, Checkpoint } g_phase = Phase::Idle;
 
 void Say(const std::string& line) {
@@ -201,9 +203,11 @@ Status NewClient(SmsConn sms, SmPointer, unsigned long* mask, SmsCallbacks* cb, 
   return 1;
 }
 
-// The manager listens on this machine's local socket only, and takes a client only from there.
+// The manager listens on this machine's local socket only (at its abstract name and at its file),
+// and takes a client only from there.
 Bool Local(char* peer) {
-  if (peer && std::strncmp(peer, "local/", 6) == 0) return True;
+  if (peer && (std::strncmp(peer, "local/", 6) == 0 || std::strncmp(peer, "unix/", 5) == 0))
+    return True;
   Say(std::string("refused ") + (peer ? peer : "(unknown)"));
   return False;
 }
@@ -299,7 +303,10 @@ int main() {
     for (size_t i = 0; i < local.size(); ++i)
       if (fds[1 + i].revents) {
         IceAcceptStatus status;
-        if (IceConn conn = IceAcceptConnection(local[i], &status); conn) g_pending.push_back(conn);
+        if (IceConn conn = IceAcceptConnection(local[i], &status); conn) {
+          g_pending.push_back(conn);
+          Say("connection " + std::to_string(++g_connections));
+        }
       }
     for (size_t i = 0; i < conns.size(); ++i) {
       if (!fds[1 + local.size() + i].revents) continue;

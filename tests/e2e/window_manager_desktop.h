@@ -246,23 +246,42 @@ class WindowManagerDesktop {
     const auto w = Windows(Root(), "_NET_ACTIVE_WINDOW");
     return w.empty() ? 0 : w[0];
   }
+  // The windows shown straight on the root that the window manager does not frame (tooltips,
+  // menus), bottom to top.
+  std::vector<Window> Unframed() {
+    std::vector<Window> shown;
+    for (Window w : Children(Root())) {
+      XWindowAttributes a{};
+      if (XGetWindowAttributes(x_, w, &a) && a.map_state == IsViewable && a.override_redirect)
+        shown.push_back(w);
+    }
+    return shown;
+  }
+  // The windows shown inside a window (its subwindows, theirs and so on, each before those inside
+  // it), with where each is on the screen.
+  std::vector<std::pair<Window, Rect>> ShownInside(Window w) {
+    std::vector<std::pair<Window, Rect>> shown;
+    for (Window child : Children(w)) {
+      XWindowAttributes a{};
+      Window ignored = 0;
+      int x = 0, y = 0;
+      if (!XGetWindowAttributes(x_, child, &a) || a.map_state != IsViewable ||
+          !XTranslateCoordinates(x_, child, Root(), 0, 0, &x, &y, &ignored))
+        continue;
+      shown.emplace_back(child, Rect{x, y, a.width, a.height});
+      const auto inside = ShownInside(child);
+      shown.insert(shown.end(), inside.begin(), inside.end());
+    }
+    return shown;
+  }
   // Whether a tooltip is on the screen: a window of the tooltip kind, mapped straight on the root
   // (the window manager frames no tooltip).
   bool TooltipShown() {
     const ::Atom tooltip = Intern("_NET_WM_WINDOW_TYPE_TOOLTIP");
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(x_, Root(), &root, &parent, &children, &count)) return false;
-    bool shown = false;
-    for (unsigned int i = 0; i < count && !shown; ++i) {
-      XWindowAttributes a{};
-      if (!XGetWindowAttributes(x_, children[i], &a) || a.map_state != IsViewable) continue;
-      for (long type : Longs(children[i], "_NET_WM_WINDOW_TYPE", XA_ATOM))
-        if (static_cast<::Atom>(type) == tooltip) shown = true;
-    }
-    if (children) XFree(children);
-    return shown;
+    for (Window w : Unframed())
+      for (long type : Longs(w, "_NET_WM_WINDOW_TYPE", XA_ATOM))
+        if (static_cast<::Atom>(type) == tooltip) return true;
+    return false;
   }
   // Waits for a tooltip; false when none comes.
   bool WaitForTooltip() {
@@ -529,6 +548,8 @@ class WindowManagerDesktop {
     return look();
   }
 
+  // Asks the window manager to make the window the active one, raised, as a taskbar does.
+  void AskToActivate(Window w) { SendToRoot(w, "_NET_ACTIVE_WINDOW", {2, CurrentTime, 0}); }
   // Asks the window manager to minimise the window, as its minimise button or a taskbar does.
   void AskToMinimise(Window w) {
     XIconifyWindow(x_, w, DefaultScreen(x_));
@@ -638,6 +659,16 @@ class WindowManagerDesktop {
     return true;
   }
   Window Root() { return DefaultRootWindow(x_); }
+  // A window's subwindows, bottom to top.
+  std::vector<Window> Children(Window w) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    std::vector<Window> all;
+    if (XQueryTree(x_, w, &root, &parent, &children, &count))
+      all.assign(children, children + count);
+    if (children) XFree(children);
+    return all;
+  }
   // Whether `inner` is `outer` or a window inside it.
   bool IsWithin(Window inner, Window outer) {
     for (Window w = inner; w != 0 && w != PointerRoot;) {
