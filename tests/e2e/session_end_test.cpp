@@ -165,8 +165,10 @@ TEST_F(SessionEndRun, CompanionsStartedFromTheMenuEndWithTheSession) {
   std::smatch m;
   for (const std::string& line : manager.Lines())
     if (std::regex_match(line, m, pattern)) registered.insert(m[1]);
+  // A program names its client on its windows once the manager has answered it.
   for (const char* title : {kMain, kVelmora, kTindrel}) {
-    const std::string id = desktop->SessionClientId(desktop->Find(title));
+    std::string id;
+    WaitUntil([&] { return !(id = desktop->SessionClientId(desktop->Find(title))).empty(); });
     EXPECT_EQ(registered.count(id), 1u) << title << ": \"" << id << "\"\n" << manager.Transcript();
     named.insert(id);
   }

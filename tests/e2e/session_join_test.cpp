@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -64,8 +65,9 @@ class Xsm {
 
   // The logout a person asks xsm for: the Shutdown button's menu, "With Checkpoint", a name for
   // the session in the dialog that comes, and its Shutdown button. xsm answers no ping, so each
-  // step waits for what it brings on screen. False, with what was on the display written, when a
-  // step's window did not come.
+  // step waits for what it brings on screen: its windows settled where the window manager put them
+  // and clear where they are clicked, its menu, its dialog, and the dialog gone once it took the
+  // logout. False, with what was on the display written, when a step's window did not come or go.
   bool LogOut() {
     // Its main window's title names the session: "xsm: Default" until a checkpoint named it.
     Window main = 0;
@@ -77,13 +79,13 @@ class Xsm {
       return desktop_.TellFailedWait("xsm's window");
     desktop_.AskToActivate(main);
     // Its four buttons stand in two rows; Shutdown is the lower right one.
-    const std::vector<Rect> buttons = Buttons(main);
-    if (buttons.size() < 4) return desktop_.TellFailedWait("xsm's four buttons");
-    const Rect shutdown = *std::max_element(buttons.begin(), buttons.end(), [](auto a, auto b) {
-      return std::pair(a.y, a.x) < std::pair(b.y, b.x);
+    const std::vector<Rect> buttons = Settled(main, [](const std::vector<Rect>& parts) {
+      return std::vector<Rect>{*std::max_element(parts.begin(), parts.end(), [](auto a, auto b) {
+        return std::pair(a.y, a.x) < std::pair(b.y, b.x);
+      })};
     });
-    if (!WaitUntil([&] { return Clear(main, shutdown); }))
-      return desktop_.TellFailedWait("xsm's Shutdown button to be clear");
+    if (buttons.empty()) return desktop_.TellFailedWait("xsm's Shutdown button to be clear");
+    const Rect shutdown = buttons[0];
     // The button's menu comes while the button is held: the first of its two entries takes the
     // checkpoint, and the release on it chooses it.
     const std::vector<Window> before = desktop_.Unframed();
@@ -105,23 +107,43 @@ class Xsm {
       return desktop_.TellFailedWait("xsm's dialog to have the focus");
     // The session's name in the text field at the top, then the Shutdown button at the bottom
     // left.
-    const std::vector<Rect> parts = Buttons(dialog);
-    if (parts.empty()) return desktop_.TellFailedWait("the parts of xsm's dialog");
-    const auto top = std::min_element(parts.begin(), parts.end(), [](auto a, auto b) {
-      return std::pair(a.y, -a.x) < std::pair(b.y, -b.x);
+    const std::vector<Rect> field = Settled(dialog, [](const std::vector<Rect>& parts) {
+      const auto order = [](auto a, auto b) { return std::pair(a.y, -a.x) < std::pair(b.y, -b.x); };
+      return std::vector<Rect>{*std::min_element(parts.begin(), parts.end(), order),
+                               *std::max_element(parts.begin(), parts.end(), order)};
     });
-    const auto bottom = std::max_element(parts.begin(), parts.end(), [](auto a, auto b) {
-      return std::pair(a.y, -a.x) < std::pair(b.y, -b.x);
-    });
-    if (!WaitUntil([&] { return Clear(dialog, *top) && Clear(dialog, *bottom); }))
-      return desktop_.TellFailedWait("xsm's dialog to be clear");
-    desktop_.Click(top->x + top->width / 2, top->y + top->height / 2);
+    if (field.empty()) return desktop_.TellFailedWait("xsm's dialog to be clear");
+    // openbox takes each press first, through a grab of its own, and passes it on before it takes
+    // the next one: it is waited for after each click, so that no press ends in its grab.
+    desktop_.Click(field[0].x + field[0].width / 2, field[0].y + field[0].height / 2);
+    desktop_.Settle();
     desktop_.Type("orvenda");
-    desktop_.Click(bottom->x + bottom->width / 2, bottom->y + bottom->height / 2);
-    return true;
+    desktop_.Click(field[1].x + field[1].width / 2, field[1].y + field[1].height / 2);
+    desktop_.Settle();
+    return WaitUntil([&] { return !desktop_.Viewable(dialog); }) ||
+           desktop_.TellFailedWait("xsm's dialog to take the logout and go");
   }
 
  private:
+  // The parts of a window of xsm that `choose` picks from all of them, once the window shows
+  // where the window manager put it, unmoved over a turn of the window manager's, and the middle
+  // of each part chosen is on it with nothing above; empty when that never came.
+  std::vector<Rect> Settled(
+      Window w, const std::function<std::vector<Rect>(const std::vector<Rect>&)>& choose) {
+    std::vector<Rect> chosen;
+    Rect before{-1, -1, -1, -1};
+    const bool settled = WaitUntil([&] {
+      desktop_.Settle();
+      const Rect now = desktop_.ClientRect(w);
+      const std::vector<Rect> parts = Buttons(w);
+      const bool still = now == before && !parts.empty();
+      before = now;
+      if (!still) return false;
+      chosen = choose(parts);
+      return std::all_of(chosen.begin(), chosen.end(), [&](const Rect& r) { return Clear(w, r); });
+    });
+    return settled ? chosen : std::vector<Rect>{};
+  }
   // The smallest windows shown inside a dialog of xsm: its buttons and fields, each a window of
   // the toolkit's own.
   std::vector<Rect> Buttons(Window w) {
@@ -303,7 +325,7 @@ TEST_F(SessionEndRun, AManagerThatAnswersLateIsJoinedWhenItAnswers) {
   ASSERT_NE(desktop->WaitForFocused(kMain), 0u) << Errors();
   ASSERT_EQ(::kill(manager.Pid(), SIGCONT), 0);
   ASSERT_TRUE(InSession({"Orvenda.exe"})) << manager.Transcript() << Errors();
-  EXPECT_EQ(desktop->SessionClientId(desktop->Find(kMain)).empty(), false);
+  EXPECT_TRUE(WaitUntil([&] { return !desktop->SessionClientId(desktop->Find(kMain)).empty(); }));
 
   AgeStoreFiles();
   manager.Send("logout");
