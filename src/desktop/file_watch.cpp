@@ -1,5 +1,6 @@
 #include "desktop/file_watch.h"
 
+#include <sys/eventfd.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -54,10 +55,23 @@ void AddOnce(std::vector<T>& list, const T& item) {
   if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
 
+// Why inotify_init1 gave no watch. It says EMFILE both when the user's inotify instances are used
+// up and when the program's descriptors are: a descriptor still to be had tells the first.
+std::string NoWatchReason(int error) {
+  if (error == EMFILE) {
+    const int probe = ::eventfd(0, EFD_CLOEXEC);
+    if (probe < 0) return "the program's file descriptors are used up";
+    ::close(probe);
+    return "the user's inotify instances are used up";
+  }
+  if (error == ENFILE) return "the system's open files are used up";
+  return std::strerror(error);
+}
+
 }  // namespace
 
 FileWatch::FileWatch() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-  if (fd_ < 0) error_ = std::strerror(errno);
+  if (fd_ < 0) error_ = NoWatchReason(errno);
 }
 
 FileWatch::~FileWatch() {
@@ -72,12 +86,17 @@ void FileWatch::WatchOnly(const std::vector<std::string>& paths) {
   std::map<int, Watched> now;
   const auto watch = [&](const std::string& target, uint32_t mask) {
     const int wd = ::inotify_add_watch(fd_, target.c_str(), mask | IN_MASK_ADD);
-    // A file or folder that is missing, or may not be looked at, is none to watch; used up watches
-    // leave changes unseen.
-    if (wd < 0 && errno == ENOSPC)
-      error_ = "the user's file watches are used up";
-    else if (wd < 0 && errno == ENOMEM)
-      error_ = std::strerror(errno);
+    const int error = wd < 0 ? errno : 0;
+    // A file or folder that is missing, or a file that may not be read, is none to watch. Used up
+    // watches leave changes unseen, and so does a folder that may be entered but not listed (its
+    // file is read and watched through it all the same, but another file put at its name is not
+    // seen).
+    if (error == ENOSPC)
+      error_ = "the user's inotify watches are used up";
+    else if (error == ENOMEM)
+      error_ = std::strerror(error);
+    else if (error == EACCES && (mask & IN_ONLYDIR) != 0)
+      error_ = "the folder " + target + " may not be listed";
     return wd;
   };
   const auto followName = [&](const std::string& path, const std::string& named) {

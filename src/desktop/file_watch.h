@@ -1,8 +1,10 @@
 // Files followed by their names through the kernel's inotify: one descriptor that becomes readable
-// only once a followed file has changed, so that a program waiting on it wakes for nothing else.
-// A name is followed whatever comes to stand at it: the file it names now is watched for writes,
-// and the folder that holds the name for another file put there (renamed over it, made anew after
-// a removal, a link pointed elsewhere) or the name taken away.
+// once a followed file has changed. A name is followed whatever comes to stand at it: the file it
+// names now is watched for writes, and the folder that holds the name for another file put there
+// (renamed over it, made anew after a removal, a link pointed elsewhere) or the name taken away.
+// The kernel tells a folder's names alike: any name made, removed or renamed in a followed folder
+// makes the descriptor readable too, and Read tells nothing of those that no path ends in. Writes
+// into the folder's other files wake nothing.
 #pragma once
 
 #include <map>
@@ -26,8 +28,9 @@ class FileWatch {
   // name it leads to, whether or not a file stands there) for what stands at the name. A path
   // whose file is missing is followed by its folders alone, until a file comes to stand at it.
   void WatchOnly(const std::vector<std::string>& paths);
-  // Why changes may go unseen: the system gave no watch, or not for every file and folder (the
-  // user's instances or watches used up); empty while every path given is followed.
+  // Why changes may go unseen: the system gave no watch (the user's inotify instances used up, or
+  // the program's descriptors), or not for every file and folder (the user's inotify watches used
+  // up, a folder that may be entered but not listed); empty while every path given is followed.
   const std::string& Error() const { return error_; }
 
   // A followed path whose file changed. `done`: a writer has finished with it (closed it after

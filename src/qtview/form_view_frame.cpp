@@ -221,6 +221,7 @@ void FormView::ShowFramed() {
     if (QWindow* window = windowHandle()) {
       QWindow* owner = owner_ && owner_->isVisible() ? owner_->windowHandle() : nullptr;
       window->setTransientParent(owner);
+      window->installEventFilter(this);  // told when it is shown again (eventFilter)
     }
     ApplyFrameHints();
   }

@@ -14,6 +14,7 @@
 #include "qtview/form_view.h"
 #include "qtview/form_view_parts.h"
 #include "qtview/look.h"
+#include "qtview/pictures.h"
 
 namespace orvenda::qtview {
 
@@ -326,6 +327,13 @@ bool FormView::ChildEvent(Item& item, QWidget* w, QEvent* e) {
 
 bool FormView::eventFilter(QObject* watched, QEvent* e) {
   if (detached_) return false;
+  if (watched == windowHandle()) {
+    // Shown again (restored, uncovered): the window system puts back what the window last drew
+    // and nothing is drawn anew, so a picture whose file changed unseen is read again first.
+    if (e->type() == QEvent::Expose && windowHandle()->isExposed() && !Gone())
+      NoticePictureFileChanges(form_->program());
+    return false;
+  }
   auto it = byWidget_.find(watched);
   if (it == byWidget_.end()) return QWidget::eventFilter(watched, e);
   return ChildEvent(items_[it->second], static_cast<QWidget*>(watched), e);

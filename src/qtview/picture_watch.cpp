@@ -1,9 +1,11 @@
 #include "qtview/picture_watch.h"
 
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
+#include "desktop/pictures.h"
 #include "qtview/form_view.h"
 #include "qtview/pictures.h"
 
@@ -19,16 +21,29 @@ PictureWatch::PictureWatch(std::string programName, std::function<forms::Program
   quiet_.setSingleShot(true);
   quiet_.setInterval(kWriterQuietMs);
   QObject::connect(&quiet_, &QTimer::timeout, &context_, [this] { reread_.Post(); });
+  longest_.setSingleShot(true);
+  longest_.setInterval(kWriterLongestMs);
+  QObject::connect(&longest_, &QTimer::timeout, &context_, [this] { reread_.Post(); });
   WhenPictureFilesChange(this, [this] { reread_.Post(); });
 }
 
 PictureWatch::~PictureWatch() {
   WhenPictureFilesChange(this, nullptr);
   quiet_.stop();
+  longest_.stop();
   notifier_.reset();
 }
 
-void PictureWatch::Loaded(const std::string& path) { Follow(path); }
+void PictureWatch::Loaded(const std::string& path, const forms::FileStamp& asRead) {
+  Follow(path);
+  // Changed after its reading, before it was followed: the watch tells nothing of it.
+  if (!(desktop::PictureFileNow(path).value_or(forms::FileStamp{}) == asRead)) AwaitQuiet();
+}
+
+void PictureWatch::AwaitQuiet() {
+  quiet_.start();  // again after each write
+  if (!longest_.isActive()) longest_.start();
+}
 
 // The files of the pictures the program holds, and a file just loaded that it is about to hold.
 void PictureWatch::Follow(const std::string& loaded) {
@@ -49,24 +64,25 @@ void PictureWatch::Changed() {
   bool done = false;
   for (desktop::FileWatch::Change& change : watch_.Read()) {
     done = done || change.done;
-    written_.push_back(std::move(change.path));
+    if (std::find(written_.begin(), written_.end(), change.path) == written_.end())
+      written_.push_back(std::move(change.path));
   }
   if (done)
     reread_.Post();
   else if (!written_.empty())
-    quiet_.start();  // again after each write
+    AwaitQuiet();
 }
 
 void PictureWatch::Reread() {
   quiet_.stop();
+  longest_.stop();
   std::vector<std::string> written;
   written.swap(written_);
   if (forms::Program* program = program_()) Guarded([&] { program->RereadPictureFiles(written); });
   // A file replaced, removed or made anew is followed as it now is; one that changed after it was
   // read, before it was followed again, is read again once quiet.
   Follow();
-  if (forms::Program* program = program_(); program && !program->PictureFilesAsRead())
-    quiet_.start();
+  if (forms::Program* program = program_(); program && !program->PictureFilesAsRead()) AwaitQuiet();
 }
 
 }  // namespace orvenda::qtview

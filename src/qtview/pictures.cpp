@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "desktop/pictures.h"
+#include "forms/program.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -286,14 +287,18 @@ bool FileIs(const forms::Picture& picture, const forms::FileStamp& stamp) {
   return now && *now == stamp;
 }
 
+void TellPictureFilesChanged() {
+  for (const auto& [owner, call] : std::vector(TheCache().fileChanged)) call();
+}
+
 // Tells the program when the picture's file is no longer the one the model read (or found
 // missing).
 void NoticeRewrite(const forms::Picture& picture) {
-  const auto& told = TheCache().fileChanged;
-  if (told.empty() || desktop::PictureFileNow(picture.Now().path).value_or(forms::FileStamp{}) ==
-                          picture.Now().file)
+  if (TheCache().fileChanged.empty() ||
+      desktop::PictureFileNow(picture.Now().path).value_or(forms::FileStamp{}) ==
+          picture.Now().file)
     return;
-  for (const auto& [owner, call] : std::vector(told)) call();
+  TellPictureFilesChanged();
 }
 
 // Decodes what is asked of the picture, as its file now is; a null pixmap when the file is no
@@ -548,6 +553,10 @@ void WhenPictureFilesChange(const void* owner, std::function<void()> call) {
   auto& told = TheCache().fileChanged;
   std::erase_if(told, [&](const auto& entry) { return entry.first == owner; });
   if (call) told.emplace_back(owner, std::move(call));
+}
+
+void NoticePictureFileChanges(const forms::Program& program) {
+  if (!TheCache().fileChanged.empty() && !program.PictureFilesAsRead()) TellPictureFilesChanged();
 }
 
 void ReleaseIdlePictures(int keepMs) {

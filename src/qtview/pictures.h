@@ -30,6 +30,10 @@
 #include "desktop/pictures.h"
 #include "forms/types.h"
 
+namespace orvenda::forms {
+class Program;
+}
+
 namespace orvenda::qtview {
 
 // The whole decoded picture; a null pixmap when its file cannot be read or decoded.
@@ -68,6 +72,10 @@ void ReleaseIdlePictures(int keepMs = kWholePictureKeepMs);
 // (forms::Program::RereadPictureFiles). Until then the picture draws what is kept of it, or else
 // what its file now holds. One call for each `owner`; an empty call takes the owner's away.
 void WhenPictureFilesChange(const void* owner, std::function<void()> call);
+// Runs those calls when the file of a picture the program holds is no longer the one it read: for
+// a window shown again (restored, uncovered), which the window system puts back as it was last
+// drawn without drawing it anew.
+void NoticePictureFileChanges(const forms::Program& program);
 
 // What the cache holds of a picture, for tests.
 struct PictureCacheState {

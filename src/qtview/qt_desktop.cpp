@@ -334,7 +334,7 @@ void QtDesktop::StartWindowMove(forms::Form& form) {
 
 forms::PictureFileRead QtDesktop::ReadPictureFile(const std::string& pathText) {
   forms::PictureFileRead read = desktop::ReadPictureFile(pathText);
-  if (read.picture) pictures_.Loaded(read.picture->path);
+  if (read.picture) pictures_.Loaded(read.picture->path, read.file);
   return read;
 }
 

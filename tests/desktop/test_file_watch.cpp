@@ -2,15 +2,16 @@
 // with it, and follows a path by its name to whatever file comes to stand at it.
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -205,29 +206,128 @@ TEST(FileWatch, APathWhoseFileIsMissingIsToldOnceOneComes) {
   }
 }
 
-// Without a watch to be had (here: no descriptor left for one), nothing is followed and the
-// reason is told.
-TEST(FileWatch, WithoutAWatchToBeHadTheReasonIsTold) {
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
-  std::vector<int> taken;
-  rlimit none = saved;
-  none.rlim_cur = 64;
-  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
-  for (int fd; (fd = ::dup(0)) >= 0;) taken.push_back(fd);
-  std::string error;
-  int fd = 0;
-  {
-    desktop::FileWatch watch;
-    fd = watch.Fd();
-    error = watch.Error();
-    watch.WatchOnly({"/tmp"});
-    EXPECT_TRUE(watch.Read().empty());
+// Runs `check` in a child process in a user namespace of its own and gives back what it says went
+// wrong, empty when nothing did; nullopt where the system gives no user namespace. `asRoot`: the
+// child is root there and sets the namespace's own limits (/proc/sys/user), which hold for it and
+// nothing else; else it is no user there, so that a folder's mode holds for it as for any user
+// even when the tests run as root, who may list every folder (a user other than root needs no
+// namespace for that).
+std::optional<std::string> InUserNamespace(bool asRoot, const std::function<std::string()>& check) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) return std::nullopt;
+  const std::string rootMap = "0 " + std::to_string(::geteuid()) + " 1";
+  const bool root = ::geteuid() == 0;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe[0]);
+    std::string said = "\x01";  // no namespace
+    const bool in = ::unshare(CLONE_NEWUSER) == 0;
+    if (in && asRoot) {
+      std::ofstream("/proc/self/uid_map") << rootMap;
+      if (::geteuid() == 0) said = check();
+    } else if (in || (!asRoot && !root)) {
+      said = check();
+    }
+    for (size_t done = 0; done < said.size();) {
+      const ssize_t n = ::write(pipe[1], said.data() + done, said.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    ::_exit(0);
   }
-  for (int t : taken) ::close(t);
-  ::setrlimit(RLIMIT_NOFILE, &saved);
-  EXPECT_EQ(fd, -1);
-  EXPECT_EQ(error, std::strerror(EMFILE));
+  ::close(pipe[1]);
+  std::string said;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+  ::close(pipe[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status)) return "the child process ended by a signal";
+  if (said == "\x01") return std::nullopt;
+  return said;
+}
+
+// Sets a limit of the user namespace the process is in.
+bool SetLimit(const char* name, int value) {
+  std::ofstream limit(std::string("/proc/sys/user/") + name);
+  limit << value;
+  limit.flush();
+  return limit.good();
+}
+
+// Without a watch to be had, or not for every file, nothing more is followed and what is used up
+// is told: the user's inotify instances, the program's descriptors (inotify_init1 says EMFILE for
+// both), the user's inotify watches. The user's limits are set in a user namespace of its own.
+TEST(FileWatch, WithoutAWatchToBeHadWhatIsUsedUpIsTold) {
+  {
+    SCOPED_TRACE("the program's descriptors used up");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    std::vector<int> taken;
+    rlimit none = saved;
+    none.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    for (int fd; (fd = ::dup(0)) >= 0;) taken.push_back(fd);
+    std::string error;
+    int fd = 0;
+    {
+      desktop::FileWatch watch;
+      fd = watch.Fd();
+      error = watch.Error();
+      watch.WatchOnly({"/tmp"});
+      EXPECT_TRUE(watch.Read().empty());
+    }
+    for (int t : taken) ::close(t);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(fd, -1);
+    EXPECT_EQ(error, "the program's file descriptors are used up");
+  }
+  const struct {
+    const char* name;
+    const char* limit;  // set to none
+    std::string told;
+  } cases[] = {
+      {"the user's inotify instances used up", "max_inotify_instances",
+       "the user's inotify instances are used up"},
+      {"the user's inotify watches used up", "max_inotify_watches",
+       "the user's inotify watches are used up"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<std::string> wrong = InUserNamespace(true, [&]() -> std::string {
+      if (!SetLimit(c.limit, 0)) return std::string("cannot set ") + c.limit;
+      desktop::FileWatch watch;
+      watch.WatchOnly({"/tmp/"});
+      return watch.Error() == c.told ? "" : "told \"" + watch.Error() + "\"";
+    });
+    if (!wrong) GTEST_SKIP() << "no user namespace to set the user's limits in";
+    EXPECT_EQ(*wrong, "");
+  }
+}
+
+// A folder that may be entered but not listed gives no watch, so that another file put at a name
+// in it goes unseen: that is told. The file it holds is still followed for writes.
+TEST(FileWatch, AFolderThatMayNotBeListedIsTold) {
+  headless::TempProgramFolder folder;
+  const std::filesystem::path locked = folder.Path() / "locked", file = locked / "pic.jpg";
+  std::filesystem::create_directories(locked);
+  std::ofstream(file) << "old";
+  std::filesystem::permissions(
+      locked, std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+  const std::optional<std::string> wrong = InUserNamespace(false, [&]() -> std::string {
+    desktop::FileWatch watch;
+    watch.WatchOnly({file.string()});
+    std::string out;
+    if (watch.Error() != "the folder " + locked.string() + " may not be listed")
+      out += "told \"" + watch.Error() + "\"; ";
+    std::ofstream(file, std::ios::trunc) << "new";
+    if (const std::string told = Describe(watch.Read()); told != "pic.jpg done; ")
+      out += "a write told as " + told;
+    return out;
+  });
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+  if (!wrong) GTEST_SKIP() << "no user namespace to keep root from listing the folder";
+  EXPECT_EQ(*wrong, "");
 }
 
 }  // namespace

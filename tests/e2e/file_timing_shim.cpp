@@ -8,6 +8,8 @@
 //   <source>.finished tells that it was.
 // - ORV_TEST_NO_FILE_WATCH=1: the system has no file watch to give (the user's inotify instances
 //   are used up).
+// - ORV_TEST_FOLDER_MODES=1: the system refuses a watch on a folder whose mode keeps its owner
+//   from listing it, as it refuses every user but root (root may list any folder).
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -15,6 +17,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -88,4 +91,17 @@ extern "C" int inotify_init1(int flags) {
   using InitFn = int (*)(int);
   static const auto real = reinterpret_cast<InitFn>(::dlsym(RTLD_NEXT, "inotify_init1"));
   return real(flags);
+}
+
+extern "C" int inotify_add_watch(int fd, const char* path, uint32_t mask) {
+  static const char* const modes = std::getenv("ORV_TEST_FOLDER_MODES");
+  struct stat folder {};
+  if (modes && *modes == '1' && ::stat(path, &folder) == 0 && S_ISDIR(folder.st_mode) &&
+      (folder.st_mode & S_IRUSR) == 0) {
+    errno = EACCES;
+    return -1;
+  }
+  using AddWatchFn = int (*)(int, const char*, uint32_t);
+  static const auto real = reinterpret_cast<AddWatchFn>(::dlsym(RTLD_NEXT, "inotify_add_watch"));
+  return real(fd, path, mask);
 }

@@ -6,10 +6,14 @@
 // whole without being touched: the main window and the mini window, which draw their clocks every
 // second, an open menu, which draws no more than its items again now and then, and Velmora's
 // preview, which draws nothing by itself. A file that is no picture, or one refused for its size,
-// leaves the whole picture as a window whose picture cannot be read looks. Where the system gives
-// no file watch, the program says so once and a window shows the new file once it is drawn again.
-// The screen is read in blocks of 16 by 16 pixels.
+// leaves the whole picture as a window whose picture cannot be read looks. A writer that keeps the
+// file open and goes on writing does not keep the new file from the window. Where the system gives
+// no file watch, or none on a folder that may be entered but not listed, the program says so once
+// and says why, and a window shows the new file once it is drawn again or shown again (restored
+// from minimised, uncovered). The screen is read in blocks of 16 by 16 pixels.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QColor>
@@ -17,13 +21,17 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "real_program.h"
@@ -141,6 +149,44 @@ class ScreenLook {
   const PictureArea& area_;
 };
 
+// A writer that keeps a file open and writes the same bytes into it from its start, again and
+// again every 50 ms, until it is done with.
+class KeptWriting {
+ public:
+  KeptWriting(const std::filesystem::path& file, std::string bytes)
+      : fd_(::open(file.c_str(), O_WRONLY | O_CLOEXEC)), bytes_(std::move(bytes)) {
+    EXPECT_GE(fd_, 0) << file;
+    thread_ = std::thread([this] {
+      std::unique_lock<std::mutex> lock(mutex_);
+      do {
+        if (::pwrite(fd_, bytes_.data(), bytes_.size(), 0) == static_cast<ssize_t>(bytes_.size()))
+          ++writes_;
+      } while (!stopped_.wait_for(lock, 50ms, [this] { return stop_; }));
+    });
+  }
+  KeptWriting(const KeptWriting&) = delete;
+  KeptWriting& operator=(const KeptWriting&) = delete;
+  ~KeptWriting() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    stopped_.notify_one();
+    thread_.join();
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Writes() const { return writes_; }
+
+ private:
+  int fd_;
+  std::string bytes_;
+  std::mutex mutex_;
+  std::condition_variable stopped_;
+  bool stop_ = false;
+  std::atomic<int> writes_{0};
+  std::thread thread_;
+};
+
 // Most of a block shows it: text and lines drawn over the picture cover the rest.
 bool Mostly(int part, int of) { return of > 0 && part * 2 >= of; }
 
@@ -164,15 +210,24 @@ class PictureRewriteRun : public WindowManagerFolderRun {
     RemoveMakeWriteInto,  // removed and made anew with the old picture, then written into
     Relink,               // the path is a link, pointed at another file as `ln -sfn` does
     RemoveMakeLinked,     // the path is a link; its file removed, made anew once none shows
-    NoWatch,              // `cp` over it, the system giving the program no file watch
+    KeptWriting,          // written into again and again every 50 ms by a writer that keeps it open
   };
   enum class Content { Picture, NoPicture, TooLarge };
+  // What the program has to follow the file with: a watch on the file and its folder; no file
+  // watch at all (the user's inotify instances used up); no watch on its folder, which may be
+  // entered but not listed (as root, which lists every folder, the system is made to refuse it).
+  enum class Watch { Given, Withheld, FolderUnlisted };
+  // What the window goes through once the file has changed: nothing; or it is shown again, which
+  // the window system does from what it last drew, restored from minimised or uncovered.
+  enum class Then { Nothing, Restored, Uncovered };
   struct Case {
     const char* name;
     const char* format;
     bool larger;
     How how;
     Content content;
+    Watch watch = Watch::Given;
+    Then then = Then::Nothing;
   };
 
   void SetUp() override {
@@ -353,13 +408,13 @@ class PictureRewriteRun : public WindowManagerFolderRun {
     ASSERT_TRUE(into.good());
   }
 
-  // The file as the case begins: the old picture at the picture's path, or for a link, in the
-  // file the link leads to.
+  // The file as the case begins: the old picture at the picture's path, a file of its own there
+  // (no link an earlier case left), or for a link, in the file the link leads to.
   void Prepare(const Case& c, const std::string& format) {
+    std::filesystem::remove(pictureFile);
     if (c.how == How::Relink || c.how == How::RemoveMakeLinked) {
       const auto old = pictureFile.parent_path() / "old-target";
       WriteAll(old, Encoded(kOld, 400, 300, format.c_str()));
-      std::filesystem::remove(pictureFile);
       std::filesystem::create_symlink(old, pictureFile);
       return;
     }
@@ -367,21 +422,43 @@ class PictureRewriteRun : public WindowManagerFolderRun {
   }
 
   // What the program is started with for the case: a writer that finishes the file saved anew
-  // right after the program read it, or no file watch.
+  // right after the program read it, no file watch, or none on a folder that may not be listed.
   std::vector<std::string> EnvironmentFor(const Case& c) const {
-    if (c.how != How::BackupSave && c.how != How::NoWatch) return {};
+    if (c.how != How::BackupSave && c.watch == Watch::Given) return {};
     std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
     // The sanitizer's runtime comes after the preloaded library.
     asan += std::string(asan.empty() ? "" : ":") + "verify_asan_link_order=0";
     std::vector<std::string> env = {std::string("LD_PRELOAD=") + ORV_FILE_TIMING_SHIM,
                                     "ASAN_OPTIONS=" + asan};
-    if (c.how == How::NoWatch) {
-      env.push_back("ORV_TEST_NO_FILE_WATCH=1");
-    } else {
+    if (c.watch == Watch::Withheld) env.push_back("ORV_TEST_NO_FILE_WATCH=1");
+    if (c.watch == Watch::FolderUnlisted) env.push_back("ORV_TEST_FOLDER_MODES=1");
+    if (c.how == How::BackupSave) {
       env.push_back("ORV_TEST_FINISH_FILE=" + pictureFile.string());
       env.push_back("ORV_TEST_FINISH_FROM=" + NewFile().string());
     }
     return env;
+  }
+
+  // Shows the window again as the case has it, once its file has changed.
+  void ShowAgain(Window w, Then then) {
+    switch (then) {
+      case Then::Nothing:
+        return;
+      case Then::Restored:
+        desktop->AskToMinimise(w);
+        ASSERT_TRUE(WaitUntil([&] { return desktop->State(w) == IconicState; }, 30s))
+            << "not minimised\n"
+            << Errors();
+        desktop->AskToRestore(w);
+        ASSERT_TRUE(WaitUntil(
+            [&] { return desktop->State(w) == NormalState && desktop->Viewable(w); }, 30s))
+            << "not restored\n"
+            << Errors();
+        return;
+      case Then::Uncovered:
+        desktop->CoverAndUncover(w);
+        return;
+    }
   }
 
   void RunCases(Target target, const std::vector<Case>& cases) {
@@ -393,6 +470,20 @@ class PictureRewriteRun : public WindowManagerFolderRun {
       SCOPED_TRACE(c.name);
       UsePicture(target);
       Prepare(c, c.format);
+      // The picture's folder may be entered and written but not listed, until the case is done.
+      const std::filesystem::path pictureFolder = pictureFile.parent_path();
+      const auto folderMode = std::filesystem::status(pictureFolder).permissions();
+      struct ModeBack {
+        std::filesystem::path folder;
+        std::filesystem::perms mode;
+        ~ModeBack() {
+          std::error_code ignored;
+          std::filesystem::permissions(folder, mode, ignored);
+        }
+      } modeBack{pictureFolder, folderMode};
+      if (c.watch == Watch::FolderUnlisted)
+        std::filesystem::permissions(pictureFolder, std::filesystem::perms::owner_write |
+                                                        std::filesystem::perms::owner_exec);
       const Window w = StartShowing(target, EnvironmentFor(c));
       ASSERT_NE(w, 0u) << Errors();
       // The window shows the old picture: the blocks where most of it shows are the picture's.
@@ -416,10 +507,13 @@ class PictureRewriteRun : public WindowManagerFolderRun {
       const Expected expected{c.content == Content::Picture ? &kNew : nullptr,
                               c.content == Content::Picture ? std::nullopt : noPicture};
       std::string tally;
+      std::optional<KeptWriting> writer;
       switch (c.how) {
         case How::Copy:
-        case How::NoWatch:
           CopyOver(bytes);
+          break;
+        case How::KeptWriting:
+          writer.emplace(pictureFile, bytes);
           break;
         case How::WriteInto:
           WriteInto(bytes);
@@ -457,14 +551,28 @@ class PictureRewriteRun : public WindowManagerFolderRun {
           break;
         }
       }
+      ShowAgain(w, c.then);
+      if (HasFatalFailure()) return;
+      // Shown while a writer that keeps the file open is still writing.
       const bool whole = WaitForWhole(w, area, pictureBlocks, expected, tally);
       EXPECT_TRUE(whole) << tally << "\n" << Errors();
+      if (writer) {
+        EXPECT_GT(writer->Writes(), 1);
+        writer.reset();
+      }
       if (c.how == How::BackupSave) {
         EXPECT_TRUE(std::filesystem::exists(NewFile().string() + ".finished"))
             << "the file was read while it was being written";
       }
+      // Said once, with why, where the file is not followed whole.
       const std::string said = "picture files are not followed";
-      EXPECT_EQ(Occurrences(Errors(), said), c.how == How::NoWatch ? 1u : 0u) << Errors();
+      EXPECT_EQ(Occurrences(Errors(), said), c.watch == Watch::Given ? 0u : 1u) << Errors();
+      if (c.watch == Watch::Withheld) {
+        EXPECT_EQ(Occurrences(Errors(), said + " (the user's inotify instances are used up)"), 1u)
+            << Errors();
+      } else if (c.watch == Watch::FolderUnlisted) {
+        EXPECT_EQ(Occurrences(Errors(), "may not be listed)"), 1u) << Errors();
+      }
       StopPrograms();
     }
   }
@@ -534,8 +642,10 @@ TEST_F(PictureRewriteRun, TheMainWindowShowsItsBackgroundWrittenAnewWhole) {
            Content::TooLarge},
           {"a JPEG saved with a backup, finished right after its reading", "JPG", false,
            How::BackupSave, Content::Picture},
-          {"a JPEG copied over it without a file watch", "JPG", false, How::NoWatch,
-           Content::Picture},
+          {"a JPEG copied over it without a file watch", "JPG", false, How::Copy, Content::Picture,
+           Watch::Withheld},
+          {"removed, then a JPEG made anew, in a folder that may not be listed", "JPG", false,
+           How::RemoveMake, Content::Picture, Watch::FolderUnlisted},
       });
 }
 
@@ -552,7 +662,8 @@ TEST_F(PictureRewriteRun, TheMiniWindowShowsItsPictureWrittenAnewWhole) {
 }
 
 // A menu draws its picture again only under an item drawn again, and Velmora's preview not at all:
-// the watch on the file's name brings the new file to them.
+// the watch on the file's name brings the new file to them, and without it the preview's window
+// shown again.
 TEST_F(PictureRewriteRun, AnOpenMenuShowsItsSkinChangedWhole) {
   RunCases(Target::OpenMenu,
            {
@@ -569,18 +680,31 @@ TEST_F(PictureRewriteRun, AnOpenMenuShowsItsSkinChangedWhole) {
 }
 
 TEST_F(PictureRewriteRun, VelmorasPreviewShowsItsPictureChangedWhole) {
-  RunCases(Target::VelmoraPreview,
-           {
-               {"a JPEG copied over it", "JPG", false, How::Copy, Content::Picture},
-               {"a JPEG saved with a backup, finished right after its reading", "JPG", false,
-                How::BackupSave, Content::Picture},
-               {"removed, then a JPEG made anew", "JPG", false, How::RemoveMake, Content::Picture},
-               {"removed and made anew, then a PNG written into it", "PNG", true,
-                How::RemoveMakeWriteInto, Content::Picture},
-               {"its link pointed at another JPEG", "JPG", false, How::Relink, Content::Picture},
-               {"the file its link leads to removed, then a JPEG made anew", "JPG", false,
-                How::RemoveMakeLinked, Content::Picture},
-           });
+  RunCases(
+      Target::VelmoraPreview,
+      {
+          {"a JPEG copied over it", "JPG", false, How::Copy, Content::Picture},
+          {"a JPEG saved with a backup, finished right after its reading", "JPG", false,
+           How::BackupSave, Content::Picture},
+          {"removed, then a JPEG made anew", "JPG", false, How::RemoveMake, Content::Picture},
+          {"removed and made anew, then a PNG written into it", "PNG", true,
+           How::RemoveMakeWriteInto, Content::Picture},
+          {"its link pointed at another JPEG", "JPG", false, How::Relink, Content::Picture},
+          {"the file its link leads to removed, then a JPEG made anew", "JPG", false,
+           How::RemoveMakeLinked, Content::Picture},
+          {"a JPEG written into it again and again by a writer that keeps it open", "JPG", false,
+           How::KeptWriting, Content::Picture},
+          {"a JPEG copied over it without a file watch, the window restored from minimised", "JPG",
+           false, How::Copy, Content::Picture, Watch::Withheld, Then::Restored},
+          {"a JPEG copied over it without a file watch, the window uncovered", "JPG", false,
+           How::Copy, Content::Picture, Watch::Withheld, Then::Uncovered},
+          {"removed, then a JPEG made anew, in a folder that may not be listed, the window "
+           "uncovered",
+           "JPG", false, How::RemoveMake, Content::Picture, Watch::FolderUnlisted, Then::Uncovered},
+          {"removed, then a JPEG made anew, in a folder that may not be listed, the window "
+           "restored from minimised",
+           "JPG", false, How::RemoveMake, Content::Picture, Watch::FolderUnlisted, Then::Restored},
+      });
 }
 
 }  // namespace

@@ -555,6 +555,23 @@ class WindowManagerDesktop {
     XIconifyWindow(x_, w, DefaultScreen(x_));
     XSync(x_, False);
   }
+  // Asks the window manager to show a minimised window again, as a taskbar does: it activates it.
+  void AskToRestore(Window w) { SendToRoot(w, "_NET_ACTIVE_WINDOW", {2, CurrentTime, 0}); }
+  // Covers the window's client area with a window above every other and takes it away again, as
+  // when a window over it closes: the X server has the window draw what was covered.
+  void CoverAndUncover(Window w) {
+    const Rect r = ClientRect(w);
+    XSetWindowAttributes a{};
+    a.override_redirect = True;
+    a.background_pixel = BlackPixel(x_, DefaultScreen(x_));
+    const Window cover = XCreateWindow(
+        x_, Root(), r.x, r.y, static_cast<unsigned>(r.width), static_cast<unsigned>(r.height), 0,
+        CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &a);
+    XMapRaised(x_, cover);
+    XSync(x_, False);
+    XDestroyWindow(x_, cover);
+    XSync(x_, False);
+  }
   // Asks the window manager to maximise the window, as its maximise button or a taskbar does.
   void AskToMaximise(Window w) {
     const long add = 1;

@@ -5,11 +5,13 @@
 #include <malloc.h>
 
 #include <QBuffer>
+#include <QExposeEvent>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -485,6 +487,17 @@ void WriteInPlace(const std::string& file, const QByteArray& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.constData(), bytes.size());
 }
 
+// How often the program was told of a changed picture file (qtview::WhenPictureFilesChange).
+struct PictureFilesTold {
+  int times = 0;
+  PictureFilesTold() {
+    qtview::WhenPictureFilesChange(this, [this] { ++times; });
+  }
+  ~PictureFilesTold() { qtview::WhenPictureFilesChange(this, nullptr); }
+  PictureFilesTold(const PictureFilesTold&) = delete;
+  PictureFilesTold& operator=(const PictureFilesTold&) = delete;
+};
+
 // Until the program reads a picture's file written anew again, the picture draws as it was read
 // where what is kept of it covers what is drawn (the clock's line over the rest of the window
 // drawn before), and the program is told that the file has changed; once it has read the file
@@ -494,14 +507,7 @@ TEST_F(PictureCacheTest, APictureDrawsAsItWasReadUntilTheProgramReadsItsFileAgai
   const QPoint at(0, 0);
   const QRegion all(0, 0, 420, 320), clockLine(20, 270, 200, 16);
   HeldPictures held;
-  // How often the program was told of a changed file.
-  struct Told {
-    int times = 0;
-    Told() {
-      qtview::WhenPictureFilesChange(this, [this] { ++times; });
-    }
-    ~Told() { qtview::WhenPictureFilesChange(this, nullptr); }
-  } told;
+  PictureFilesTold told;
   for (const bool removed : {false, true}) {
     SCOPED_TRACE(removed ? "removed" : "written anew");
     const PictureRef picture = held.Load(Encoded(TestImage(400, 300), "PNG"), "png");
@@ -966,6 +972,30 @@ TEST_F(ViewTest, AWindowIsDrawnAgainWholeOnceItsPictureFileIsWrittenAnew) {
     program->Dispatch("A.Picture", [&] { program->A.Picture(nullptr); });
     heldOpen.close();
   }
+}
+
+// A window shown again (restored from minimised, uncovered) is put back by the window system as
+// it last drew it, and nothing of it is drawn anew: the program is told when a file of its
+// pictures has changed unseen meanwhile (before any watch has told it), and not when none has.
+TEST_F(ViewTest, AWindowShownAgainTellsOfAPictureFileChangedUnseen) {
+  const fs::path file = PictureFolder().Path() / "shown.png";
+  const QByteArray bytes = Encoded(TestImage(400, 300), "PNG");
+  std::ofstream(file, std::ios::binary).write(bytes.constData(), bytes.size());
+  const PictureRef picture = program->LoadPicture(file.string());
+  ASSERT_TRUE(picture);
+  ShowA();
+  program->Dispatch("A.Picture", [&] { program->A.Picture(picture); });
+  Settle();
+  PictureFilesTold told;
+  for (const bool changed : {false, true}) {
+    SCOPED_TRACE(changed ? "its file written anew" : "its file as it was read");
+    told.times = 0;
+    if (changed) WriteInPlace(file.string(), Encoded(TestImage(300, 200, 100), "PNG"));
+    QExposeEvent shown{QRegion(view->rect())};
+    QCoreApplication::sendEvent(view->windowHandle(), &shown);
+    EXPECT_EQ(told.times > 0, changed);
+  }
+  program->Dispatch("A.Picture", [&] { program->A.Picture(nullptr); });
 }
 
 // The window at rest: a label over the window's picture changes once a second, and the
