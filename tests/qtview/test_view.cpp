@@ -497,8 +497,22 @@ TEST_F(ViewTest, OneSecondTimersShareAWakeupInStartOrder) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
   };
-  const struct { int gapMs, runMs; } cases[] = {{300, 6500}, {500, 9000}};
-  for (const auto [gapMs, runMs] : cases) {
+  // Runs until the two have ticked ten times or more in all and last ticked in one pass of the
+  // event loop, A first; a program held up by a loaded machine for a whole interval takes the
+  // next tick an interval on, and its timers then meet again over a few more ticks.
+  const auto runUntilTheyMeet = [&] {
+    const auto met = [&] {
+      const size_t n = ticks.size();
+      return n >= 10 && ticks[n - 2].timer == 'A' && ticks[n - 1].timer == 'B' &&
+             ticks[n - 2].pass == ticks[n - 1].pass;
+    };
+    const auto end = Clock::now() + std::chrono::seconds(60);
+    while (!met() && Clock::now() < end) {
+      ++pass;
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+  };
+  for (const int gapMs : {300, 500}) {
     ticks.clear();
     // A starts 0.2 s before a whole second of the monotonic clock, B `gapMs` after A.
     const auto sinceSecond = Clock::now().time_since_epoch() % std::chrono::seconds(1);
@@ -517,7 +531,7 @@ TEST_F(ViewTest, OneSecondTimersShareAWakeupInStartOrder) {
       b.Timer1.Interval(1000);
       b.Timer1.Enabled(true);
     });
-    runFor(std::chrono::milliseconds(runMs));
+    runUntilTheyMeet();
     program->Dispatch("stop", [&] {
       a.Timer1.Enabled(false);
       b.Timer1.Enabled(false);

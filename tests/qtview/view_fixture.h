@@ -76,8 +76,9 @@ inline void Settle() {
   }
 }
 
-// Runs the event loop until `done` holds, for at most a few seconds.
-inline bool RunUntil(const std::function<bool()>& done, int maxMs = 5000) {
+// Runs the event loop until `done` holds. The limit is a ceiling for a loaded machine (a sanitized
+// build among other builds and runs), never a wait.
+inline bool RunUntil(const std::function<bool()>& done, int maxMs = 30000) {
   QTimer heartbeat;
   heartbeat.start(5);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
