@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <limits>
 #include <optional>
+#include <span>
 
+#include "desktop/png_data.h"
 #include "desktop/programfolder.h"
 #include "desktop/services.h"
 
@@ -133,6 +135,13 @@ int64_t JpegCoefficientBytes(const std::vector<uint8_t>& bytes) {
 
 namespace {
 
+// Whether the bytes begin as an icon (type 1) or cursor (type 2) file's directory of at least one
+// image.
+bool IsIconFile(const std::vector<uint8_t>& b) {
+  return b.size() >= 22 && b[0] == 0 && b[1] == 0 && (b[2] == 1 || b[2] == 2) && b[3] == 0 &&
+         U16le(b, 4) > 0;
+}
+
 // The rows of a bitmap from the height its BITMAPINFOHEADER gives: a negative height is a picture
 // stored top row first; the most negative number has no positive counterpart and is no size.
 std::optional<int> BitmapRows(int32_t height) {
@@ -167,8 +176,7 @@ IconImage ReadIconImage(const std::vector<uint8_t>& b, size_t offset) {
     image.need = offset + kHeader;
     return image;
   }
-  static constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  if (std::equal(std::begin(kPngSignature), std::end(kPngSignature), b.begin() + offset)) {
+  if (IsPng(std::span(b).subspan(offset))) {
     image.width = U32be(b, offset + 16);
     image.height = U32be(b, offset + 20);
   } else {
@@ -206,8 +214,7 @@ Told Tell(std::string path, const std::vector<uint8_t>& bytes, uint64_t fileSize
     p.kind = forms::PictureKind::Gif;
     p.widthPx = U16le(b, 6);
     p.heightPx = U16le(b, 8);
-  } else if (n >= 22 && b[0] == 0 && b[1] == 0 && (b[2] == 1 || b[2] == 2) && b[3] == 0 &&
-             U16le(b, 4) > 0) {
+  } else if (IsIconFile(b)) {
     // ICO (type 1) or CUR (type 2): the first image of the directory, as large as its decoder
     // decodes it, and no larger than an icon's directory can state.
     p.kind = b[2] == 1 ? forms::PictureKind::Icon : forms::PictureKind::Cursor;
@@ -276,6 +283,23 @@ std::optional<forms::PictureReading> RecognisePicture(std::string path,
                                                       const std::vector<uint8_t>& bytes,
                                                       forms::FileStamp file) {
   return Tell(std::move(path), bytes, bytes.size(), file).picture;
+}
+
+bool ReadyForDecoding(std::vector<uint8_t>& bytes) {
+  const std::span<uint8_t> all(bytes);
+  std::span<uint8_t> png;
+  if (IsIconFile(bytes)) {
+    // The first image, as far as the directory says it goes and the file holds.
+    const auto offset = static_cast<uint32_t>(U32le(bytes, 18));
+    const auto size = static_cast<uint32_t>(U32le(bytes, 14));
+    if (offset >= all.size()) return true;
+    png = all.subspan(offset, std::min<size_t>(size, all.size() - offset));
+  } else {
+    png = all;
+  }
+  if (!InflatePngRows(png).whole) return !IsPng(png);
+  HidePngExtras(png);
+  return true;
 }
 
 forms::PictureFileRead ReadPicture(const std::string& nativePath, std::vector<uint8_t>* bytes) {

@@ -56,6 +56,16 @@ std::optional<forms::PictureReading> RecognisePicture(std::string path,
                                                       const std::vector<uint8_t>& bytes,
                                                       forms::FileStamp file = {});
 
+// Readies the bytes of a picture file, read whole, for its decoder, so that decoding them inflates
+// no more than the picture's rows as its header states them. The PNG among them (the file, or the
+// first image of an icon or cursor file when that is a PNG, as far as the directory says it goes)
+// has its compressed rows inflated here first, no further than its header states and one byte
+// (InflatePngRows): a PNG whose rows come to more than that or less, are damaged, or never end, is
+// no picture this program shows (false), its surplus never inflated. Its other compressed chunks,
+// which a decoder would inflate however far they go, are hidden from the decoder (HidePngExtras).
+// The bytes of any other picture are left as they are.
+bool ReadyForDecoding(std::vector<uint8_t>& bytes);
+
 // The largest picture file read; a bigger one is refused like a file that is no picture.
 inline constexpr uintmax_t kMaxPictureBytes = uintmax_t{64} << 20;
 

@@ -200,7 +200,7 @@ DecodedPicture Decode(const forms::Picture& picture, forms::FileStamp& file,
   const forms::PictureFileRead read = desktop::ReadPicture(picture.Now().path, &bytes);
   file = read.file;
   const std::optional<forms::PictureReading>& now = read.picture;
-  if (!now) return {};
+  if (!now || !desktop::ReadyForDecoding(bytes)) return {};
   // What the decoder holds besides the picture it puts out leaves that much less for the picture.
   const bool jpeg = now->kind == forms::PictureKind::Jpeg;
   const int64_t maxPixels =

@@ -5,7 +5,9 @@
 // smoothly over a smaller control is decoded at about the control's size (its decoder reads it at
 // one, two, ... eighths of its size, no smaller than drawn). Other pictures are decoded whole. No
 // decode puts out more than one decode may allocate (desktop::kMaxDecodeBytes): a JPEG asked for
-// more is decoded smaller and scaled up. All that is kept decoded stays within a budget.
+// more is decoded smaller and scaled up. No decode inflates more than the rows a PNG's header
+// states (desktop::ReadyForDecoding): a PNG whose compressed rows run on past them is no picture.
+// All that is kept decoded stays within a budget.
 //
 // A window that sits on the desktop all day redraws only small parts of its pictures (the clock's
 // line over the background, once a second). So what is decoded of a picture is given back a few

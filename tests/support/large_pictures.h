@@ -1,5 +1,5 @@
-// Large pictures made in a moment, with few bytes: a black PNG of any size, and what a progressive
-// JPEG of any size begins with.
+// Large pictures made in a moment, with few bytes: a black PNG of any size, one whose compressed
+// rows run on past it by gigabytes, and what a progressive JPEG of any size begins with.
 #pragma once
 
 #include <array>
@@ -112,17 +112,21 @@ inline std::string ZerosCompressed(uint64_t n) {
 
 }  // namespace png_detail
 
-// A black PNG of `width` by `height` pixels, eight bits for each of red, green and blue. Its rows,
-// all zero bytes, are one run that the compressed stream says in two bits for every 258 bytes:
-// a picture of 20000 by 20000 pixels takes about a megabyte and is made without compressing
-// 1.2 GB.
-inline std::string BlackPng(uint32_t width, uint32_t height) {
+// A black PNG of `width` by `height` pixels, eight bits for each of red, green and blue, whose
+// compressed rows run on past them by `surplus` zero bytes, in the one stream that holds the rows.
+// Its rows, all zero bytes, and the surplus are one run that the stream says in two bits for every
+// 258 bytes: 4 GB of surplus take about 4 MB.
+inline std::string RunOnPng(uint32_t width, uint32_t height, uint64_t surplus) {
   using namespace png_detail;
   const std::string header = Be32(width) + Be32(height) + std::string("\x08\x02\x00\x00\x00", 5);
   const uint64_t raw = uint64_t{height} * (1 + uint64_t{width} * 3);  // a filter byte a row
   return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) +
-         Chunk("IDAT", ZerosCompressed(raw)) + Chunk("IEND", "");
+         Chunk("IDAT", ZerosCompressed(raw + surplus)) + Chunk("IEND", "");
 }
+
+// A black PNG of `width` by `height` pixels, eight bits for each of red, green and blue: a
+// picture of 20000 by 20000 pixels takes about a megabyte and is made without compressing 1.2 GB.
+inline std::string BlackPng(uint32_t width, uint32_t height) { return RunOnPng(width, height, 0); }
 
 // The markers of a progressive JPEG of `width` by `height` pixels up to its first scan, in the
 // usual colour sampling (the brightness at twice the colours' resolution): what tells a program
