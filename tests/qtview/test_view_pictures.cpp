@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QtEndian>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -185,14 +186,34 @@ TEST_F(PictureCacheTest, AStretchedPictureFillsItsTargetAtEverySize) {
   }
 }
 
+// A picture larger than an icon (see AnIconsPictureIsDecodedOnceForAllItsUses).
 TEST_F(PictureCacheTest, WholePictureIsGivenBackAfterAWhileAndDrawsAgain) {
-  const PictureRef picture = TestPicture(200, 100);
+  const PictureRef picture = TestPicture(400, 100);
   const QRegion all(0, 0, 420, 320);
   Drawn(picture, QPoint(0, 0), all);
   ASSERT_TRUE(CacheStateOf(picture).whole);
   EXPECT_TRUE(
       RunUntil([&] { return !CacheStateOf(picture).whole; }, qtview::kWholePictureKeepMs + 5000));
   EXPECT_EQ(Drawn(picture, QPoint(0, 0), all), Expected(picture, QPoint(0, 0), all));
+  EXPECT_EQ(CacheStateOf(picture).reads, 2);
+}
+
+// A picture is kept for as long after its decode as any other, however long decoding it took:
+// given back only once it has not been drawn from for half as long as its decode took, it is kept
+// right after it.
+TEST_F(PictureCacheTest, APictureIsKeptFromTheEndOfItsDecode) {
+  const PictureRef picture =
+      PictureFile(QByteArray::fromStdString(test::BlackPng(4096, 4096)), "png");
+  ASSERT_TRUE(picture);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_FALSE(qtview::PixmapOf(picture).isNull());
+  const auto took = std::chrono::steady_clock::now() - start;
+  ReleaseIdlePictures(
+      static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count() / 2));
+  EXPECT_TRUE(CacheStateOf(picture).whole)
+      << "decoded in " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+      << " ms";
+  ReleaseIdlePictures(0);
 }
 
 TEST_F(PictureCacheTest, AStretchedPictureDrawnAgainAndAgainKeepsOnlyItsStretchedCopy) {
@@ -905,7 +926,8 @@ TEST_F(PictureCacheTest, APictureLargerThanAnIconIsNeitherAPointerNorAWindowsIco
 // The same picture in a PNG whose rows end where its header says, plain or interlaced, alone or as
 // an icon's or a cursor's image, is decoded as it is and made a window's icon and a pointer; a PNG
 // whose compressed rows run on past them (by a byte, or by gigabytes that would take Qt's decoder
-// minutes), fall short or are cut off is no picture: it draws nothing and makes neither.
+// minutes), fall short or are cut off is no picture: it draws nothing and makes neither, and its
+// file is read once for all of that.
 TEST_F(PictureCacheTest, APngIsDecodedOnlyWhenItsRowsEndWhereItsHeaderSays) {
   QImage expected(37, 23, QImage::Format_ARGB32);
   for (int y = 0; y < 23; ++y)
@@ -958,6 +980,7 @@ TEST_F(PictureCacheTest, APngIsDecodedOnlyWhenItsRowsEndWhereItsHeaderSays) {
       EXPECT_EQ(drawn, Canvas()) << "nothing drawn";
     }
     ReleaseIdlePictures(0);
+    EXPECT_EQ(CacheStateOf(picture).reads, 1) << "its file read once for all its uses";
   }
 }
 
@@ -1001,6 +1024,39 @@ TEST_F(PictureCacheTest, APngsCompressedTextIsNotInflated) {
   EXPECT_EQ(qtview::PixmapOf(picture).toImage().convertToFormat(QImage::Format_ARGB32),
             QImage::fromData(QByteArray::fromStdString(test::TestRgbaPng(37, 23, false)))
                 .convertToFormat(QImage::Format_ARGB32));
+  ReleaseIdlePictures(0);
+}
+
+// A picture no larger than an icon stays decoded while the program holds it as read: its file is
+// decoded once for all its uses, as the icon of every window, a pointer, and a picture drawn at
+// its own size and stretched, however long apart they come.
+TEST_F(PictureCacheTest, AnIconsPictureIsDecodedOnceForAllItsUses) {
+  const PictureRef picture = PictureFile(
+      IconFile(1, 0, 0, QByteArray::fromStdString(test::TestRgbaPng(256, 256, false))), "ico");
+  ASSERT_TRUE(picture);
+  const std::function<void()> uses[] = {
+      [&] { EXPECT_FALSE(qtview::WindowIconOf(picture).isNull()); },
+      [&] { EXPECT_FALSE(qtview::WindowIconOf(picture).isNull()); },
+      [&] { EXPECT_TRUE(qtview::CursorOf(picture)); },
+      [&] {
+        QImage canvas = Canvas();
+        QPainter p(&canvas);
+        DrawPictureIn(p, QRect(0, 0, 17, 17), picture, QRegion(0, 0, 17, 17));
+      },
+      [&] {
+        QImage canvas = Canvas();
+        QPainter p(&canvas);
+        DrawPictureIn(p, QRect(0, 0, 41, 41), picture, QRegion(0, 0, 41, 41));
+      },
+      [&] { Drawn(picture, QPoint(0, 0), QRegion(0, 0, 420, 320)); },
+      [&] { Drawn(picture, QPoint(0, 0), QRegion(10, 10, 20, 5)); },
+  };
+  for (const auto& use : uses) {
+    use();
+    ReleaseIdlePictures(0);
+    EXPECT_TRUE(CacheStateOf(picture).whole) << "kept decoded";
+  }
+  EXPECT_EQ(CacheStateOf(picture).reads, 1);
   ReleaseIdlePictures(0);
 }
 
