@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <span>
@@ -131,6 +132,41 @@ int64_t JpegCoefficientBytes(const std::vector<uint8_t>& bytes) {
     blocks += CeilDiv(across, c.h) * c.h * (CeilDiv(down, c.v) * c.v);
   }
   return blocks * 64 * 2;
+}
+
+int JpegScans(const std::vector<uint8_t>& bytes, int most) {
+  const auto& b = bytes;
+  const size_t n = b.size();
+  if (n < 4 || b[0] != 0xFF || b[1] != 0xD8 || b[2] != 0xFF) return 0;
+  int scans = 0;
+  size_t i = 2;
+  while (i + 1 < n) {
+    if (b[i] != 0xFF) {
+      // Compressed data of a scan, up to the next marker.
+      const void* next = std::memchr(b.data() + i, 0xFF, n - i);
+      if (!next) break;
+      i = static_cast<size_t>(static_cast<const uint8_t*>(next) - b.data());
+      continue;
+    }
+    const uint8_t marker = b[i + 1];
+    if (marker == 0xFF) {  // a fill byte
+      ++i;
+      continue;
+    }
+    // A byte of data (0xFF stuffed with 0), a restart marker within a scan's data, or a marker of
+    // no segment.
+    if (marker == 0x00 || (marker >= 0xD0 && marker <= 0xD8) || marker == 0x01) {
+      i += 2;
+      continue;
+    }
+    if (marker == 0xD9) break;  // the end
+    if (i + 4 > n) break;
+    const size_t length = U16be(b, i + 2);
+    if (length < 2) break;
+    if (marker == 0xDA && ++scans > most) break;
+    i += 2 + length;
+  }
+  return scans;
 }
 
 namespace {
@@ -286,6 +322,7 @@ std::optional<forms::PictureReading> RecognisePicture(std::string path,
 }
 
 bool ReadyForDecoding(std::vector<uint8_t>& bytes) {
+  if (JpegScans(bytes) > kMaxJpegScans) return false;
   const std::span<uint8_t> all(bytes);
   std::span<uint8_t> png;
   if (IsIconFile(bytes)) {

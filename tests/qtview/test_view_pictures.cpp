@@ -1027,6 +1027,35 @@ TEST_F(PictureCacheTest, APngsCompressedTextIsNotInflated) {
   ReleaseIdlePictures(0);
 }
 
+// A JPEG is decoded with at most the scans a JPEG may have (desktop::kMaxJpegScans), each of
+// which its decoder reads over the whole picture, however few bytes it takes; one of a scan more is
+// no picture, drawn nowhere.
+TEST_F(PictureCacheTest, AJpegOfMoreScansThanAJpegMayHaveIsNoPicture) {
+  const struct {
+    const char* name;
+    int acScans;
+    bool shown;
+  } cases[] = {
+      {"the most scans", desktop::kMaxJpegScans - 1, true},
+      {"a scan more", desktop::kMaxJpegScans, false},
+      {"ten thousand scans", 10000, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PictureRef picture =
+        PictureFile(QByteArray::fromStdString(test::ManyScanJpeg(1024, 768, c.acScans)), "jpg");
+    ASSERT_TRUE(picture) << "told a picture by its head";
+    QImage canvas(200, 150, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    QPainter p(&canvas);
+    DrawPictureIn(p, canvas.rect(), picture, QRegion(canvas.rect()));
+    p.end();
+    EXPECT_EQ(canvas.pixel(100, 75), c.shown ? qRgb(128, 128, 128) : qRgb(0, 0, 0));
+    EXPECT_EQ(qtview::PixmapOf(picture).isNull(), !c.shown);
+    ReleaseIdlePictures(0);
+  }
+}
+
 // A picture no larger than an icon stays decoded while the program holds it as read: its file is
 // decoded once for all its uses, as the icon of every window, a pointer, and a picture drawn at
 // its own size and stretched, however long apart they come.
