@@ -1,7 +1,8 @@
 // Picture recognition by header, on any bytes: a picture is taken only with a size it may have,
 // and only when what decoding it holds stays within the bound. A PNG's rows are inflated no
-// further than its header states and a byte, and readying the bytes for a decoder changes no
-// more than the types and check values of the chunks it hides.
+// further than its header states and a byte, a JPEG's scans are counted no further than one past
+// the most, and readying the bytes for a decoder changes no more than the types and check values
+// of the chunks it hides.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::abort();
   const orvenda::desktop::PngRows rows = orvenda::desktop::InflatePngRows(bytes);
   if (rows.inflated > rows.stated + 1 || (rows.whole && rows.inflated != rows.stated)) std::abort();
+  if (orvenda::desktop::JpegScans(bytes) > orvenda::desktop::kMaxJpegScans + 1) std::abort();
   std::vector<uint8_t> readied = bytes;
   orvenda::desktop::ReadyForDecoding(readied);
   if (readied.size() != bytes.size()) std::abort();
