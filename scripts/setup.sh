@@ -8,7 +8,7 @@ if [ "${1:-}" = fuzz ]; then
 else
   packages=(
     g++ cmake ninja-build pkg-config clang-format clang-tidy
-    libsodium-dev
+    libsodium-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6 qt6-translations-l10n
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <span>
 
+#include "desktop/png_data.h"
 #include "desktop/programfolder.h"
 #include "desktop/services.h"
 
@@ -131,7 +134,49 @@ int64_t JpegCoefficientBytes(const std::vector<uint8_t>& bytes) {
   return blocks * 64 * 2;
 }
 
+int JpegScans(const std::vector<uint8_t>& bytes, int most) {
+  const auto& b = bytes;
+  const size_t n = b.size();
+  if (n < 4 || b[0] != 0xFF || b[1] != 0xD8 || b[2] != 0xFF) return 0;
+  int scans = 0;
+  size_t i = 2;
+  while (i + 1 < n) {
+    if (b[i] != 0xFF) {
+      // Compressed data of a scan, up to the next marker.
+      const void* next = std::memchr(b.data() + i, 0xFF, n - i);
+      if (!next) break;
+      i = static_cast<size_t>(static_cast<const uint8_t*>(next) - b.data());
+      continue;
+    }
+    const uint8_t marker = b[i + 1];
+    if (marker == 0xFF) {  // a fill byte
+      ++i;
+      continue;
+    }
+    // A byte of data (0xFF stuffed with 0), a restart marker within a scan's data, or a marker of
+    // no segment.
+    if (marker == 0x00 || (marker >= 0xD0 && marker <= 0xD8) || marker == 0x01) {
+      i += 2;
+      continue;
+    }
+    if (marker == 0xD9) break;  // the end
+    if (i + 4 > n) break;
+    const size_t length = U16be(b, i + 2);
+    if (length < 2) break;
+    if (marker == 0xDA && ++scans > most) break;
+    i += 2 + length;
+  }
+  return scans;
+}
+
 namespace {
+
+// Whether the bytes begin as an icon (type 1) or cursor (type 2) file's directory of at least one
+// image.
+bool IsIconFile(const std::vector<uint8_t>& b) {
+  return b.size() >= 22 && b[0] == 0 && b[1] == 0 && (b[2] == 1 || b[2] == 2) && b[3] == 0 &&
+         U16le(b, 4) > 0;
+}
 
 // The rows of a bitmap from the height its BITMAPINFOHEADER gives: a negative height is a picture
 // stored top row first; the most negative number has no positive counterpart and is no size.
@@ -167,8 +212,7 @@ IconImage ReadIconImage(const std::vector<uint8_t>& b, size_t offset) {
     image.need = offset + kHeader;
     return image;
   }
-  static constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  if (std::equal(std::begin(kPngSignature), std::end(kPngSignature), b.begin() + offset)) {
+  if (IsPng(std::span(b).subspan(offset))) {
     image.width = U32be(b, offset + 16);
     image.height = U32be(b, offset + 20);
   } else {
@@ -206,8 +250,7 @@ Told Tell(std::string path, const std::vector<uint8_t>& bytes, uint64_t fileSize
     p.kind = forms::PictureKind::Gif;
     p.widthPx = U16le(b, 6);
     p.heightPx = U16le(b, 8);
-  } else if (n >= 22 && b[0] == 0 && b[1] == 0 && (b[2] == 1 || b[2] == 2) && b[3] == 0 &&
-             U16le(b, 4) > 0) {
+  } else if (IsIconFile(b)) {
     // ICO (type 1) or CUR (type 2): the first image of the directory, as large as its decoder
     // decodes it, and no larger than an icon's directory can state.
     p.kind = b[2] == 1 ? forms::PictureKind::Icon : forms::PictureKind::Cursor;
@@ -276,6 +319,24 @@ std::optional<forms::PictureReading> RecognisePicture(std::string path,
                                                       const std::vector<uint8_t>& bytes,
                                                       forms::FileStamp file) {
   return Tell(std::move(path), bytes, bytes.size(), file).picture;
+}
+
+bool ReadyForDecoding(std::vector<uint8_t>& bytes) {
+  if (JpegScans(bytes) > kMaxJpegScans) return false;
+  const std::span<uint8_t> all(bytes);
+  std::span<uint8_t> png;
+  if (IsIconFile(bytes)) {
+    // The first image, as far as the directory says it goes and the file holds.
+    const auto offset = static_cast<uint32_t>(U32le(bytes, 18));
+    const auto size = static_cast<uint32_t>(U32le(bytes, 14));
+    if (offset >= all.size()) return true;
+    png = all.subspan(offset, std::min<size_t>(size, all.size() - offset));
+  } else {
+    png = all;
+  }
+  if (!InflatePngRows(png).whole) return !IsPng(png);
+  HidePngExtras(png);
+  return true;
 }
 
 forms::PictureFileRead ReadPicture(const std::string& nativePath, std::vector<uint8_t>* bytes) {

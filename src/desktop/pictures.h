@@ -34,6 +34,16 @@ inline constexpr int64_t kMaxDecodeBytes = int64_t{64} << 20;
 // it is decoded at.
 int64_t JpegCoefficientBytes(const std::vector<uint8_t>& bytes);
 
+// The most scans a JPEG is decoded with. Its decoder reads every scan over the whole picture (or
+// the whole of one of its colours), however few bytes the scan takes: a file of a few hundred
+// kilobytes can hold ten thousand scans, seconds of decoding, and one of 64 MB millions. A
+// progressive JPEG has ten or so.
+inline constexpr int kMaxJpegScans = 100;
+
+// The scans of a JPEG (its start-of-scan markers, up to its end marker or the end of the bytes),
+// counted no further than one past `most`; 0 for bytes that are no JPEG.
+int JpegScans(const std::vector<uint8_t>& bytes, int most = kMaxJpegScans);
+
 // The widest and highest icon or pointer, in pixels: the largest an icon's directory can state. An
 // icon or cursor file whose first image is larger is no picture this program shows, and a picture
 // of another kind that is larger is used neither as a window's icon nor as a pointer: no pointer
@@ -55,6 +65,17 @@ inline bool FitsAnIcon(const forms::PictureReading& picture) {
 std::optional<forms::PictureReading> RecognisePicture(std::string path,
                                                       const std::vector<uint8_t>& bytes,
                                                       forms::FileStamp file = {});
+
+// Readies the bytes of a picture file, read whole, for its decoder, so that decoding them inflates
+// no more than the picture's rows as its header states them. The PNG among them (the file, or the
+// first image of an icon or cursor file when that is a PNG, as far as the directory says it goes)
+// has its compressed rows inflated here first, no further than its header states and one byte
+// (InflatePngRows): a PNG whose rows come to more than that or less, are damaged, or never end, is
+// no picture this program shows (false), its surplus never inflated. Its other compressed chunks,
+// which a decoder would inflate however far they go, are hidden from the decoder (HidePngExtras).
+// A JPEG of more than kMaxJpegScans scans is no picture either. The bytes of any other picture
+// are left as they are.
+bool ReadyForDecoding(std::vector<uint8_t>& bytes);
 
 // The largest picture file read; a bigger one is refused like a file that is no picture.
 inline constexpr uintmax_t kMaxPictureBytes = uintmax_t{64} << 20;

@@ -52,6 +52,7 @@ struct Decoded {
   QPixmap stretched;  // the whole picture stretched to the size it was last drawn at
   Clock::time_point lastView, lastStretched;
   QSize lastDecoded;  // the size the file was last decoded into
+  int reads = 0;      // how often the file was read to be decoded
   std::vector<Part> parts;
   std::optional<QCursor> cursor;
   bool cursorMade = false;
@@ -201,7 +202,7 @@ DecodedPicture Decode(const forms::Picture& picture, forms::FileStamp& file,
   const forms::PictureFileRead read = desktop::ReadPicture(picture.Now().path, &bytes);
   file = read.file;
   const std::optional<forms::PictureReading>& now = read.picture;
-  if (!now) return {};
+  if (!now || !desktop::ReadyForDecoding(bytes)) return {};
   // What the decoder holds besides the picture it puts out leaves that much less for the picture.
   const bool jpeg = now->kind == forms::PictureKind::Jpeg;
   const int64_t maxPixels =
@@ -260,23 +261,38 @@ void ArmRelease() {
   if (!cache.release->isActive()) cache.release->start(kWholePictureKeepMs);
 }
 
+// Whether what is decoded of the picture stays for as long as the model holds the picture as read:
+// the whole of a picture no larger than an icon, which windows show as their icons and pointers
+// and as small pictures, so that its file is decoded once for all of them.
+bool KeptDecoded(const Decoded& d) {
+  return !d.view.isNull() && !d.reduced && d.viewArea == QRect(QPoint(0, 0), d.size) &&
+         d.size.width() <= desktop::kMaxIconSide && d.size.height() <= desktop::kMaxIconSide;
+}
+
 Clock::time_point LastUse(const Decoded& d) { return std::max(d.lastView, d.lastStretched); }
 
 // Keeps what the cache holds decoded within kDecodedBudgetBytes: the pictures decoded (with their
-// stretched copies) drawn longest ago are given back first; `drawing` keeps its own.
+// stretched copies) drawn longest ago are given back first, all but what stays decoded
+// (KeptDecoded); `drawing` keeps its own.
 void KeepWithinBudget(const Decoded& drawing) {
   auto& entries = TheCache().entries;
   int64_t held = 0;
   for (const auto& [key, d] : entries) held += HeldBytes(d);
+  const auto givable = [](const Decoded& d) {
+    return (!d.view.isNull() && !KeptDecoded(d)) || !d.stretched.isNull();
+  };
   while (held > kDecodedBudgetBytes) {
     Decoded* oldest = nullptr;
     for (auto& [key, d] : entries) {
-      if (&d == &drawing || (d.view.isNull() && d.stretched.isNull())) continue;
+      if (&d == &drawing || !givable(d)) continue;
       if (!oldest || LastUse(d) < LastUse(*oldest)) oldest = &d;
     }
     if (!oldest) break;
-    held -= BytesOf(oldest->view) + BytesOf(oldest->stretched);
-    oldest->view = QPixmap();
+    if (!KeptDecoded(*oldest)) {
+      held -= BytesOf(oldest->view);
+      oldest->view = QPixmap();
+    }
+    held -= BytesOf(oldest->stretched);
     oldest->stretched = QPixmap();
   }
 }
@@ -306,6 +322,7 @@ void NoticeRewrite(const forms::Picture& picture) {
 // it was before (parts, the stretched copy) goes when the file has changed.
 QPixmap DecodeFor(Decoded& d, const forms::Picture& picture, const Request& request, QRect& area) {
   if (d.undecodable && FileIs(picture, *d.undecodable)) return {};
+  ++d.reads;
   forms::FileStamp file;
   DecodedPicture decoded = Decode(picture, file, request);
   d.lastDecoded = decoded.image.size();
@@ -330,7 +347,6 @@ QPixmap DecodeFor(Decoded& d, const forms::Picture& picture, const Request& requ
 // whole picture), decoded again from its file when it was given back or holds too little: a JPEG
 // only the area, any other picture whole. nullptr when the file is no picture that decodes.
 const QPixmap* View(Decoded& d, const forms::Picture& picture, const QRect& need) {
-  d.lastView = Clock::now();
   const QRect bounds(QPoint(0, 0), d.size);
   const bool whole = need.isEmpty() || need == bounds;
   const bool held = !d.view.isNull() && (whole ? d.viewArea == bounds : d.viewArea.contains(need));
@@ -344,8 +360,10 @@ const QPixmap* View(Decoded& d, const forms::Picture& picture, const QRect& need
     d.reduced = !d.view.isNull() && d.view.size() != area.size();
     KeepWithinBudget(d);
   }
+  // Drawn from as of now, once decoded: a decode that took a while is kept as long as any other.
+  d.lastView = Clock::now();
   if (d.view.isNull()) return nullptr;
-  ArmRelease();
+  if (!KeptDecoded(d)) ArmRelease();
   return &d.view;
 }
 
@@ -583,7 +601,7 @@ void ReleaseIdlePictures(int keepMs) {
     }
   };
   for (auto& [key, d] : cache.entries) {
-    release(d.view, d.lastView);
+    if (!KeptDecoded(d)) release(d.view, d.lastView);
     release(d.stretched, d.lastStretched);
   }
 #ifdef __GLIBC__
@@ -612,6 +630,7 @@ PictureCacheState CacheStateOf(const forms::PictureRef& picture) {
   state.parts = static_cast<int>(d.parts.size());
   state.decoded = d.view.size();
   state.lastDecoded = d.lastDecoded;
+  state.reads = d.reads;
   return state;
 }
 

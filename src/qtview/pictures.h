@@ -5,17 +5,21 @@
 // smoothly over a smaller control is decoded at about the control's size (its decoder reads it at
 // one, two, ... eighths of its size, no smaller than drawn). Other pictures are decoded whole. No
 // decode puts out more than one decode may allocate (desktop::kMaxDecodeBytes): a JPEG asked for
-// more is decoded smaller and scaled up. All that is kept decoded stays within a budget.
+// more is decoded smaller and scaled up. No decode inflates more than the rows a PNG's header
+// states (desktop::ReadyForDecoding): a PNG whose compressed rows run on past them is no picture.
+// All that is kept decoded stays within a budget.
 //
 // A window that sits on the desktop all day redraws only small parts of its pictures (the clock's
 // line over the background, once a second). So what is decoded of a picture is given back a few
-// seconds after it was last drawn from, and a small area that is drawn on its own is kept as a
-// part: the next draw of that area takes the part and decodes nothing. A picture stretched over
-// its control is drawn from a copy of the control's size, kept while it is drawn; the picture is
-// decoded only to make that copy. Drawing a picture exposed again, or stretched to another size,
-// reads its file and decodes it again. Once the model has read the file of a picture again
-// (forms::Picture::Revision), nothing kept of it before is drawn from again; a picture whose file
-// no longer holds one that can be read draws nothing.
+// seconds after it was last drawn from (all but a picture no larger than an icon, kept decoded
+// whole while the model holds it as read, so that a file that is the icon of several windows, a
+// pointer and a picture drawn is decoded once for all of them), and a small area that is drawn on
+// its own is kept as a part: the next draw of that area takes the part and decodes nothing. A
+// picture stretched over its control is drawn from a copy of the control's size, kept while it is
+// drawn; the picture is decoded only to make that copy. Drawing a picture larger than an icon
+// exposed again, or stretched to another size, reads its file and decodes it again. Once the model
+// has read the file of a picture again (forms::Picture::Revision), nothing kept of it before is
+// drawn from again; a picture whose file no longer holds one that can be read draws nothing.
 #pragma once
 
 #include <QCursor>
@@ -62,8 +66,10 @@ inline constexpr int64_t kMaxDecodedPixels = desktop::kMaxDecodeBytes / 4;
 // What all pictures decoded, their stretched copies and their parts may take together; beyond it
 // the pictures drawn longest ago are given back, to be decoded again when drawn.
 inline constexpr int64_t kDecodedBudgetBytes = int64_t{128} << 20;
-// Gives back every decoded picture not drawn from for `keepMs`, and all it holds of pictures the
-// model no longer holds; a timer of the cache does this by itself while some picture is decoded.
+// Gives back every decoded picture not drawn from for `keepMs` (but a picture no larger than an
+// icon, decoded whole) and every stretched copy not drawn for as long, and all it holds of
+// pictures the model no longer holds or has read again; a timer of the cache does this by itself
+// while something decoded may be given back.
 void ReleaseIdlePictures(int keepMs = kWholePictureKeepMs);
 
 // `call` runs (from painting: it should only post what it asks) when a picture being drawn has a
@@ -85,6 +91,7 @@ struct PictureCacheState {
   int parts = 0;           // areas kept on their own
   QSize decoded;           // the size that area is decoded at, while it is decoded
   QSize lastDecoded;       // the size its file was last decoded into, kept or not
+  int reads = 0;           // how often its file was read to be decoded
 };
 PictureCacheState CacheStateOf(const forms::PictureRef& picture);
 // The bytes of every decoded picture, stretched copy and part the cache holds.

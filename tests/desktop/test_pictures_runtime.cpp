@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "forms/form.h"
 #include "headless/temp_folder.h"
 #include "headless/virtual_desktop.h"
+#include "support/large_pictures.h"
 
 using namespace orvenda;
 
@@ -214,6 +216,39 @@ TEST(Pictures, AJpegIsTakenOnlyWhenWhatDecodingItHoldsStaysBounded) {
     EXPECT_EQ(desktop::JpegCoefficientBytes(c.bytes), c.coefficients) << c.name;
     EXPECT_EQ(desktop::RecognisePicture("x.jpg", c.bytes).has_value(), c.taken) << c.name;
   }
+}
+
+// A JPEG is decoded only with at most kMaxJpegScans scans, counted across its compressed data up
+// to its end: bytes of the data that look like markers (0xFF stuffed with 0, restart markers, fill
+// bytes) are no scans, and neither is anything after the end.
+TEST(Pictures, AJpegIsDecodedOnlyWithinItsScanLimit) {
+  const auto vec = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
+  const std::string one = test::ManyScanJpeg(64, 48, 0);
+  std::string marked = one.substr(0, one.size() - 2);  // without its end
+  marked += std::string("\x12\xFF\x00\xFF\xD3\x34\xFF\xFF\xFF\xD5\x56", 11);
+  marked += std::string("\xFF\xD9\xFF\xDA\x00\x08\x01\x01\x00\x01\x3F\x00", 12);
+  const struct {
+    const char* name;
+    std::string bytes;
+    int scans;
+    bool ready;
+  } cases[] = {
+      {"one scan", one, 1, true},
+      {"data that look like markers, and a scan after the end", marked, 1, true},
+      {"the most scans", test::ManyScanJpeg(64, 48, desktop::kMaxJpegScans - 1),
+       desktop::kMaxJpegScans, true},
+      {"a scan more", test::ManyScanJpeg(64, 48, desktop::kMaxJpegScans),
+       desktop::kMaxJpegScans + 1, false},
+      {"ten thousand scans", test::ManyScanJpeg(64, 48, 10000), desktop::kMaxJpegScans + 1, false},
+      {"no JPEG", std::string(64, '\xFF'), 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> bytes = vec(c.bytes);
+    EXPECT_EQ(desktop::JpegScans(bytes), c.scans);
+    EXPECT_EQ(desktop::ReadyForDecoding(bytes), c.ready);
+  }
+  EXPECT_EQ(desktop::JpegScans(vec(test::ManyScanJpeg(64, 48, 10000)), 20000), 10001);
 }
 
 // A picture is taken only when its smallest decode stays within what one decode may allocate,

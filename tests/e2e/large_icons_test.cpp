@@ -1,7 +1,8 @@
 // The real Orvenda.exe and Velmora.exe on a real desktop (Xvfb with openbox) with a pointer or a
-// window's icon of a picture far larger than a pointer or an icon can be: the program keeps running
-// and answers, the pointer keeps the shape it has where no pointer of the program's own shows, and
-// the window comes up holding no more memory than with the icon shipped.
+// window's icon of a picture far larger than a pointer or an icon can be, or a PNG whose compressed
+// rows run on far past its picture: the program keeps running and answers, the pointer keeps the
+// shape it has where no pointer of the program's own shows, the window comes up holding no more
+// memory than with the icon shipped, and a signal ends the program with its save.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/types.h"
 #include "real_program.h"
 #include "support/large_pictures.h"
 #include "window_manager_run.h"
@@ -188,6 +190,82 @@ TEST_F(LargeIconRun, AWindowsIconLargerThanAnIconMayBeIsNotDecoded) {
         << "kB at the peak, beside " << stockPeak << " kB with the icon shipped";
     StopPrograms();
     WriteAll(file, shipped);
+  }
+}
+
+// A PNG whose compressed rows run on by 4 GB past the 64x64 pixels its header states (a file of
+// some 4 MB, which Qt's decoder would take minutes to inflate, each time it decodes it) where the
+// main program takes a picture: the main window's icon, its background and the pointer of the
+// grid's week numbers. The program takes it as a file that is no picture, inflating no more than
+// its header states: the main window comes up without an icon, its background showing the
+// window's own colour, the pointer over the week numbers keeps the shape it has on the background,
+// the program answers, and SIGTERM ends it with the exit's save. The window's icon is then the one
+// a window shows whose icon file holds no picture; with the files shipped, the window shows its
+// icon and the pointer its hand.
+TEST_F(LargeIconRun, APngWhoseRowsRunOnIsTakenAsNoPicture) {
+  const std::string runOn = RunOnPng(64, 64, uint64_t{4} << 30);
+  constexpr std::pair<int, int> kWeeks{564, 80};
+  const forms::Color face = forms::ResolveColor(forms::syscolor::ButtonFace);
+  const unsigned long windowColour = (static_cast<unsigned long>(forms::Red(face)) << 16) |
+                                     (static_cast<unsigned long>(forms::Green(face)) << 8) |
+                                     forms::Blue(face);
+  const std::string icon = "\\icons\\Orvenda.ico", background = "\\bg\\flower\\01.jpg",
+                    pointer = "\\cur&ico\\GRIDHAND.cur";
+  const std::string noPicture(4096, 'x');
+  const struct {
+    const char* name;
+    std::string file;  // empty: the files as shipped
+    std::string bytes;
+  } cases[] = {
+      {"the files shipped", "", ""},
+      {"the window's icon, a file of no picture", icon, noPicture},
+      {"the window's icon", icon, IconFileOf(1, runOn)},
+      {"the background", background, runOn},
+      {"the week numbers' pointer", pointer, IconFileOf(2, runOn)},
+  };
+  // The window's icon with the files shipped, and as a window shows it whose icon file holds no
+  // picture (Qt's own).
+  std::pair<long, long> shippedIcon, unreadIcon;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string shipped;
+    if (!c.file.empty()) {
+      shipped = ReadAll(folder.File(c.file));
+      WriteAll(folder.File(c.file), c.bytes);
+    }
+    desktop->MoveTo(1020, 760);  // off the window that comes
+    const Window w = StartMain();
+    ASSERT_NE(w, 0u) << Errors();
+    if (c.file.empty()) {
+      shippedIcon = desktop->IconSize(w);
+    } else if (c.file == icon && c.bytes == noPicture) {
+      unreadIcon = desktop->IconSize(w);
+    } else {
+      EXPECT_EQ(desktop->IconSize(w), c.file == icon ? unreadIcon : shippedIcon)
+          << "the icon as with " << (c.file == icon ? "a file of no picture" : "the file shipped");
+    }
+    if (c.file == background) {
+      EXPECT_TRUE(WaitUntil([&] {
+        return desktop->ColourIn(w, kBackground.first, kBackground.second) == windowColour;
+      })) << "the window's own colour where its background shows";
+    }
+    const unsigned long usual = ShapeAt(w, kBackground);
+    ASSERT_NE(usual, 0u);
+    if (c.file == pointer) {
+      ShapeAt(w, kWeeks);
+      EXPECT_EQ(ShapeAt(w, kWeeks), usual) << "the shape of the background";
+    } else {
+      EXPECT_TRUE(WaitUntil([&] { return ShapeAt(w, kWeeks) != usual; })) << "the hand shipped";
+    }
+    EXPECT_TRUE(desktop->Ping(w)) << "the program answers";
+
+    ASSERT_EQ(Flag(6), "1") << "running, as the start saved it";
+    Program().Signal(SIGTERM);
+    ASSERT_TRUE(Program().WaitExit(kEndCeiling)) << Errors();
+    EXPECT_EQ(Program().Ending(), "exit 0") << Errors();
+    EXPECT_EQ(Flag(6), "0") << "the exit's save";
+    StopPrograms();
+    if (!c.file.empty()) WriteAll(folder.File(c.file), shipped);
   }
 }
 

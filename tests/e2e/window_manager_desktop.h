@@ -321,6 +321,12 @@ class WindowManagerDesktop {
     const Shot shot = Grab(w, {x, y, 1, 1});
     return shot.colours.empty() ? ~0ul : shot.colours[0];
   }
+  // The width and height of the first picture the window gives as its icon (_NET_WM_ICON);
+  // {0, 0} while it gives none.
+  std::pair<long, long> IconSize(Window w) {
+    const std::vector<long> icon = Longs(w, "_NET_WM_ICON", XA_CARDINAL);
+    return icon.size() >= 2 ? std::pair{icon[0], icon[1]} : std::pair{0l, 0l};
+  }
   // The pointer's shape as the screen shows it now: the serial number of its cursor, the same for
   // as long as the same cursor shows and different for every cursor a program makes.
   unsigned long PointerShape() {

@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <QtEndian>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,7 @@
 #include "headless/virtual_desktop.h"
 #include "qtview/pictures.h"
 #include "support/large_pictures.h"
+#include "support/png_files.h"
 #include "view_fixture.h"
 
 namespace orvenda::view_test {
@@ -186,14 +188,34 @@ TEST_F(PictureCacheTest, AStretchedPictureFillsItsTargetAtEverySize) {
   }
 }
 
+// A picture larger than an icon (see AnIconsPictureIsDecodedOnceForAllItsUses).
 TEST_F(PictureCacheTest, WholePictureIsGivenBackAfterAWhileAndDrawsAgain) {
-  const PictureRef picture = TestPicture(200, 100);
+  const PictureRef picture = TestPicture(400, 100);
   const QRegion all(0, 0, 420, 320);
   Drawn(picture, QPoint(0, 0), all);
   ASSERT_TRUE(CacheStateOf(picture).whole);
   EXPECT_TRUE(
       RunUntil([&] { return !CacheStateOf(picture).whole; }, qtview::kWholePictureKeepMs + 5000));
   EXPECT_EQ(Drawn(picture, QPoint(0, 0), all), Expected(picture, QPoint(0, 0), all));
+  EXPECT_EQ(CacheStateOf(picture).reads, 2);
+}
+
+// A picture is kept for as long after its decode as any other, however long decoding it took:
+// given back only once it has not been drawn from for half as long as its decode took, it is kept
+// right after it.
+TEST_F(PictureCacheTest, APictureIsKeptFromTheEndOfItsDecode) {
+  const PictureRef picture =
+      PictureFile(QByteArray::fromStdString(test::BlackPng(4096, 4096)), "png");
+  ASSERT_TRUE(picture);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_FALSE(qtview::PixmapOf(picture).isNull());
+  const auto took = std::chrono::steady_clock::now() - start;
+  ReleaseIdlePictures(
+      static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count() / 2));
+  EXPECT_TRUE(CacheStateOf(picture).whole)
+      << "decoded in " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+      << " ms";
+  ReleaseIdlePictures(0);
 }
 
 TEST_F(PictureCacheTest, AStretchedPictureDrawnAgainAndAgainKeepsOnlyItsStretchedCopy) {
@@ -904,6 +926,172 @@ TEST_F(PictureCacheTest, APictureLargerThanAnIconIsNeitherAPointerNorAWindowsIco
   WriteInPlace(picture->Now().path, Encoded(TestImage(1024, 1024), "PNG"));
   EXPECT_FALSE(qtview::CursorOf(picture)) << "a pointer of the file written larger";
   EXPECT_TRUE(qtview::WindowIconOf(picture).isNull()) << "an icon of the file written larger";
+  ReleaseIdlePictures(0);
+}
+
+// The same picture in a PNG whose rows end where its header says, plain or interlaced, alone or as
+// an icon's or a cursor's image, is decoded as it is and made a window's icon and a pointer; a PNG
+// whose compressed rows run on past them (by a byte, or by gigabytes that would take Qt's decoder
+// minutes), fall short or are cut off is no picture: it draws nothing and makes neither, and its
+// file is read once for all of that.
+TEST_F(PictureCacheTest, APngIsDecodedOnlyWhenItsRowsEndWhereItsHeaderSays) {
+  QImage expected(37, 23, QImage::Format_ARGB32);
+  for (int y = 0; y < 23; ++y)
+    for (int x = 0; x < 37; ++x) {
+      const uint64_t c = test::TestRgba(x, y);
+      expected.setPixel(x, y, qRgba(c >> 24 & 255, c >> 16 & 255, c >> 8 & 255, c & 255));
+    }
+  const std::string plain = test::TestRgbaPng(37, 23, false);
+  const std::string interlaced = test::TestRgbaPng(37, 23, true);
+  const std::string oneByteOn = test::PngOf(
+      37, 23, 8, 6, 0,
+      {{"IDAT", test::Compressed(test::PngRowsOf(37, 23, 32, false, test::TestRgba) + '\0')}});
+  const std::string runOn = test::RunOnPng(64, 64, uint64_t{4} << 30);
+  const auto bytes = [](const std::string& s) { return QByteArray::fromStdString(s); };
+  const struct {
+    const char* name;
+    QByteArray file;
+    const char* ext;
+    bool shown;
+  } cases[] = {
+      {"a PNG", bytes(plain), "png", true},
+      {"an interlaced PNG", bytes(interlaced), "png", true},
+      {"an icon of an interlaced PNG", IconFile(1, 37, 23, bytes(interlaced)), "ico", true},
+      {"a cursor of a PNG", IconFile(2, 37, 23, bytes(plain), 0, {3, 4}), "cur", true},
+      {"a PNG whose rows run on by a byte", bytes(oneByteOn), "png", false},
+      {"a PNG whose rows run on by 4 GB", bytes(runOn), "png", false},
+      {"a PNG cut off in its rows", bytes(plain.substr(0, plain.size() - 40)), "png", false},
+      {"an icon of a PNG whose rows run on by 4 GB", IconFile(1, 64, 64, bytes(runOn)), "ico",
+       false},
+      {"a cursor of a PNG whose rows run on by 4 GB", IconFile(2, 64, 64, bytes(runOn), 0, {3, 4}),
+       "cur", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PictureRef picture = PictureFile(c.file, c.ext);
+    ASSERT_TRUE(picture) << "told a picture by its head";
+    const QImage image = qtview::PixmapOf(picture).toImage();
+    const QImage icon = qtview::WindowIconOf(picture).toImage();
+    const std::optional<QCursor> cursor = qtview::CursorOf(picture);
+    const QImage drawn = Drawn(picture, QPoint(5, 5), QRegion(0, 0, 420, 320));
+    if (c.shown) {
+      EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32), expected);
+      EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32), expected);
+      ASSERT_TRUE(cursor);
+      EXPECT_EQ(cursor->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), expected);
+    } else {
+      EXPECT_TRUE(image.isNull());
+      EXPECT_TRUE(icon.isNull());
+      EXPECT_FALSE(cursor);
+      EXPECT_EQ(drawn, Canvas()) << "nothing drawn";
+    }
+    ReleaseIdlePictures(0);
+    EXPECT_EQ(CacheStateOf(picture).reads, 1) << "its file read once for all its uses";
+  }
+}
+
+// The chunks of a PNG that Qt's decoder would inflate besides the rows (compressed text, of
+// gigabytes here, and a colour profile) are hidden from it: it finds no text in the bytes the view
+// gives it, where it finds the text in the file, and the picture draws as it is.
+TEST_F(PictureCacheTest, APngsCompressedTextIsNotInflated) {
+  const std::string rows = test::Compressed(test::PngRowsOf(37, 23, 32, false, test::TestRgba));
+  const std::string gigabyte = test::png_detail::ZerosCompressed(uint64_t{1} << 30);
+  const std::string small = test::Compressed("a comment");
+  const QByteArray png = QByteArray::fromStdString(
+      test::PngOf(37, 23, 8, 6, 0,
+                  {{"zTXt", std::string("Comment\0\0", 9) + small},
+                   {"iCCP", std::string("icc\0\0", 5) + gigabyte},
+                   {"IDAT", rows},
+                   {"zTXt", std::string("Large\0\0", 7) + gigabyte},
+                   {"iTXt", std::string("Title\0\1\0\0\0", 10) + small}}));
+  const auto textOf = [](QByteArray bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QImage image = QImageReader(&buffer, "PNG").read();
+    return image.text("Comment") + image.text("Title");
+  };
+  // Without the large chunks, so that Qt reads the file's text in a moment.
+  EXPECT_EQ(textOf(QByteArray::fromStdString(
+                test::PngOf(37, 23, 8, 6, 0,
+                            {{"zTXt", std::string("Comment\0\0", 9) + small},
+                             {"IDAT", rows},
+                             {"iTXt", std::string("Title\0\1\0\0\0", 10) + small}}))),
+            "a commenta comment")
+      << "the text in the file";
+  std::vector<uint8_t> readied(png.begin(), png.end());
+  ASSERT_TRUE(desktop::ReadyForDecoding(readied));
+  EXPECT_EQ(textOf(QByteArray(reinterpret_cast<const char*>(readied.data()),
+                              static_cast<qsizetype>(readied.size()))),
+            "")
+      << "the text in the bytes the view decodes";
+
+  const PictureRef picture = PictureFile(png, "png");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(qtview::PixmapOf(picture).toImage().convertToFormat(QImage::Format_ARGB32),
+            QImage::fromData(QByteArray::fromStdString(test::TestRgbaPng(37, 23, false)))
+                .convertToFormat(QImage::Format_ARGB32));
+  ReleaseIdlePictures(0);
+}
+
+// A JPEG is decoded with at most the scans a JPEG may have (desktop::kMaxJpegScans), each of
+// which its decoder reads over the whole picture, however few bytes it takes; one of a scan more is
+// no picture, drawn nowhere.
+TEST_F(PictureCacheTest, AJpegOfMoreScansThanAJpegMayHaveIsNoPicture) {
+  const struct {
+    const char* name;
+    int acScans;
+    bool shown;
+  } cases[] = {
+      {"the most scans", desktop::kMaxJpegScans - 1, true},
+      {"a scan more", desktop::kMaxJpegScans, false},
+      {"ten thousand scans", 10000, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PictureRef picture =
+        PictureFile(QByteArray::fromStdString(test::ManyScanJpeg(1024, 768, c.acScans)), "jpg");
+    ASSERT_TRUE(picture) << "told a picture by its head";
+    QImage canvas(200, 150, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    QPainter p(&canvas);
+    DrawPictureIn(p, canvas.rect(), picture, QRegion(canvas.rect()));
+    p.end();
+    EXPECT_EQ(canvas.pixel(100, 75), c.shown ? qRgb(128, 128, 128) : qRgb(0, 0, 0));
+    EXPECT_EQ(qtview::PixmapOf(picture).isNull(), !c.shown);
+    ReleaseIdlePictures(0);
+  }
+}
+
+// A picture no larger than an icon stays decoded while the program holds it as read: its file is
+// decoded once for all its uses, as the icon of every window, a pointer, and a picture drawn at
+// its own size and stretched, however long apart they come.
+TEST_F(PictureCacheTest, AnIconsPictureIsDecodedOnceForAllItsUses) {
+  const PictureRef picture = PictureFile(
+      IconFile(1, 0, 0, QByteArray::fromStdString(test::TestRgbaPng(256, 256, false))), "ico");
+  ASSERT_TRUE(picture);
+  const std::function<void()> uses[] = {
+      [&] { EXPECT_FALSE(qtview::WindowIconOf(picture).isNull()); },
+      [&] { EXPECT_FALSE(qtview::WindowIconOf(picture).isNull()); },
+      [&] { EXPECT_TRUE(qtview::CursorOf(picture)); },
+      [&] {
+        QImage canvas = Canvas();
+        QPainter p(&canvas);
+        DrawPictureIn(p, QRect(0, 0, 17, 17), picture, QRegion(0, 0, 17, 17));
+      },
+      [&] {
+        QImage canvas = Canvas();
+        QPainter p(&canvas);
+        DrawPictureIn(p, QRect(0, 0, 41, 41), picture, QRegion(0, 0, 41, 41));
+      },
+      [&] { Drawn(picture, QPoint(0, 0), QRegion(0, 0, 420, 320)); },
+      [&] { Drawn(picture, QPoint(0, 0), QRegion(10, 10, 20, 5)); },
+  };
+  for (const auto& use : uses) {
+    use();
+    ReleaseIdlePictures(0);
+    EXPECT_TRUE(CacheStateOf(picture).whole) << "kept decoded";
+  }
+  EXPECT_EQ(CacheStateOf(picture).reads, 1);
   ReleaseIdlePictures(0);
 }
 

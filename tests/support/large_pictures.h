@@ -1,10 +1,14 @@
-// Large pictures made in a moment, with few bytes: a black PNG of any size, and what a progressive
-// JPEG of any size begins with.
+// Large pictures made in a moment, with few bytes: a black PNG of any size, one whose compressed
+// rows run on past it by gigabytes, what a progressive JPEG of any size begins with, and a
+// progressive JPEG of as many scans as asked.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace orvenda::test {
 
@@ -112,17 +116,21 @@ inline std::string ZerosCompressed(uint64_t n) {
 
 }  // namespace png_detail
 
-// A black PNG of `width` by `height` pixels, eight bits for each of red, green and blue. Its rows,
-// all zero bytes, are one run that the compressed stream says in two bits for every 258 bytes:
-// a picture of 20000 by 20000 pixels takes about a megabyte and is made without compressing
-// 1.2 GB.
-inline std::string BlackPng(uint32_t width, uint32_t height) {
+// A black PNG of `width` by `height` pixels, eight bits for each of red, green and blue, whose
+// compressed rows run on past them by `surplus` zero bytes, in the one stream that holds the rows.
+// Its rows, all zero bytes, and the surplus are one run that the stream says in two bits for every
+// 258 bytes: 4 GB of surplus take about 4 MB.
+inline std::string RunOnPng(uint32_t width, uint32_t height, uint64_t surplus) {
   using namespace png_detail;
   const std::string header = Be32(width) + Be32(height) + std::string("\x08\x02\x00\x00\x00", 5);
   const uint64_t raw = uint64_t{height} * (1 + uint64_t{width} * 3);  // a filter byte a row
   return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) +
-         Chunk("IDAT", ZerosCompressed(raw)) + Chunk("IEND", "");
+         Chunk("IDAT", ZerosCompressed(raw + surplus)) + Chunk("IEND", "");
 }
+
+// A black PNG of `width` by `height` pixels, eight bits for each of red, green and blue: a
+// picture of 20000 by 20000 pixels takes about a megabyte and is made without compressing 1.2 GB.
+inline std::string BlackPng(uint32_t width, uint32_t height) { return RunOnPng(width, height, 0); }
 
 // The markers of a progressive JPEG of `width` by `height` pixels up to its first scan, in the
 // usual colour sampling (the brightness at twice the colours' resolution): what tells a program
@@ -137,6 +145,68 @@ inline std::string ProgressiveJpegHead(int width, int height) {
   // The first scan: the lowest frequency of all three colours.
   b += std::string("\xFF\xDA\x00\x0C\x03\x01\x00\x02\x00\x03\x00\x00\x00\x01", 14);
   return b;
+}
+
+// A grey progressive JPEG of `width` by `height` pixels, all one middle grey: a scan of its
+// lowest frequency, then its other frequencies `acScans` times over, each scan a few bytes that
+// say every block holds none of them (runs of up to 32767 blocks at a time). A decoder reads each
+// of those scans over every block of the picture.
+inline std::string ManyScanJpeg(int width, int height, int acScans) {
+  // Bits as a JPEG's compressed data holds them: the first bit in a byte's highest bit, a byte of
+  // all ones followed by a zero byte.
+  const auto data = [](const std::vector<std::pair<uint32_t, int>>& codes) {
+    std::string out;
+    uint32_t byte = 0;
+    int used = 0;
+    const auto bit = [&](uint32_t b) {
+      byte = (byte << 1) | b;
+      if (++used == 8) {
+        out.push_back(static_cast<char>(byte));
+        if (byte == 0xFF) out.push_back('\0');
+        byte = 0;
+        used = 0;
+      }
+    };
+    for (const auto& [value, n] : codes)
+      for (int k = n - 1; k >= 0; --k) bit((value >> k) & 1);
+    while (used != 0) bit(1);
+    return out;
+  };
+  std::string b = "\xFF\xD8";
+  const auto segment = [&](uint8_t marker, const std::string& body) {
+    const size_t length = body.size() + 2;
+    b += static_cast<char>(0xFF);
+    b += static_cast<char>(marker);
+    b += static_cast<char>(length >> 8);
+    b += static_cast<char>(length & 255);
+    b += body;
+  };
+  segment(0xDB, std::string(1, '\0') + std::string(64, '\1'));  // quantisation: all ones
+  segment(0xC2, std::string{8, static_cast<char>(height >> 8), static_cast<char>(height & 255),
+                            static_cast<char>(width >> 8), static_cast<char>(width & 255), 1, 1,
+                            0x11, 0});
+  // One code of one bit in each table: no difference of the lowest frequency, and a run of blocks
+  // of no other frequency (its length in the 14 bits after it, above 16383).
+  std::string oneCode(16, '\0');
+  oneCode[0] = 1;
+  segment(0xC4, std::string(1, '\x00') + oneCode + std::string(1, '\x00'));
+  segment(0xC4, std::string(1, '\x10') + oneCode + std::string(1, '\xE0'));
+  const int64_t blocks = int64_t{(width + 7) / 8} * ((height + 7) / 8);
+  segment(0xDA, std::string{1, 1, 0x00, 0, 0, 0});
+  b += data(std::vector<std::pair<uint32_t, int>>(static_cast<size_t>(blocks), {0, 1}));
+  std::vector<std::pair<uint32_t, int>> runs;
+  for (int64_t left = blocks; left > 0;) {
+    const int64_t run = std::clamp<int64_t>(left, 16384, 32767);
+    runs.push_back({0, 1});
+    runs.push_back({static_cast<uint32_t>(run - 16384), 14});
+    left -= run;
+  }
+  const std::string none = data(runs);
+  for (int k = 0; k < acScans; ++k) {
+    segment(0xDA, std::string{1, 1, 0x00, 1, 63, 0});
+    b += none;
+  }
+  return b + "\xFF\xD9";
 }
 
 }  // namespace orvenda::test
