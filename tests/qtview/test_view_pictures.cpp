@@ -201,20 +201,22 @@ TEST_F(PictureCacheTest, WholePictureIsGivenBackAfterAWhileAndDrawsAgain) {
 }
 
 // A picture is kept for as long after its decode as any other, however long decoding it took:
-// given back only once it has not been drawn from for half as long as its decode took, it is kept
-// right after it.
+// given back only once it has not been drawn from since its decode ended, and for half as long as
+// its decode took besides, it is kept. (A machine that holds the test up between the decode and
+// the giving back lengthens both alike.)
 TEST_F(PictureCacheTest, APictureIsKeptFromTheEndOfItsDecode) {
+  using std::chrono::duration_cast, std::chrono::milliseconds, std::chrono::steady_clock;
   const PictureRef picture =
       PictureFile(QByteArray::fromStdString(test::BlackPng(4096, 4096)), "png");
   ASSERT_TRUE(picture);
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = steady_clock::now();
   ASSERT_FALSE(qtview::PixmapOf(picture).isNull());
-  const auto took = std::chrono::steady_clock::now() - start;
-  ReleaseIdlePictures(
-      static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count() / 2));
+  const auto decoded = steady_clock::now();
+  const auto took = decoded - start;
+  ReleaseIdlePictures(static_cast<int>(
+      duration_cast<milliseconds>(steady_clock::now() - decoded + took / 2).count()));
   EXPECT_TRUE(CacheStateOf(picture).whole)
-      << "decoded in " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
-      << " ms";
+      << "decoded in " << duration_cast<milliseconds>(took).count() << " ms";
   ReleaseIdlePictures(0);
 }
 
