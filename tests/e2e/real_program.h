@@ -73,16 +73,23 @@ inline constexpr std::array kSanitizerSettings = {"ASAN_OPTIONS", "UBSAN_OPTIONS
 // message box written to standard error and answered with its default), with its runtime folder
 // and the clock's start, and the sanitizers' settings of the tests. Each change "NAME=value" adds
 // or replaces a variable; "NAME" alone removes it.
+// The runs have no session bus: its address is a socket where nothing listens, so that Qt's look
+// for the accessibility bus on a display finds none at once. Without any address, libdbus would
+// fork from Qt's bus thread to start one (dbus-launch), and the sanitizers' runtime keeps no lock
+// of its allocator over a fork: a child forked while another thread allocates spins for good
+// before its exec, and the program waits on it, its window never shown and SIGTERM unanswered.
 inline std::vector<std::string> ProgramEnvironment(const std::filesystem::path& runtime,
                                                    const std::string& clock = "2026-09-07 08:00:00",
                                                    const std::vector<std::string>& changes = {}) {
-  std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen",
-                                  "ORVENDA_UNATTENDED=1",
-                                  "ORVENDA_RUNTIME_DIR=" + runtime.string(),
-                                  "ORVENDA_CLOCK_START=" + clock,
-                                  "XDG_CONFIG_HOME=" + (runtime / "config").string(),
-                                  "XDG_RUNTIME_DIR=" + runtime.string(),
-                                  "HOME=" + runtime.string()};
+  std::vector<std::string> env = {
+      "QT_QPA_PLATFORM=offscreen",
+      "ORVENDA_UNATTENDED=1",
+      "ORVENDA_RUNTIME_DIR=" + runtime.string(),
+      "ORVENDA_CLOCK_START=" + clock,
+      "XDG_CONFIG_HOME=" + (runtime / "config").string(),
+      "XDG_RUNTIME_DIR=" + runtime.string(),
+      "HOME=" + runtime.string(),
+      "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (runtime / "no-session-bus").string()};
   for (const char* name : kSanitizerSettings)
     if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
   for (const std::string& change : changes) {
